@@ -1,0 +1,119 @@
+#include "app/Form1.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDir>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "cleaning/CleaningRun.h"
+#include "platform/CheckListBox.h"
+#include "platform/FileListBox.h"
+#include "platform/HintFrame.h"
+#include "platform/NativePath.h"
+#include "platform/StatusBar.h"
+#include "platform/TextBox.h"
+#include "platform/WindowCaption.h"
+#include "util/Texts.h"
+
+namespace {
+
+// Places and sizes are given in twips; 1440 twips make one logical inch.
+int Px(int twips, int dpi) { return (twips * dpi + 720) / 1440; }
+
+}  // namespace
+
+Form1::Form1(Services services, QWidget* parent) : QWidget(parent), services_(services) {
+  setObjectName(QStringLiteral("Form1"));
+  CreateControls();
+  run_ = std::make_unique<CleaningRun>(c_, services_.messageBox, services_.pump, services_.fs);
+  WireEvents();
+}
+
+Form1::~Form1() = default;
+
+void Form1::CreateControls() {
+  c_.Form1 = this;
+  SetCaption(this, Texts::kProductName);
+  const int dpi = logicalDpiX();
+  const auto place = [dpi](QWidget* w, int left, int top, int width, int height) {
+    w->setGeometry(Px(left, dpi), Px(top, dpi), Px(width, dpi), Px(height, dpi));
+  };
+
+  c_.Frame1 = new HintFrame(Texts::kFrame1, this);
+  c_.Frame1->setObjectName(QStringLiteral("Frame1"));
+  place(c_.Frame1, 60, 60, 1935, 1275);
+
+  c_.Option1[0] = new QRadioButton(Texts::kOption1Folder, c_.Frame1);
+  c_.Option1[0]->setObjectName(QStringLiteral("Option1_0"));
+  place(c_.Option1[0], 120, 300, 1695, 255);
+  c_.Option1[1] = new QRadioButton(Texts::kOption1Tree, c_.Frame1);
+  c_.Option1[1]->setObjectName(QStringLiteral("Option1_1"));
+  place(c_.Option1[1], 120, 600, 1695, 255);
+  c_.Option1[1]->setChecked(true);
+
+  c_.Check1 = new QCheckBox(Texts::kCheck1, c_.Frame1);
+  c_.Check1->setObjectName(QStringLiteral("Check1"));
+  place(c_.Check1, 130, 900, 1575, 300);
+  c_.Check1->setChecked(true);
+
+  c_.File1 = new FileListBox(services_.fs, this);
+  c_.File1->setObjectName(QStringLiteral("File1"));
+  place(c_.File1, 60, 1440, 1935, 1530);
+  c_.File1->SetPath(ToNative(QDir::currentPath()));
+
+  c_.Text1 = new TextBox(this);
+  c_.Text1->setObjectName(QStringLiteral("Text1"));
+  place(c_.Text1, 2100, 120, 1995, 375);
+
+  c_.List1 = new CheckListBox(this);
+  c_.List1->setObjectName(QStringLiteral("List1"));
+  place(c_.List1, 2100, 600, 1995, 2370);
+
+  c_.StatusBar1 = new StatusBar(this);
+  c_.StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+  place(c_.StatusBar1, 0, 3015, 4200, 255);
+
+  // The cancel button lies over the option group and stands above it.
+  c_.Command1 = new QPushButton(Texts::kCommand1, this);
+  c_.Command1->setObjectName(QStringLiteral("Command1"));
+  place(c_.Command1, 180, 360, 1635, 855);
+  c_.Command1->setAutoDefault(false);
+  c_.Command1->raise();
+  c_.Command1->hide();
+
+  setFixedSize(Px(4200, dpi), Px(3270, dpi));
+}
+
+void Form1::WireEvents() {
+  // The run is started from the event loop rather than inside the drop, so
+  // that the file manager that sent the drop is answered at once instead of
+  // waiting for the whole run. The inputs are locked before that.
+  connect(c_.File1, &FileListBox::OLEDragDrop, this, [this](const std::vector<std::string>& paths) {
+    if (run_->Running() || unloaded_) return;
+    QMetaObject::invokeMethod(
+        this, [this, paths] { if (!unloaded_) run_->File1_OLEDragDrop(paths); },
+        Qt::QueuedConnection);
+  });
+  connect(c_.Command1, &QPushButton::clicked, this, [this] { run_->Command1_Click(); });
+}
+
+void Form1::Load() {
+  // Until the list file is read, the list starts with the two defaults.
+  c_.List1->AddItem(QStringLiteral("bak"));
+  c_.List1->SetSelected(0, true);
+  c_.List1->AddItem(QStringLiteral("xlk"));
+  c_.List1->SetSelected(1, true);
+}
+
+void Form1::closeEvent(QCloseEvent* event) {
+  // Closing is never refused, not even during a run.
+  Unload();
+  event->accept();
+}
+
+void Form1::Unload() {
+  if (unloaded_) return;
+  unloaded_ = true;
+  run_->Shutdown();
+}

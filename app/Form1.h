@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QWidget>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/MainWindowControls.h"
+
+class CleaningRun;
+class EventPump;
+class FileSystem;
+class MessageBoxService;
+
+// The main window. It owns every control and the state of the program; its
+// handlers turn the controls' events into calls of the logic.
+class Form1 : public QWidget {
+  Q_OBJECT
+
+ public:
+  struct Services {
+    MessageBoxService& messageBox;
+    EventPump& pump;
+    FileSystem& fs;
+  };
+
+  explicit Form1(Services services, QWidget* parent = nullptr);
+  ~Form1() override;
+
+  // Start-up, before the window first shows.
+  void Load();
+
+  // The controls, by their names in the window.
+  const MainWindowControls& Controls() const { return c_; }
+  CleaningRun& Run() { return *run_; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void CreateControls();
+  void WireEvents();
+  void Unload();
+
+  Services services_;
+  MainWindowControls c_;
+  std::unique_ptr<CleaningRun> run_;
+  bool unloaded_ = false;
+};

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "cleaning/Flds.h"
+#include "platform/MainWindowControls.h"
+
+class EventPump;
+class FileSystem;
+class MessageBoxService;
+
+// One drop, cleaned: the window is locked, the folder (or the folder and
+// every folder below it) is cleaned one folder at a time, and the window is
+// unlocked. Between folders the run honours a stop request.
+class CleaningRun {
+ public:
+  CleaningRun(const MainWindowControls& controls, MessageBoxService& messageBox, EventPump& pump,
+              FileSystem& fs);
+  ~CleaningRun();
+
+  // The drop on File1: the run, on the first dropped path. A drop without a
+  // path starts nothing.
+  void File1_OLEDragDrop(const std::vector<std::string>& paths);
+  // The cancel button.
+  void Command1_Click();
+
+  // Shows a message with the window lifted above all others, then requests
+  // the stop of the run.
+  void AbortWithMessage(const QString& text, int style);
+  void SetControlsEnabled(bool enabled);
+
+  // Cleans one folder, or the folder that holds the given file.
+  void CleanFolder(const std::string& path);
+  // Points File1 at a path; true when it refused the path.
+  bool PointFileListAt(const std::string& path);
+
+  bool AbortRequested() const { return AbortRequested_; }
+  bool Running() const { return running_; }
+
+  // The window is closing: a run stops after the folder being cleaned, and
+  // the hidden window goes once nothing reads it any more.
+  void Shutdown();
+
+  // The hidden window, created by the first whole-tree run; null before.
+  Flds* flds() const { return flds_.get(); }
+
+ private:
+  std::string FilePatternFromList() const;
+
+  MainWindowControls c_;
+  MessageBoxService& messageBox_;
+  EventPump& pump_;
+  FileSystem& fs_;
+  std::unique_ptr<Flds> flds_;
+  bool AbortRequested_ = false;
+  bool running_ = false;
+  bool shuttingDown_ = false;
+};

@@ -1,0 +1,53 @@
+#include "cleaning/Flds.h"
+
+#include "platform/FileListBox.h"
+#include "platform/FileSystem.h"
+#include "platform/MessageBoxService.h"
+#include "util/CommonUtil.h"
+#include "util/Texts.h"
+
+Flds::Flds(FileSystem& fs, MessageBoxService& messageBox) : fs_(fs), messageBox_(messageBox) {}
+
+void Flds::fldsch(const std::string& path) {
+  fldList2.Clear();
+  if (!fs_.Exists(path, FileSystem::kDirectory)) {
+    messageBox_.Show(Texts::kPathNotFound, MsgStyle::kOkOnly);
+    return;
+  }
+  for (std::string& sub : SubfoldersOf(ResolveScanFolder(path))) {
+    fldList1.push_back(sub);
+    fldList2.AddItem(std::move(sub));
+  }
+  // A dummy entry only makes the loop below start; the first level clears it.
+  fldList3.assign(1, "a");
+  while (!fldList3.empty()) fldSch1();
+  fldList2.AddItem(path);
+}
+
+void Flds::fldSch1() {
+  ++fldSch1Calls;
+  fldList3.clear();
+  for (const std::string& folder : fldList1) {
+    for (std::string& sub : SubfoldersOf(folder)) {
+      fldList3.push_back(sub);
+      fldList2.AddItem(std::move(sub));
+    }
+  }
+  fldList1 = fldList3;
+}
+
+std::string Flds::ResolveScanFolder(const std::string& path) const {
+  if (fs_.IsFolder(path)) return path;
+  return SplitAtLast(path, kPathSeparator, true);
+}
+
+std::vector<std::string> Flds::SubfoldersOf(const std::string& folder) const {
+  std::vector<std::string> paths;
+  auto names = fs_.ListSubfolders(folder);
+  if (!names) return paths;
+  std::string prefix = NormalizeFolderPath(folder);
+  AddTrailingBackslash(prefix);
+  paths.reserve(names->size());
+  for (const std::string& name : *names) paths.push_back(prefix + name);
+  return paths;
+}

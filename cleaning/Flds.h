@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "cleaning/SortedTextList.h"
+
+class FileSystem;
+class MessageBoxService;
+
+// The hidden window that collects a folder tree for a whole-tree run. It is
+// never shown; it only carries the lists of the walk.
+//
+// The walk goes level by level: fldList1 holds the level being expanded,
+// fldList3 the level found below it, and fldList2 every folder found, sorted,
+// with the path the walk was given.
+class Flds {
+ public:
+  Flds(FileSystem& fs, MessageBoxService& messageBox);
+
+  // Fills fldList2 with the path and every folder below it; shows a message
+  // and leaves the list empty when the path is not found.
+  void fldsch(const std::string& path);
+  // Expands the current level (fldList1) into the next one (fldList3).
+  void fldSch1();
+
+  std::vector<std::string> fldList1;
+  SortedTextList fldList2;
+  std::vector<std::string> fldList3;
+
+  // How many levels the last walks expanded, for a look at the walk itself.
+  std::size_t fldSch1Calls = 0;
+
+ private:
+  std::string ResolveScanFolder(const std::string& path) const;
+  // fldDir: the full paths of the immediate subfolders of a folder, none when
+  // the folder cannot be listed (a folder that has vanished is passed over).
+  std::vector<std::string> SubfoldersOf(const std::string& folder) const;
+
+  FileSystem& fs_;
+  MessageBoxService& messageBox_;
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QListWidget>
+
+// A list whose entries carry check boxes (List1). It does not sort: entries
+// keep the order in which they were added.
+class CheckListBox : public QListWidget {
+  Q_OBJECT
+
+ public:
+  explicit CheckListBox(QWidget* parent = nullptr);
+
+  int ListCount() const { return count(); }
+  QString List(int index) const;
+  void AddItem(const QString& text);
+  void RemoveItem(int index);
+  bool Selected(int index) const;  // the entry's checked flag
+  void SetSelected(int index, bool checked);
+  int ListIndex() const { return currentRow(); }  // -1 when there is none
+  void SetListIndex(int index) { setCurrentRow(index); }
+
+ Q_SIGNALS:
+  void KeyDown(int keyCode, int shift);
+  void MouseMove();
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+};

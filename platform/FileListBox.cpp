@@ -1,0 +1,134 @@
+#include "platform/FileListBox.h"
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QMouseEvent>
+
+#include "platform/DropPaths.h"
+#include "platform/FileSystem.h"
+#include "platform/NativePath.h"
+
+void FileNameModel::SetNames(std::vector<std::string> names) {
+  beginResetModel();
+  names_ = std::move(names);
+  endResetModel();
+}
+
+int FileNameModel::rowCount(const QModelIndex& parent) const {
+  if (parent.isValid()) return 0;
+  // A view counts rows in int; beyond that the names still exist for the run.
+  return names_.size() > static_cast<std::size_t>(INT_MAX) ? INT_MAX
+                                                          : static_cast<int>(names_.size());
+}
+
+QVariant FileNameModel::data(const QModelIndex& index, int role) const {
+  if (role != Qt::DisplayRole || !index.isValid()) return {};
+  return ToDisplay(names_[static_cast<std::size_t>(index.row())]);
+}
+
+std::string NormalizeFolderPath(const std::string& path) {
+  std::string out;
+  out.reserve(path.size());
+  for (char c : path) {
+    if (c == kPathSeparator && !out.empty() && out.back() == kPathSeparator) continue;
+    out.push_back(c);
+  }
+  while (out.size() > 1 && out.back() == kPathSeparator) out.pop_back();
+  return out;
+}
+
+FileListBox::FileListBox(FileSystem& fs, QWidget* parent) : QListView(parent), fs_(fs) {
+  setModel(&model_);
+  setUniformItemSizes(true);
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setAcceptDrops(true);
+  setDropIndicatorShown(false);
+  setMouseTracking(true);
+  viewport()->setMouseTracking(true);
+}
+
+bool FileListBox::SetPath(const std::string& path) {
+  if (!fs_.IsFolder(path)) return false;
+  path_ = NormalizeFolderPath(path);
+  stale_ = true;
+  viewport()->update();
+  return true;
+}
+
+void FileListBox::SetPattern(const std::string& pattern) {
+  pattern_ = pattern;
+  stale_ = true;
+  viewport()->update();
+}
+
+void FileListBox::Refresh() { Relist(); }
+
+std::size_t FileListBox::ListCount() const {
+  ListIfStale();
+  return model_.Names().size();
+}
+
+const std::string& FileListBox::List(std::size_t index) const {
+  ListIfStale();
+  return model_.Names().at(index);
+}
+
+void FileListBox::ListIfStale() const {
+  // Reading is a view of the folder as it now stands; the cache is ours.
+  if (stale_) const_cast<FileListBox*>(this)->Relist();
+}
+
+void FileListBox::Relist() {
+  stale_ = false;
+  std::vector<std::string> names;
+  if (!path_.empty()) {
+    if (auto all = fs_.ListFiles(path_)) {
+      const FilePattern pattern(pattern_);
+      names.reserve(all->size());
+      for (auto& name : *all)
+        if (pattern.Matches(name)) names.push_back(std::move(name));
+    }
+  }
+  model_.SetNames(std::move(names));
+}
+
+bool FileListBox::viewportEvent(QEvent* event) {
+  if (event->type() == QEvent::Paint && stale_) {
+    // Show the folder as pointed at; paint again once the view has laid out.
+    Relist();
+    viewport()->update();
+    return true;
+  }
+  return QListView::viewportEvent(event);
+}
+
+void FileListBox::dragEnterEvent(QDragEnterEvent* event) {
+  if (!DroppedPaths(*event->mimeData()).empty())
+    event->acceptProposedAction();
+  else
+    event->ignore();
+}
+
+void FileListBox::dragMoveEvent(QDragMoveEvent* event) {
+  if (!DroppedPaths(*event->mimeData()).empty())
+    event->acceptProposedAction();
+  else
+    event->ignore();
+}
+
+void FileListBox::dropEvent(QDropEvent* event) {
+  std::vector<std::string> paths = DroppedPaths(*event->mimeData());
+  if (paths.empty()) {
+    event->ignore();
+    return;
+  }
+  event->acceptProposedAction();
+  Q_EMIT OLEDragDrop(paths);
+}
+
+void FileListBox::mouseMoveEvent(QMouseEvent* event) {
+  Q_EMIT MouseMove();
+  QListView::mouseMoveEvent(event);
+}

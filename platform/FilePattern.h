@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A file list's pattern: wildcard patterns separated by ";". "*" stands for
+// any run of characters; letters compare without regard to case.
+class FilePattern {
+ public:
+  explicit FilePattern(std::string_view patterns = "*");
+  bool Matches(std::string_view name) const;
+
+ private:
+  std::vector<std::string> folded_;  // each pattern, case-folded
+};
+
+// Folds a name for a comparison without regard to case. ASCII bytes fold by
+// themselves; text that is valid UTF-8 gets Unicode case folding; other bytes
+// stay as they are.
+std::string FoldCase(std::string_view text);

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QGroupBox>
+
+// A captioned group frame (Frame1) that reports mouse moves over its own
+// surface: its border, its caption and the space around its controls.
+class HintFrame : public QGroupBox {
+  Q_OBJECT
+
+ public:
+  HintFrame(const QString& title, QWidget* parent = nullptr);
+
+ Q_SIGNALS:
+  void MouseMove();
+
+ protected:
+  void mouseMoveEvent(QMouseEvent* event) override;
+};

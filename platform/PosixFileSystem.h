@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/FileSystem.h"
+
+// The file system of a POSIX system (Linux).
+class PosixFileSystem : public FileSystem {
+ public:
+  bool Exists(const std::string& path, int attributeMask) const override;
+  bool IsFolder(const std::string& path) const override;
+  std::optional<std::vector<std::string>> ListFiles(const std::string& folder) const override;
+  std::optional<std::vector<std::string>> ListSubfolders(const std::string& folder) const override;
+  bool DeleteFile(const std::string& path) override;
+  bool ReadFile(const std::string& path, std::string& bytes) const override;
+  bool ReplaceFile(const std::string& path, const std::string& bytes) override;
+  std::string ProgramFolder() const override;
+};

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Builds BakSweep and opens its window. Does its own set-up on a fresh machine.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+extra=()
+# The window's texts are Japanese, half-width katakana included.
+if ! command -v fc-list >/dev/null || [ -z "$(fc-list :lang=ja 2>/dev/null)" ]; then
+  extra+=(fonts-noto-cjk fontconfig)
+fi
+scripts/install-deps.sh "${extra[@]}"
+
+build=${BUILD_DIR:-build}
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build "$build" -j"$(nproc)" --target baksweep
+exec "$build/app/baksweep"

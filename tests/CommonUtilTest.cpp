@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include "util/CommonUtil.h"
+
+struct TrailingCase {
+  std::string text;
+  char separator;
+  std::string expected;
+};
+
+TEST(AddTrailingBackslash, appends_the_separator_once_to_the_callers_text) {
+  const TrailingCase cases[] = {
+      {R"(C:\a)", '\\', R"(C:\a\)"}, {R"(C:\)", '\\', R"(C:\)"}, {"", '\\', R"(\)"},
+      {"/home/u", '/', "/home/u/"},  {"/", '/', "/"},              {"", '/', "/"},
+      // Comparison is exact: the other separator is just a character.
+      {"/home/u\\", '/', "/home/u\\/"},
+  };
+  for (const auto& c : cases) {
+    std::string text = c.text;
+    EXPECT_EQ(AddTrailingBackslash(text, c.separator), c.expected) << c.text;
+    EXPECT_EQ(text, c.expected) << "the variable itself changes: " << c.text;
+  }
+}
+
+struct SplitCase {
+  std::string text;
+  char separator;
+  std::string before;
+  std::string after;
+};
+
+TEST(SplitAtLast, splits_at_the_last_separator) {
+  const SplitCase cases[] = {
+      {R"(C:\a\b.txt)", '\\', R"(C:\a\)", "b.txt"},
+      {R"(C:\a\)", '\\', R"(C:\a\)", ""},
+      {"abc", '\\', "", "abc"},
+      {"", '\\', "", ""},
+      {"/home/u/x.bak", '/', "/home/u/", "x.bak"},
+      {"/", '/', "/", ""},
+      {"/home/u/", '/', "/home/u/", ""},
+      {"no-slash", '/', "", "no-slash"},
+      {R"(C:\a\b)", '/', "", R"(C:\a\b)"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(SplitAtLast(c.text, c.separator, true), c.before) << c.text;
+    EXPECT_EQ(SplitAtLast(c.text, c.separator, false), c.after) << c.text;
+  }
+}

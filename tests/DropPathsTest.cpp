@@ -1,0 +1,30 @@
+#include <gtest/gtest.h>
+
+#include <QMimeData>
+#include <QUrl>
+
+#include "platform/DropPaths.h"
+
+TEST(DropPaths, decodes_file_urls_of_a_uri_list_to_bytes) {
+  const std::string list =
+      "# a comment line\r\n"
+      "file:///home/u/a%20b\r\n"
+      "file://localhost/home/u/%E6%97%A5\r\n"
+      "file:///home/u/bad%FFname\r\n"  // not UTF-8: the byte arrives as it is
+      "http://example.invalid/x\r\n"
+      "file://otherhost/x\r\n"
+      "file:///last-without-newline";
+  const std::vector<std::string> expected = {"/home/u/a b", "/home/u/\xE6\x97\xA5",
+                                             "/home/u/bad\xFFname", "/last-without-newline"};
+  EXPECT_EQ(PathsFromUriList(list), expected);
+}
+
+TEST(DropPaths, text_or_remote_urls_carry_no_local_path) {
+  QMimeData text;
+  text.setText(QStringLiteral("/home/u/not-a-url"));
+  EXPECT_TRUE(DroppedPaths(text).empty());
+
+  QMimeData remote;
+  remote.setUrls({QUrl(QStringLiteral("https://example.invalid/a.bak"))});
+  EXPECT_TRUE(DroppedPaths(remote).empty());
+}

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include "cleaning/Flds.h"
+#include "platform/PosixFileSystem.h"
+#include "support/Fakes.h"
+#include "support/TempTree.h"
+#include "util/Texts.h"
+
+namespace {
+
+class FldsTest : public ::testing::Test {
+ protected:
+  std::vector<std::string> Result() const {
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < flds.fldList2.ListCount(); ++i) out.push_back(flds.fldList2.List(i));
+    return out;
+  }
+  // The walk leaves its two working lists empty for the next one.
+  void ExpectWorkingListsEmpty() const {
+    EXPECT_TRUE(flds.fldList1.empty());
+    EXPECT_TRUE(flds.fldList3.empty());
+  }
+
+  TempTree tree;
+  PosixFileSystem fs;
+  ScriptedMessageBox boxes;
+  Flds flds{fs, boxes};
+};
+
+TEST_F(FldsTest, collects_every_level_sorted_without_regard_to_case) {
+  tree.Folder("w/b/c");
+  tree.Folder("w/A");
+  tree.File("w/b/file.bak");
+  flds.fldsch(tree.Path("w"));
+  EXPECT_EQ(Result(), (std::vector<std::string>{tree.Path("w"), tree.Path("w/A"), tree.Path("w/b"),
+                                                tree.Path("w/b/c")}));
+  EXPECT_EQ(flds.fldSch1Calls, 2u);
+  EXPECT_TRUE(boxes.shown.empty());
+  ExpectWorkingListsEmpty();
+}
+
+TEST_F(FldsTest, three_levels_are_expanded_three_times_and_each_folder_is_there_once) {
+  tree.Folder("w/a/b/c");
+  tree.Folder("w/a/x");
+  tree.Folder("w/z");
+  flds.fldsch(tree.Path("w"));
+  EXPECT_EQ(Result(), (std::vector<std::string>{tree.Path("w"), tree.Path("w/a"), tree.Path("w/a/b"),
+                                                tree.Path("w/a/b/c"), tree.Path("w/a/x"),
+                                                tree.Path("w/z")}));
+  EXPECT_EQ(flds.fldSch1Calls, 3u);
+}
+
+TEST_F(FldsTest, a_folder_without_subfolders_is_the_only_entry) {
+  tree.Folder("w");
+  tree.File("w/a.bak");
+  flds.fldsch(tree.Path("w"));
+  EXPECT_EQ(Result(), std::vector<std::string>{tree.Path("w")});
+  EXPECT_EQ(flds.fldSch1Calls, 1u);  // the dummy entry never becomes a folder
+  ExpectWorkingListsEmpty();
+}
+
+TEST_F(FldsTest, a_dropped_file_stands_for_its_folder_but_enters_as_itself) {
+  tree.File("w/x.bak");
+  tree.Folder("w/sub/deeper");
+  flds.fldsch(tree.Path("w/x.bak"));
+  EXPECT_EQ(Result(), (std::vector<std::string>{tree.Path("w/sub"), tree.Path("w/sub/deeper"),
+                                                tree.Path("w/x.bak")}));
+}
+
+TEST_F(FldsTest, a_path_not_found_shows_the_message_and_leaves_the_list_empty) {
+  tree.Folder("w/.hidden");
+  tree.Folder("w/kept");
+  for (const std::string& missing : {tree.Path("gone"), tree.Path("w/.hidden")}) {
+    boxes.shown.clear();
+    flds.fldsch(tree.Path("w"));  // a full result first: the failing walk must clear it
+    ASSERT_FALSE(Result().empty());
+    flds.fldsch(missing);
+    EXPECT_TRUE(Result().empty()) << missing;
+    EXPECT_EQ(boxes.shown, (std::vector<ScriptedMessageBox::Shown>{{Texts::kPathNotFound, 0}}));
+    ExpectWorkingListsEmpty();
+  }
+}
+
+TEST_F(FldsTest, a_second_walk_holds_nothing_of_the_first) {
+  tree.Folder("one/a");
+  tree.Folder("two/b");
+  flds.fldsch(tree.Path("one"));
+  flds.fldsch(tree.Path("two"));
+  EXPECT_EQ(Result(), (std::vector<std::string>{tree.Path("two"), tree.Path("two/b")}));
+}
+
+TEST_F(FldsTest, links_and_hidden_folders_are_not_entered) {
+  tree.Folder("outside/deep");
+  tree.Folder("w/real");
+  tree.Folder("w/.git/objects");
+  tree.Link("w/to-outside", tree.Path("outside"));
+  tree.Link("w/real/loop", tree.Path("w"));
+  flds.fldsch(tree.Path("w"));
+  EXPECT_EQ(Result(), (std::vector<std::string>{tree.Path("w"), tree.Path("w/real")}));
+}
+
+TEST_F(FldsTest, a_dropped_link_to_a_folder_is_walked_as_that_folder) {
+  tree.Folder("target/sub");
+  tree.Link("link", tree.Path("target"));
+  flds.fldsch(tree.Path("link"));
+  EXPECT_EQ(Result(), (std::vector<std::string>{tree.Path("link"), tree.Path("link/sub")}));
+}
+
+TEST_F(FldsTest, a_trailing_separator_is_kept_on_the_dropped_path_only) {
+  tree.Folder("w/a");
+  flds.fldsch(tree.Path("w") + "/");
+  EXPECT_EQ(Result(), (std::vector<std::string>{tree.Path("w") + "/", tree.Path("w/a")}));
+}
+
+}  // namespace

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+#include <deque>
+#include <functional>
+#include <vector>
+
+#include "platform/EventPump.h"
+#include "platform/MessageBoxService.h"
+
+// A message box that a test scripts: each box is recorded with its text and
+// style and answered from the queue (OK, or Yes for a Yes/No box, when the
+// queue is empty).
+class ScriptedMessageBox : public MessageBoxService {
+ public:
+  struct Shown {
+    QString text;
+    int style;
+    bool operator==(const Shown&) const = default;
+  };
+
+  int Show(const QString& text, int style) override {
+    shown.push_back({text, style});
+    if (onShow) onShow();
+    if (!answers.empty()) {
+      const int answer = answers.front();
+      answers.pop_front();
+      return answer;
+    }
+    return (style & 0x0F) == MsgStyle::kYesNo ? MsgAnswer::kYes : MsgAnswer::kOk;
+  }
+
+  std::vector<Shown> shown;
+  std::deque<int> answers;
+  std::function<void()> onShow;
+};
+
+// An event pump that runs what a test puts into it (a click on the cancel
+// button, a change to the tree) and then handles the queued events as the
+// real one does.
+class ScriptedPump : public EventPump {
+ public:
+  void Pump() override {
+    ++count;
+    if (onPump) onPump(count);
+    QCoreApplication::processEvents();
+  }
+
+  int count = 0;
+  std::function<void(int)> onPump;  // given the number of this pump, from 1
+};

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+
+// Every text the window and its messages show, exactly as the user sees it,
+// side by side. Half-width katakana and full-width signs are intended.
+namespace Texts {
+
+// The product's name: the window's display title and every box's title.
+inline const QString kProductName = QStringLiteral("BakSweep");
+
+// Window
+inline const QString kFrame1 = QStringLiteral("Option");
+inline const QString kOption1Folder = QStringLiteral("指定ﾌｫﾙﾀﾞのみ");
+inline const QString kOption1Tree = QStringLiteral("以下すべて");
+inline const QString kCheck1 = QStringLiteral("ごみ箱へ");
+inline const QString kCommand1 = QStringLiteral("キャンセル");
+
+// Captions of a run
+inline const QString kCaptionFolderRun = QStringLiteral("ﾊﾞｯｸｱｯﾌﾟﾌｧｲﾙを抹殺中...");
+inline const QString kCaptionTreeRun = QStringLiteral("ﾊﾞｯｸｱｯﾌﾟﾌｧｲﾙを掃除中...");
+
+// Messages of a run
+inline const QString kCancelled = QStringLiteral("処理を中断しました");
+inline const QString kNoExtensionChecked = QStringLiteral("拡張子を最低ひとつ選択してください");
+inline const QString kPathNotFound = QStringLiteral("バックアップ元のパスが見つかりませんでした");
+
+// Messages of registration and removal
+inline const QString kCannotRegister = QStringLiteral("登録出来ません");
+inline const QString kForbidden = QStringLiteral("登録させません！");
+inline const QString kWarningOpen = QStringLiteral("『");
+inline const QString kWarningClose = QStringLiteral("』 は登録しない方が良いと思います。");
+inline const QString kWarningAsk = QStringLiteral("登録しますか？");
+inline const QString kAlreadyRegistered = QStringLiteral("登録済みです");
+inline const QString kDeleteAsk = QStringLiteral("削除しますか？");
+
+// Status-bar hints
+inline const QString kHintText1 = QStringLiteral("Enterで拡張子を登録");
+inline const QString kHintList1 = QStringLiteral("削除する拡張子を選択(DELで削除)");
+inline const QString kHintMethod = QStringLiteral("削除方法を指定");
+inline const QString kHintFile1Open = QStringLiteral("ﾌｫﾙﾀﾞ・ﾌｧｲﾙをﾄﾞﾗｯｸﾞﾄﾞﾛｯﾌﾟすると");
+inline const QString kHintFile1Close = QStringLiteral("を削除");
+
+inline const QString kCrLf = QStringLiteral("\r\n");
+
+}  // namespace Texts
