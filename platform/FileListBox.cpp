@@ -105,21 +105,31 @@ bool FileListBox::viewportEvent(QEvent* event) {
 }
 
 void FileListBox::dragEnterEvent(QDragEnterEvent* event) {
-  if (!DroppedPaths(*event->mimeData()).empty())
+  dragPaths_ = DroppedPaths(*event->mimeData());
+  if (!dragPaths_.empty())
     event->acceptProposedAction();
   else
     event->ignore();
 }
 
 void FileListBox::dragMoveEvent(QDragMoveEvent* event) {
-  if (!DroppedPaths(*event->mimeData()).empty())
+  if (!dragPaths_.empty())
     event->acceptProposedAction();
   else
     event->ignore();
 }
 
+void FileListBox::dragLeaveEvent(QDragLeaveEvent* event) {
+  dragPaths_.clear();
+  QListView::dragLeaveEvent(event);
+}
+
 void FileListBox::dropEvent(QDropEvent* event) {
   std::vector<std::string> paths = DroppedPaths(*event->mimeData());
+  // Some drag sources under X11 answer the request for the data only while
+  // the drag is on its way, not at the drop; the paths are the same.
+  if (paths.empty()) paths = std::move(dragPaths_);
+  dragPaths_.clear();
   if (paths.empty()) {
     event->ignore();
     return;

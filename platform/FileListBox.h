@@ -60,6 +60,7 @@ class FileListBox : public QListView {
  protected:
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dragMoveEvent(QDragMoveEvent* event) override;
+  void dragLeaveEvent(QDragLeaveEvent* event) override;
   void dropEvent(QDropEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   bool viewportEvent(QEvent* event) override;
@@ -73,6 +74,7 @@ class FileListBox : public QListView {
   std::string path_;
   std::string pattern_ = "*";
   bool stale_ = true;
+  std::vector<std::string> dragPaths_;  // of the drag now over the list
 };
 
 // A full path as a file list keeps it: no trailing separator but for the root.

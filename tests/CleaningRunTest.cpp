@@ -305,6 +305,34 @@ TEST_F(CleaningRunTest, a_drop_without_a_local_path_starts_no_run) {
   ExpectIdle();
 }
 
+TEST_F(CleaningRunTest, a_drop_whose_data_is_gone_at_the_drop_cleans_the_paths_of_its_drag) {
+  DeleteForGood();
+  tree.File("w/a.bak");
+  QWidget* target = c().File1->viewport();
+  QMimeData during, atDrop;
+  const std::string uri = QUrl::fromLocalFile(QString::fromStdString(tree.Path("w"))).toEncoded().toStdString();
+  during.setData(QStringLiteral("text/uri-list"), QByteArray::fromStdString(uri + "\r\n"));
+  atDrop.setData(QStringLiteral("text/uri-list"), QByteArray());
+
+  // A drag that left the list again carries nothing to the next drop.
+  QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &during, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(target, &enter);
+  QDragLeaveEvent leave;
+  QCoreApplication::sendEvent(target, &leave);
+  QDropEvent stray(QPointF(5, 5), Qt::CopyAction, &atDrop, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(target, &stray);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(stray.isAccepted());
+  EXPECT_TRUE(tree.Exists("w/a.bak"));
+
+  QCoreApplication::sendEvent(target, &enter);
+  QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &atDrop, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(target, &drop);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(drop.isAccepted());
+  EXPECT_FALSE(tree.Exists("w/a.bak"));
+}
+
 TEST_F(CleaningRunTest, the_window_is_locked_while_busy_and_shows_the_scope_until_the_first_folder) {
   DeleteForGood();
   tree.File("w/a.bak");
