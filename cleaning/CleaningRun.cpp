@@ -38,6 +38,9 @@ void CleaningRun::File1_OLEDragDrop(const std::vector<std::string>& paths) {
     CleanFolder(path);
   } else {
     if (!flds_) flds_ = std::make_unique<Flds>(fs_, messageBox_);
+    // Nothing this run removes lies outside the folder its walk starts in.
+    const DeleteScopeGuard scope(scope_, fs_,
+                                 fs_.IsFolder(path) ? path : SplitAtLast(path, kPathSeparator, true));
     flds_->fldsch(path);
     const std::size_t n = flds_->fldList2.ListCount();
     for (std::size_t i = 0; i < n; ++i) {
@@ -85,6 +88,9 @@ void CleaningRun::CleanFolder(const std::string& givenPath) {
     if (PointFileListAt(SplitAtLast(path, kPathSeparator, true))) return;
   }
   FileListBox& File1 = *c_.File1;
+  // Alone, a folder is its own scope, held before the pump below can change
+  // what its path leads to.
+  const DeleteScopeGuard scope(scope_, fs_, File1.Path());
   SetCaption(c_.Form1, ToDisplay(SplitAtLast(File1.Path(), kPathSeparator, false)));
 
   const std::string pattern = FilePatternFromList();
@@ -96,16 +102,31 @@ void CleaningRun::CleanFolder(const std::string& givenPath) {
   File1.Refresh();
   pump_.Pump();
 
+  RemoveListedFiles();
+}
+
+void CleaningRun::RemoveListedFiles() {
+  FileListBox& File1 = *c_.File1;
   const std::size_t n = File1.ListCount();
+  if (n == 0) return;
+  // The folder is reached once, beneath the run's start, without links, and
+  // it must be the folder that was listed: a folder that has become a link
+  // since, or lies outside, loses nothing.
+  const std::unique_ptr<FolderHandle> here = scope_.Open(File1.Path());
+  if (!here || !here->IsReachedBy(File1.Path())) return;
   const bool recycle = c_.Check1->isChecked();
   std::string folder = File1.Path();
   AddTrailingBackslash(folder);
   for (std::size_t i = 0; i < n; ++i) {
-    const std::string fullPath = folder + File1.List(i);
-    if (recycle)
-      MoveToRecycleBin(c_.Form1, fullPath);
-    else
-      fs_.DeleteFile(fullPath);  // a file that cannot go is passed over
+    const std::string& name = File1.List(i);
+    if (recycle) {
+      // The trash takes a path: it gets it only while the path still leads
+      // to this file of this folder. A file it refuses stays where it is.
+      const std::string fullPath = folder + name;
+      if (here->PathReachesFile(fullPath, name)) MoveToRecycleBin(c_.Form1, fullPath);
+    } else {
+      here->DeleteFile(name);  // a file that cannot go is passed over
+    }
   }
 }
 

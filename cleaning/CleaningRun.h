@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "cleaning/DeleteScope.h"
 #include "cleaning/Flds.h"
 #include "platform/MainWindowControls.h"
 
@@ -49,12 +50,15 @@ class CleaningRun {
 
  private:
   std::string FilePatternFromList() const;
+  // Removes or recycles the files File1 lists, in the folder it shows.
+  void RemoveListedFiles();
 
   MainWindowControls c_;
   MessageBoxService& messageBox_;
   EventPump& pump_;
   FileSystem& fs_;
   std::unique_ptr<Flds> flds_;
+  DeleteScope scope_;
   bool AbortRequested_ = false;
   bool running_ = false;
   bool shuttingDown_ = false;

@@ -1,8 +1,34 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+// A folder held open, so that what is removed in it is removed in exactly
+// this folder, whatever its path leads to by then.
+class FolderHandle {
+ public:
+  virtual ~FolderHandle() = default;
+
+  // The folder at `relative` below this one, reached without following any
+  // link and without leaving this folder; null when a link is on the way,
+  // the path climbs out, or the folder is not there.
+  virtual std::unique_ptr<FolderHandle> OpenBeneath(const std::string& relative) const = 0;
+
+  // Removes the file `name` of this folder for good: a link goes as a link,
+  // its target is not touched, and a folder is never removed.
+  virtual bool DeleteFile(const std::string& name) = 0;
+
+  // Whether `path`, as another program resolves it now (links followed),
+  // leads to this very folder: what was listed by that path is what is here.
+  virtual bool IsReachedBy(const std::string& path) const = 0;
+
+  // Whether `fullPath`, as another program resolves it now, reaches the file
+  // `name` of this very folder, and that is a file or a link, not a folder.
+  // The trash takes paths only; this is the check right before it.
+  virtual bool PathReachesFile(const std::string& fullPath, const std::string& name) const = 0;
+};
 
 // What the program asks of the file system. Paths and names are native byte
 // strings: on Linux a name that is not valid UTF-8 is still a name.
@@ -38,8 +64,10 @@ class FileSystem {
   virtual std::optional<std::vector<std::string>> ListSubfolders(
       const std::string& folder) const = 0;
 
-  // Removes one file (a link is removed as a link) for good.
-  virtual bool DeleteFile(const std::string& path) = 0;
+  // Opens a folder for removing files in it and below it. The path is
+  // followed as given, links included: a dropped link to a folder opens that
+  // folder. Null when the path is not a folder.
+  virtual std::unique_ptr<FolderHandle> OpenFolder(const std::string& path) const = 0;
 
   // The whole content of a file.
   virtual bool ReadFile(const std::string& path, std::string& bytes) const = 0;

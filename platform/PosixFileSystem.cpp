@@ -1,5 +1,7 @@
 #include "platform/PosixFileSystem.h"
 
+#include "platform/PosixFolderHandle.h"
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -80,7 +82,9 @@ std::optional<std::vector<std::string>> PosixFileSystem::ListSubfolders(
   return names;
 }
 
-bool PosixFileSystem::DeleteFile(const std::string& path) { return unlink(path.c_str()) == 0; }
+std::unique_ptr<FolderHandle> PosixFileSystem::OpenFolder(const std::string& path) const {
+  return PosixFolderHandle::Open(path);
+}
 
 bool PosixFileSystem::ReadFile(const std::string& path, std::string& bytes) const {
   const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);

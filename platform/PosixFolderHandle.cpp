@@ -1,0 +1,53 @@
+#include "platform/PosixFolderHandle.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/BeneathResolver.h"
+
+std::unique_ptr<PosixFolderHandle> PosixFolderHandle::Open(const std::string& path) {
+  if (path.empty()) return nullptr;
+  return Adopt(open(path.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+}
+
+std::unique_ptr<PosixFolderHandle> PosixFolderHandle::Adopt(int fd) {
+  if (fd < 0) return nullptr;
+  struct stat st;
+  if (fstat(fd, &st) != 0 || !S_ISDIR(st.st_mode)) {
+    close(fd);
+    return nullptr;
+  }
+  return std::unique_ptr<PosixFolderHandle>(new PosixFolderHandle(fd, st.st_dev, st.st_ino));
+}
+
+PosixFolderHandle::~PosixFolderHandle() { close(fd_); }
+
+std::unique_ptr<FolderHandle> PosixFolderHandle::OpenBeneath(const std::string& relative) const {
+  return Adopt(OpenFolderBeneath(fd_, relative));
+}
+
+bool PosixFolderHandle::DeleteFile(const std::string& name) {
+  // Without AT_REMOVEDIR unlinkat never removes a folder.
+  return !name.empty() && name.find('/') == std::string::npos && unlinkat(fd_, name.c_str(), 0) == 0;
+}
+
+bool PosixFolderHandle::IsReachedBy(const std::string& path) const {
+  struct stat st;
+  return !path.empty() && stat(path.c_str(), &st) == 0 && st.st_dev == dev_ && st.st_ino == ino_;
+}
+
+bool PosixFolderHandle::PathReachesFile(const std::string& fullPath,
+                                        const std::string& name) const {
+  if (name.empty() || name.find('/') != std::string::npos || fullPath.size() <= name.size() ||
+      fullPath.compare(fullPath.size() - name.size(), name.size(), name) != 0)
+    return false;
+  struct stat entry, atPath;
+  if (fstatat(fd_, name.c_str(), &entry, AT_SYMLINK_NOFOLLOW) != 0) return false;
+  if (!S_ISREG(entry.st_mode) && !S_ISLNK(entry.st_mode)) return false;
+  // The file itself as the trash will take it (a link as a link), and the
+  // folder part of the path as it leads now, links followed.
+  if (lstat(fullPath.c_str(), &atPath) != 0) return false;
+  if (atPath.st_dev != entry.st_dev || atPath.st_ino != entry.st_ino) return false;
+  return IsReachedBy(fullPath.substr(0, fullPath.size() - name.size()));
+}
