@@ -6,6 +6,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "app/ProgramIcon.h"
+#include "app/StatusHints.h"
+#include "app/TabOrder.h"
 #include "cleaning/CleaningRun.h"
 #include "platform/CheckListBox.h"
 #include "platform/FileListBox.h"
@@ -28,6 +31,7 @@ Form1::Form1(Services services, QWidget* parent) : QWidget(parent), services_(se
   CreateControls();
   run_ = std::make_unique<CleaningRun>(c_, services_.messageBox, services_.pump, services_.fs);
   WireEvents();
+  new StatusHints(c_, this);
 }
 
 Form1::~Form1() = default;
@@ -35,6 +39,11 @@ Form1::~Form1() = default;
 void Form1::CreateControls() {
   c_.Form1 = this;
   SetCaption(this, Texts::kProductName);
+  setWindowIcon(ProgramIcon());
+  // A fixed size and no maximise button: the controls keep their places.
+  // The window system chooses where the window opens.
+  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   const int dpi = logicalDpiX();
   const auto place = [dpi](QWidget* w, int left, int top, int width, int height) {
     w->setGeometry(Px(left, dpi), Px(top, dpi), Px(width, dpi), Px(height, dpi));
@@ -65,6 +74,8 @@ void Form1::CreateControls() {
   c_.Text1 = new TextBox(this);
   c_.Text1->setObjectName(QStringLiteral("Text1"));
   place(c_.Text1, 2100, 120, 1995, 375);
+  // File1 is the window's only drop target; a line edit takes dropped text.
+  c_.Text1->setAcceptDrops(false);
 
   c_.List1 = new CheckListBox(this);
   c_.List1->setObjectName(QStringLiteral("List1"));
@@ -83,6 +94,7 @@ void Form1::CreateControls() {
   c_.Command1->hide();
 
   setFixedSize(Px(4200, dpi), Px(3270, dpi));
+  SetTabOrder(c_);
 }
 
 void Form1::WireEvents() {

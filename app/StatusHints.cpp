@@ -1,0 +1,42 @@
+#include "app/StatusHints.h"
+
+#include <QRadioButton>
+
+#include "platform/CheckListBox.h"
+#include "platform/FileListBox.h"
+#include "platform/HintFrame.h"
+#include "platform/StatusBar.h"
+#include "platform/TextBox.h"
+#include "util/Texts.h"
+
+StatusHints::StatusHints(const MainWindowControls& controls, QObject* parent)
+    : QObject(parent), c_(controls) {
+  connect(c_.Text1, &TextBox::MouseMove, this, &StatusHints::Text1_MouseMove);
+  connect(c_.List1, &CheckListBox::MouseMove, this, &StatusHints::List1_MouseMove);
+  connect(c_.Frame1, &HintFrame::MouseMove, this, &StatusHints::Frame1_MouseMove);
+  connect(c_.File1, &FileListBox::MouseMove, this, &StatusHints::File1_MouseMove);
+  for (int index = 0; index < 2; ++index) {
+    // A selection by the arrow keys counts as much as a click, and each
+    // selection raises the event once: the button that gains the selection
+    // reports it, the one that loses it stays quiet.
+    connect(c_.Option1[index], &QRadioButton::toggled, this, [this, index](bool selected) {
+      if (selected) Option1_Click(index);
+    });
+  }
+}
+
+void StatusHints::Text1_MouseMove() { c_.StatusBar1->SetText(Texts::kHintText1); }
+
+void StatusHints::List1_MouseMove() { c_.StatusBar1->SetText(Texts::kHintList1); }
+
+void StatusHints::Frame1_MouseMove() { ShowMethodHint(); }
+
+void StatusHints::Option1_Click(int /*index*/) { ShowMethodHint(); }
+
+void StatusHints::File1_MouseMove() {
+  // Read at every move, so the hint names the scope a drop would use now.
+  const QRadioButton* scope = c_.Option1[0]->isChecked() ? c_.Option1[0] : c_.Option1[1];
+  c_.StatusBar1->SetText(Texts::kHintFile1Open + scope->text() + Texts::kHintFile1Close);
+}
+
+void StatusHints::ShowMethodHint() { c_.StatusBar1->SetText(Texts::kHintMethod); }

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QObject>
+
+#include "platform/MainWindowControls.h"
+
+// The status-bar hints of the window. Each handler sets the bar's text and
+// does nothing else; no hint is ever cleared, so the bar keeps the last one
+// until another replaces it. The radio buttons, Check1, the cancel button,
+// the bar itself and the window's background set none.
+class StatusHints : public QObject {
+ public:
+  // Wires the handlers to the controls' events. Lives as long as the window
+  // that is its parent.
+  StatusHints(const MainWindowControls& controls, QObject* parent);
+
+  void Text1_MouseMove();
+  void List1_MouseMove();
+  void Frame1_MouseMove();
+  void Option1_Click(int index);
+  void File1_MouseMove();
+  void ShowMethodHint();
+
+ private:
+  MainWindowControls c_;
+};
