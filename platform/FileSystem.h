@@ -78,4 +78,15 @@ class FileSystem {
 
   // The folder that holds the running program.
   virtual std::string ProgramFolder() const = 0;
+
+  // Whether this user may create and replace files in the folder.
+  virtual bool IsWritableFolder(const std::string& path) const = 0;
+
+  // Creates the folder and every missing folder above it; true when the
+  // folder exists afterwards.
+  virtual bool CreateFolders(const std::string& path) = 0;
+
+  // The folder where this user's programs keep their settings; empty when the
+  // user has none.
+  virtual std::string UserConfigFolder() const = 0;
 };

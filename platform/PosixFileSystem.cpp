@@ -4,12 +4,15 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <climits>
+#include <cstdlib>
 #include <memory>
+#include <random>
 
 namespace {
 
@@ -107,28 +110,76 @@ bool PosixFileSystem::ReadFile(const std::string& path, std::string& bytes) cons
   return ok;
 }
 
-bool PosixFileSystem::ReplaceFile(const std::string& path, const std::string& bytes) {
-  // Write beside the old file, flush, then rename over it: a crash or a full
-  // disk leaves the old file or the new one, never a truncated one.
-  const std::string temp = path + ".tmp";
-  const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
+namespace {
+
+bool WriteAll(int fd, const std::string& bytes) {
   std::size_t done = 0;
-  bool ok = true;
   while (done < bytes.size()) {
     const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
     if (n < 0) {
       if (errno == EINTR) continue;
-      ok = false;
-      break;
+      return false;
     }
     done += static_cast<std::size_t>(n);
   }
+  return true;
+}
+
+// A new file of our own beside the one to replace, under a name no other
+// writer uses (two copies of the program may close at the same time). The
+// name is hidden, so file lists never show it while it exists.
+int CreateTempBeside(const std::string& folder, const std::string& name, std::string& temp) {
+  static std::mt19937 random{std::random_device{}()};
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    temp = folder + "." + name + "." + std::to_string(getpid()) + "." + std::to_string(random());
+    const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
+}
+
+}  // namespace
+
+bool PosixFileSystem::ReplaceFile(const std::string& path, const std::string& bytes) {
+  // Through a link, the file it names is the one replaced, as a plain write
+  // would have done.
+  std::string target = path;
+  if (char* real = realpath(path.c_str(), nullptr)) {
+    target = real;
+    free(real);
+  }
+  struct stat old;
+  const bool hadOld = stat(target.c_str(), &old) == 0;
+  // A file this user may not write stays as it is, even where the folder
+  // would allow replacing it.
+  if (hadOld && (!S_ISREG(old.st_mode) || access(target.c_str(), W_OK) != 0)) return false;
+
+  const auto slash = target.find_last_of('/');
+  const std::string folder =
+      slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
+  const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
+
+  // Write beside the old file, flush, then rename over it: a crash, a kill or
+  // a full disk leaves the old file or the new one, never a truncated one.
+  std::string temp;
+  const int fd = CreateTempBeside(folder, name, temp);
+  if (fd < 0) return false;
+  bool ok = WriteAll(fd, bytes);
+  if (ok && hadOld) fchmod(fd, old.st_mode & 07777);  // the old file's permissions
   ok = ok && fsync(fd) == 0;
   ok = close(fd) == 0 && ok;
-  if (ok && rename(temp.c_str(), path.c_str()) == 0) return true;
-  unlink(temp.c_str());
-  return false;
+  ok = ok && rename(temp.c_str(), target.c_str()) == 0;
+  if (!ok) {
+    unlink(temp.c_str());
+    return false;
+  }
+  // The rename itself reaches the disk with the folder.
+  const int dirFd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dirFd >= 0) {
+    fsync(dirFd);
+    close(dirFd);
+  }
+  return true;
 }
 
 std::string PosixFileSystem::ProgramFolder() const {
@@ -139,4 +190,31 @@ std::string PosixFileSystem::ProgramFolder() const {
   const auto slash = exe.find_last_of('/');
   if (slash == 0 || slash == std::string::npos) return "/";
   return exe.substr(0, slash);
+}
+
+bool PosixFileSystem::IsWritableFolder(const std::string& path) const {
+  // access() also says no for a folder on a file system mounted read-only.
+  return IsFolder(path) && access(path.c_str(), W_OK | X_OK) == 0;
+}
+
+bool PosixFileSystem::CreateFolders(const std::string& path) {
+  if (path.empty()) return false;
+  // Folders for a user's settings are the user's alone.
+  for (std::size_t at = path.find('/', 1);; at = path.find('/', at + 1)) {
+    const std::string part = path.substr(0, at);
+    if (!part.empty() && mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return false;
+    if (at == std::string::npos) break;
+  }
+  return IsFolder(path);
+}
+
+std::string PosixFileSystem::UserConfigFolder() const {
+  // A relative XDG_CONFIG_HOME is to be ignored, as the base-directory rules say.
+  const char* config = getenv("XDG_CONFIG_HOME");
+  if (config && config[0] == '/') return config;
+  const char* home = getenv("HOME");
+  if (home && home[0] == '/') return std::string(home) + "/.config";
+  if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir && pw->pw_dir[0] == '/')
+    return std::string(pw->pw_dir) + "/.config";
+  return std::string();
 }

@@ -13,4 +13,7 @@ class PosixFileSystem : public FileSystem {
   bool ReadFile(const std::string& path, std::string& bytes) const override;
   bool ReplaceFile(const std::string& path, const std::string& bytes) override;
   std::string ProgramFolder() const override;
+  bool IsWritableFolder(const std::string& path) const override;
+  bool CreateFolders(const std::string& path) override;
+  std::string UserConfigFolder() const override;
 };

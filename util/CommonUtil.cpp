@@ -1,5 +1,18 @@
 #include "util/CommonUtil.h"
 
+#include "platform/AnsiCodePage.h"
+#include "platform/FileSystem.h"
+
+namespace {
+
+void CompleteInProgramFolder(const FileSystem& fs, std::string& path) {
+  if (path.find(kPathSeparator) != std::string::npos) return;
+  std::string folder = fs.ProgramFolder();
+  path = AddTrailingBackslash(folder) + path;
+}
+
+}  // namespace
+
 std::string AddTrailingBackslash(std::string& text, char separator) {
   if (text.empty() || text.back() != separator) text.push_back(separator);
   return text;
@@ -9,4 +22,21 @@ std::string SplitAtLast(const std::string& text, char separator, bool before) {
   const std::size_t at = text.rfind(separator);
   if (at == std::string::npos) return before ? std::string() : text;
   return before ? text.substr(0, at + 1) : text.substr(at + 1);
+}
+
+bool ReadTextFile(FileSystem& fs, std::string& path, QString& text) {
+  CompleteInProgramFolder(fs, path);
+  if (!fs.Exists(path, FileSystem::kNormal)) return false;
+  std::string bytes;
+  if (!fs.ReadFile(path, bytes)) return false;
+  std::optional<QString> read = FromAnsiCodePage(bytes);
+  if (!read) return false;
+  text = std::move(*read);
+  return true;
+}
+
+bool WriteTextFile(FileSystem& fs, std::string& path, const QString& text) {
+  CompleteInProgramFolder(fs, path);
+  const std::optional<std::string> bytes = ToAnsiCodePage(text + QStringLiteral("\r\n"));
+  return bytes && fs.ReplaceFile(path, *bytes);
 }

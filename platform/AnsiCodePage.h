@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The list file is text in the ANSI code page of the Japanese systems the
+// program is made for, code page 932 (Windows-31J, the Microsoft form of
+// Shift_JIS), on every platform: a file written on one reads the same on the
+// other.
+
+// The text as code page 932 bytes, or nothing when it holds a character that
+// the code page cannot store (an accented letter, an emoji).
+std::optional<std::string> ToAnsiCodePage(const QString& text);
+
+// The text that code page 932 bytes stand for. Each sequence of bytes that is
+// not valid there becomes U+FFFD, a character no stored text can hold, so bad
+// bytes can never come back as some other text; valid, when given, tells
+// whether there was none. Nothing when the conversion itself cannot run.
+std::optional<QString> FromAnsiCodePage(std::string_view bytes, bool* valid = nullptr);
+
+// Whether the text can be stored in code page 932 and read back unchanged.
+bool FitsAnsiCodePage(const QString& text);

@@ -1,0 +1,32 @@
+#include "platform/TextFold.h"
+
+#include <unicode/translit.h>
+#include <unicode/unistr.h>
+
+#include <memory>
+
+namespace {
+
+// Building a transliterator parses its rules; one serves every call.
+icu::Transliterator* Folder() {
+  static const std::unique_ptr<icu::Transliterator> folder = [] {
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::Transliterator> t(icu::Transliterator::createInstance(
+        icu::UnicodeString(u"Fullwidth-Halfwidth; Lower"), UTRANS_FORWARD, status));
+    if (U_FAILURE(status)) t.reset();
+    return t;
+  }();
+  return folder.get();
+}
+
+}  // namespace
+
+QString FoldLowerHalfWidth(const QString& text) {
+  icu::Transliterator* folder = Folder();
+  // Without ICU's transliteration data, lower case is the part we can still do.
+  if (!folder) return text.toLower();
+  icu::UnicodeString u(reinterpret_cast<const char16_t*>(text.utf16()),
+                       static_cast<int32_t>(text.size()));
+  folder->transliterate(u);
+  return QString(reinterpret_cast<const QChar*>(u.getBuffer()), u.length());
+}
