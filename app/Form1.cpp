@@ -10,6 +10,8 @@
 #include "app/StatusHints.h"
 #include "app/TabOrder.h"
 #include "cleaning/CleaningRun.h"
+#include "extensions/ExtensionListFile.h"
+#include "extensions/ExtensionRegistration.h"
 #include "platform/CheckListBox.h"
 #include "platform/FileListBox.h"
 #include "platform/HintFrame.h"
@@ -30,6 +32,9 @@ Form1::Form1(Services services, QWidget* parent) : QWidget(parent), services_(se
   setObjectName(QStringLiteral("Form1"));
   CreateControls();
   run_ = std::make_unique<CleaningRun>(c_, services_.messageBox, services_.pump, services_.fs);
+  registration_ = std::make_unique<ExtensionRegistration>(c_, services_.messageBox);
+  listFile_ =
+      std::make_unique<ExtensionListFile>(c_, *registration_, services_.messageBox, services_.fs);
   WireEvents();
   new StatusHints(c_, this);
 }
@@ -108,14 +113,16 @@ void Form1::WireEvents() {
         Qt::QueuedConnection);
   });
   connect(c_.Command1, &QPushButton::clicked, this, [this] { run_->Command1_Click(); });
+  connect(c_.Text1, &TextBox::KeyDown, this,
+          [this](int keyCode, int shift) { registration_->Text1_KeyDown(keyCode, shift); });
+  connect(c_.List1, &CheckListBox::KeyDown, this,
+          [this](int keyCode, int shift) { registration_->List1_KeyDown(keyCode, shift); });
 }
 
 void Form1::Load() {
-  // Until the list file is read, the list starts with the two defaults.
-  c_.List1->AddItem(QStringLiteral("bak"));
-  c_.List1->SetSelected(0, true);
-  c_.List1->AddItem(QStringLiteral("xlk"));
-  c_.List1->SetSelected(1, true);
+  listFile_->SetListFilePath(ListFilePathFor(services_.fs));
+  listFile_->LoadExtensionList();
+  registration_->SetListLoaded(true);
 }
 
 void Form1::closeEvent(QCloseEvent* event) {
@@ -127,5 +134,9 @@ void Form1::closeEvent(QCloseEvent* event) {
 void Form1::Unload() {
   if (unloaded_) return;
   unloaded_ = true;
+  // A list that was never read is not written: it would replace the file
+  // with nothing. A list that cannot be saved is reported, and the window
+  // closes all the same.
+  if (registration_->ListLoaded()) listFile_->SaveExtensionList();
   run_->Shutdown();
 }

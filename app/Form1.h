@@ -9,6 +9,8 @@
 
 class CleaningRun;
 class EventPump;
+class ExtensionListFile;
+class ExtensionRegistration;
 class FileSystem;
 class MessageBoxService;
 
@@ -33,6 +35,8 @@ class Form1 : public QWidget {
   // The controls, by their names in the window.
   const MainWindowControls& Controls() const { return c_; }
   CleaningRun& Run() { return *run_; }
+  ExtensionRegistration& Registration() { return *registration_; }
+  ExtensionListFile& ListFile() { return *listFile_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -45,5 +49,7 @@ class Form1 : public QWidget {
   Services services_;
   MainWindowControls c_;
   std::unique_ptr<CleaningRun> run_;
+  std::unique_ptr<ExtensionRegistration> registration_;
+  std::unique_ptr<ExtensionListFile> listFile_;
   bool unloaded_ = false;
 };

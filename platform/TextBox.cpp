@@ -2,10 +2,15 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <limits>
 
 #include "platform/KeyCodes.h"
 
-TextBox::TextBox(QWidget* parent) : QLineEdit(parent) { setMouseTracking(true); }
+TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
+  setMouseTracking(true);
+  // The box has no length limit; a line edit would cut a text at 32,767.
+  setMaxLength(std::numeric_limits<int>::max());
+}
 
 void TextBox::keyPressEvent(QKeyEvent* event) {
   Q_EMIT KeyDown(KeyCodeOf(*event), ShiftStateOf(*event));

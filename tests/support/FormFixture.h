@@ -15,23 +15,53 @@
 #include "platform/FileListBox.h"
 #include "platform/PosixFileSystem.h"
 #include "support/Fakes.h"
+#include "support/TempTree.h"
 
 // A file system whose program folder is a test's own folder, so that the
-// list file a test window reads and writes is the test's.
+// list file a test window reads and writes is the test's. A test can make
+// the replacing of files fail, as a full disk would.
 class TestFileSystem : public PosixFileSystem {
  public:
   std::string ProgramFolder() const override { return programFolder; }
+  bool ReplaceFile(const std::string& path, const std::string& bytes) override {
+    ++replaceCalls;
+    return !failReplace && PosixFileSystem::ReplaceFile(path, bytes);
+  }
   std::string programFolder = "/nonexistent";
+  bool failReplace = false;
+  int replaceCalls = 0;
 };
 
-// A real main window, not shown, with scripted boxes and pump.
+// A real main window, not shown, with scripted boxes and pump. Its program
+// folder is a fresh folder of the test's own, so it starts with the default
+// list and its list file touches no other test.
 class FormFixture : public ::testing::Test {
  protected:
   void SetUp() override {
+    fs.programFolder = programTree.Root();
+    Start();
+  }
+  void TearDown() override { form.reset(); }
+
+  // A new window, loaded from the list file as it is now; the boxes shown
+  // so far are forgotten.
+  void Start() {
+    boxes.shown.clear();
     form = std::make_unique<Form1>(Form1::Services{boxes, pump, fs});
     form->Load();
   }
-  void TearDown() override { form.reset(); }
+  // The window goes without its Unload event (the list file is not
+  // written), and a new one starts.
+  void Reopen() {
+    form.reset();
+    Start();
+  }
+  // The window is closed (the list file is written) and a new one starts.
+  void Restart() {
+    form->close();
+    form.reset();
+    Start();
+  }
 
   const MainWindowControls& c() const { return form->Controls(); }
 
@@ -60,6 +90,7 @@ class FormFixture : public ::testing::Test {
     return taken;
   }
 
+  TempTree programTree;
   ScriptedMessageBox boxes;
   ScriptedPump pump;
   TestFileSystem fs;

@@ -1,0 +1,108 @@
+#include "extensions/ExtensionRegistration.h"
+
+#include "extensions/ExtensionTables.h"
+#include "platform/AnsiCodePage.h"
+#include "platform/CheckListBox.h"
+#include "platform/KeyCodes.h"
+#include "platform/MessageBoxService.h"
+#include "platform/TextBox.h"
+#include "platform/TextFold.h"
+#include "util/Texts.h"
+
+namespace {
+
+constexpr int kInformationOk = MsgStyle::kInformation | MsgStyle::kOkOnly;
+constexpr int kCriticalOk = MsgStyle::kCritical | MsgStyle::kOkOnly;
+constexpr int kQuestionYesNo = MsgStyle::kQuestion | MsgStyle::kYesNo;
+
+// Only ordinary blanks are trimmed; the fold has already made full-width
+// blanks ordinary ones.
+QString TrimBlanks(const QString& text) {
+  qsizetype begin = 0;
+  qsizetype end = text.size();
+  while (begin < end && text[begin] == QLatin1Char(' ')) ++begin;
+  while (end > begin && text[end - 1] == QLatin1Char(' ')) --end;
+  return text.mid(begin, end - begin);
+}
+
+// Whether the list file can give the text back exactly: it must fit the code
+// page, and a TAB or a line break would split its line there.
+bool CanBeStored(const QString& text) {
+  for (const QChar ch : text)
+    if (ch == QLatin1Char('\t') || ch == QLatin1Char('\r') || ch == QLatin1Char('\n')) return false;
+  return FitsAnsiCodePage(text);
+}
+
+const QStringList& Forbidden() {
+  static const QStringList slots_ = ExtensionTables::ForbiddenSlots();
+  return slots_;
+}
+
+const QStringList& Warnings() {
+  static const QStringList pieces = ExtensionTables::WarningPieces();
+  return pieces;
+}
+
+}  // namespace
+
+ExtensionRegistration::ExtensionRegistration(const MainWindowControls& controls,
+                                             MessageBoxService& messageBox)
+    : c_(controls), messageBox_(messageBox), entries_(controls.List1) {}
+
+void ExtensionRegistration::Text1_KeyDown(int keyCode, int /*shift*/) {
+  if (keyCode == KeyCode::kEnter) Register();
+}
+
+void ExtensionRegistration::RegisterExtension(const QString& text) {
+  c_.Text1->setText(text);
+  Text1_KeyDown(KeyCode::kEnter, 0);
+}
+
+void ExtensionRegistration::Register() {
+  // The fold comes before the trim, so full-width blanks at the ends go too.
+  // What Text1 holds afterwards is what every rule below looks at.
+  c_.Text1->setText(TrimBlanks(FoldLowerHalfWidth(c_.Text1->text())));
+  const QString text = c_.Text1->text();
+
+  if (text.isEmpty()) {
+    messageBox_.Show(Texts::kCannotRegister, kInformationOk);
+    return;
+  }
+  // An extension the list file would give back as something else is kept
+  // out from the start, quietly while the list loads, like a forbidden one.
+  if (!CanBeStored(text)) {
+    if (ListLoaded_)
+      messageBox_.Show(Texts::kUnstorableOpen + text + Texts::kUnstorableClose, kInformationOk);
+    return;
+  }
+  for (const QString& slot : Forbidden()) {
+    if (text == slot) {
+      if (ListLoaded_) messageBox_.Show(Texts::kForbidden, kCriticalOk);
+      return;
+    }
+  }
+  // Every piece is looked at: a text that stands twice is asked twice, and
+  // each question must be answered Yes.
+  for (const QString& piece : Warnings()) {
+    if (text != piece || !ListLoaded_) continue;
+    const QString question =
+        Texts::kWarningOpen + text + Texts::kWarningClose + Texts::kCrLf + Texts::kWarningAsk;
+    if (messageBox_.Show(question, kQuestionYesNo) != MsgAnswer::kYes) return;
+  }
+  if (entries_.Contains(text)) {
+    messageBox_.Show(Texts::kAlreadyRegistered, kInformationOk);
+    return;
+  }
+  c_.List1->AddItem(text);
+  c_.List1->SetSelected(c_.List1->ListCount() - 1, true);
+}
+
+void ExtensionRegistration::List1_KeyDown(int keyCode, int /*shift*/) {
+  if (c_.List1->ListIndex() == -1) return;
+  if (keyCode != KeyCode::kDelete) return;
+  const QString question = c_.List1->List(c_.List1->ListIndex()) + Texts::kCrLf + Texts::kDeleteAsk;
+  if (messageBox_.Show(question, kQuestionYesNo) != MsgAnswer::kYes) return;
+  // The current entry is read again after the question.
+  const int index = c_.List1->ListIndex();
+  if (index != -1) c_.List1->RemoveItem(index);
+}

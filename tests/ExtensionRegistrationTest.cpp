@@ -1,0 +1,393 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <deque>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "extensions/ExtensionRegistration.h"
+#include "extensions/ExtensionTables.h"
+#include "platform/CheckListBox.h"
+#include "platform/TextBox.h"
+#include "support/FormFixture.h"
+#include "util/Texts.h"
+
+namespace {
+
+using Shown = ScriptedMessageBox::Shown;
+using Entries = std::vector<std::pair<QString, bool>>;  // text, checked
+
+constexpr int kYes = MsgAnswer::kYes;
+constexpr int kNo = MsgAnswer::kNo;
+
+const Entries kDefaults = {{"bak", true}, {"xlk", true}};
+
+QString Warning(const QString& text) {
+  return Texts::kWarningOpen + text + Texts::kWarningClose + Texts::kCrLf + Texts::kWarningAsk;
+}
+const Shown kEmptyBox{Texts::kCannotRegister, 64};
+const Shown kForbiddenBox{Texts::kForbidden, 16};
+const Shown kDuplicateBox{Texts::kAlreadyRegistered, 64};
+Shown WarningBox(const QString& text) { return {Warning(text), 36}; }
+Shown UnstorableBox(const QString& text) {
+  return {Texts::kUnstorableOpen + text + Texts::kUnstorableClose, 64};
+}
+
+class ExtensionRegistrationTest : public FormFixture {
+ protected:
+  void SetList(const Entries& entries) {
+    c().List1->clear();
+    for (const auto& [text, checked] : entries) {
+      c().List1->AddItem(text);
+      c().List1->SetSelected(c().List1->ListCount() - 1, checked);
+    }
+  }
+  Entries List() const {
+    Entries entries;
+    for (int i = 0; i < c().List1->ListCount(); ++i)
+      entries.emplace_back(c().List1->List(i), c().List1->Selected(i));
+    return entries;
+  }
+  // A key press as the keyboard sends it, to the control itself.
+  static void Press(QWidget* target, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
+    QCoreApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers);
+    QCoreApplication::sendEvent(target, &release);
+  }
+};
+
+struct RegistrationCase {
+  const char* name;
+  Entries before;
+  QString typed;
+  std::deque<int> answers;
+  Entries after;
+  QString text1;  // what Text1 shows afterwards
+  std::vector<Shown> shown;
+  bool listLoaded = true;
+  int key = Qt::Key_Return;
+  Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+};
+
+TEST_F(ExtensionRegistrationTest, enter_in_text1_registers_by_the_rules) {
+  const Entries withDoc = {{"bak", true}, {"xlk", true}, {"doc", true}};
+  const RegistrationCase cases[] = {
+      {"blanks are trimmed and capitals folded", {}, "  BAK ", {}, {{"bak", true}}, "bak", {}},
+      {"full-width letters fold to a forbidden one",
+       kDefaults,
+       "ＥＸＥ",
+       {},
+       kDefaults,
+       "exe",
+       {kForbiddenBox}},
+      {"a trailing blank does not hide a forbidden one",
+       kDefaults,
+       "sys ",
+       {},
+       kDefaults,
+       "sys",
+       {kForbiddenBox}},
+      {"the last slot is forbidden too", kDefaults, "dll", {}, kDefaults, "dll", {kForbiddenBox}},
+      {"a part of a slot is no slot", {}, "ex", {}, {{"ex", true}}, "ex", {}},
+      {"a longer text is no slot", {}, "exe2", {}, {{"exe2", true}}, "exe2", {}},
+      {"blanks only, full-width ones too, are empty",
+       kDefaults,
+       " \u3000 \u3000",
+       {},
+       kDefaults,
+       "",
+       {kEmptyBox}},
+      {"nothing typed is empty", kDefaults, "", {}, kDefaults, "", {kEmptyBox}},
+      {"a warned one answered No stays out",
+       kDefaults,
+       "doc",
+       {kNo},
+       kDefaults,
+       "doc",
+       {WarningBox("doc")}},
+      {"a warned one answered Yes comes in checked",
+       kDefaults,
+       "doc",
+       {kYes},
+       withDoc,
+       "doc",
+       {WarningBox("doc")}},
+      {"full-width input is asked about in its folded form",
+       kDefaults,
+       "ＤＯＣ",
+       {kNo},
+       kDefaults,
+       "doc",
+       {WarningBox("doc")}},
+      {"the last piece is warned", {}, "vsc", {kYes}, {{"vsc", true}}, "vsc", {WarningBox("vsc")}},
+      {"sxw is asked twice",
+       {},
+       "sxw",
+       {kYes, kYes},
+       {{"sxw", true}},
+       "sxw",
+       {WarningBox("sxw"), WarningBox("sxw")}},
+      {"a No to the second question refuses sxw",
+       {},
+       "sxw",
+       {kYes, kNo},
+       {},
+       "sxw",
+       {WarningBox("sxw"), WarningBox("sxw")}},
+      {"a No to the first question asks no more", {}, "sxw", {kNo}, {}, "sxw", {WarningBox("sxw")}},
+      {"jtd is asked twice",
+       {},
+       "jtd",
+       {kYes, kYes},
+       {{"jtd", true}},
+       "jtd",
+       {WarningBox("jtd"), WarningBox("jtd")}},
+      {"jtt is asked twice",
+       {},
+       "jtt",
+       {kYes, kNo},
+       {},
+       "jtt",
+       {WarningBox("jtt"), WarningBox("jtt")}},
+      {"a duplicate of a checked entry", kDefaults, "BAK", {}, kDefaults, "bak", {kDuplicateBox}},
+      {"a duplicate of an unchecked entry leaves it unchecked",
+       {{"bak", true}, {"xlk", false}},
+       "xlk",
+       {},
+       {{"bak", true}, {"xlk", false}},
+       "xlk",
+       {kDuplicateBox}},
+      {"a warned duplicate is asked first",
+       withDoc,
+       "doc",
+       {kYes},
+       withDoc,
+       "doc",
+       {WarningBox("doc"), kDuplicateBox}},
+      {"a dot stays and makes another entry",
+       kDefaults,
+       ".bak",
+       {},
+       {{"bak", true}, {"xlk", true}, {".bak", true}},
+       ".bak",
+       {}},
+      {"full-width katakana become half-width",
+       {},
+       "バックアップ",
+       {},
+       {{"ﾊﾞｯｸｱｯﾌﾟ", true}},
+       "ﾊﾞｯｸｱｯﾌﾟ",
+       {}},
+      {"hiragana and kanji stay", {}, "ばっく漢字", {}, {{"ばっく漢字", true}}, "ばっく漢字", {}},
+      {"a letter the list file cannot hold is refused",
+       kDefaults,
+       "Über",
+       {},
+       kDefaults,
+       "über",
+       {UnstorableBox("über")}},
+      {"an emoji is refused", kDefaults, "bak😀", {}, kDefaults, "bak😀", {UnstorableBox("bak😀")}},
+      {"a TAB would split the line of the list file",
+       kDefaults,
+       "a\tb",
+       {},
+       kDefaults,
+       "a\tb",
+       {UnstorableBox("a\tb")}},
+      // While the list loads, the forbidden and the warned ones say nothing.
+      {"start-up drops a forbidden one quietly", kDefaults, "exe", {}, kDefaults, "exe", {}, false},
+      {"start-up takes a warned one unasked", {}, "sxw", {}, {{"sxw", true}}, "sxw", {}, false},
+      {"start-up refuses what cannot be stored quietly", {}, "ü", {}, {}, "ü", {}, false},
+      {"start-up still tells of an empty one",
+       kDefaults,
+       " ",
+       {},
+       kDefaults,
+       "",
+       {kEmptyBox},
+       false},
+      {"start-up still tells of a duplicate",
+       kDefaults,
+       "bak",
+       {},
+       kDefaults,
+       "bak",
+       {kDuplicateBox},
+       false},
+      // The shift state is not looked at.
+      {"shift and enter registers",
+       {},
+       "Bak",
+       {},
+       {{"bak", true}},
+       "bak",
+       {},
+       true,
+       Qt::Key_Return,
+       Qt::ShiftModifier},
+      {"ctrl and enter registers",
+       {},
+       "Bak",
+       {},
+       {{"bak", true}},
+       "bak",
+       {},
+       true,
+       Qt::Key_Return,
+       Qt::ControlModifier},
+      {"the keypad's enter registers",
+       {},
+       "Bak",
+       {},
+       {{"bak", true}},
+       "bak",
+       {},
+       true,
+       Qt::Key_Enter,
+       Qt::KeypadModifier},
+      // Any other key leaves everything as it was, the typed text unfolded.
+      {"escape does nothing", {}, "ＢＡＫ", {}, {}, "ＢＡＫ", {}, true, Qt::Key_Escape},
+      {"delete in text1 does nothing", {}, "ＢＡＫ", {}, {}, "ＢＡＫ", {}, true, Qt::Key_Delete},
+      {"tab does nothing", {}, "ＢＡＫ", {}, {}, "ＢＡＫ", {}, true, Qt::Key_Tab},
+  };
+  for (const auto& t : cases) {
+    SCOPED_TRACE(t.name);
+    SetList(t.before);
+    form->Registration().SetListLoaded(t.listLoaded);
+    c().Text1->setText(t.typed);
+    boxes.shown.clear();
+    boxes.answers = t.answers;
+    Press(c().Text1, t.key, t.modifiers);
+    EXPECT_EQ(List(), t.after);
+    EXPECT_EQ(c().Text1->text(), t.text1);
+    EXPECT_EQ(boxes.shown, t.shown);
+    EXPECT_TRUE(boxes.answers.empty()) << "every scripted answer is asked for";
+  }
+}
+
+TEST_F(ExtensionRegistrationTest, register_extension_runs_the_enter_path_and_keeps_the_text) {
+  SetList({});
+  form->Registration().RegisterExtension(QStringLiteral(" ＸＬＫ "));
+  EXPECT_EQ(List(), (Entries{{"xlk", true}}));
+  EXPECT_EQ(c().Text1->text(), "xlk");
+  form->Registration().RegisterExtension(QStringLiteral("xlk"));
+  EXPECT_EQ(List(), (Entries{{"xlk", true}}));
+  EXPECT_EQ(boxes.shown, (std::vector<Shown>{kDuplicateBox}));
+}
+
+TEST_F(ExtensionRegistrationTest, a_text_longer_than_a_16_bit_length_is_registered_whole) {
+  SetList({});
+  const QString longText(40000, QLatin1Char('q'));
+  form->Registration().RegisterExtension(longText);
+  ASSERT_EQ(c().List1->ListCount(), 1);
+  EXPECT_EQ(c().List1->List(0), longText);
+  EXPECT_EQ(c().Text1->text(), longText);
+}
+
+TEST_F(ExtensionRegistrationTest,
+       a_removed_entry_can_be_registered_again_and_a_duplicate_after_a_clear) {
+  SetList({{"bak", true}, {"xlk", false}});
+  c().List1->SetListIndex(1);
+  Press(c().List1, Qt::Key_Delete);
+  form->Registration().RegisterExtension(QStringLiteral("xlk"));
+  EXPECT_EQ(List(), (Entries{{"bak", true}, {"xlk", true}}));
+  SetList({{"doc", false}});
+  boxes.shown.clear();
+  form->Registration().RegisterExtension(QStringLiteral("doc"));
+  EXPECT_EQ(boxes.shown, (std::vector<Shown>{WarningBox("doc"), kDuplicateBox}));
+  form->Registration().RegisterExtension(QStringLiteral("bak"));
+  EXPECT_EQ(List(), (Entries{{"doc", false}, {"bak", true}}));
+}
+
+struct RemovalCase {
+  const char* name;
+  int current;  // -1: no current entry
+  int key;
+  Qt::KeyboardModifiers modifiers;
+  std::deque<int> answers;
+  Entries after;
+  std::vector<Shown> shown;
+};
+
+TEST_F(ExtensionRegistrationTest, delete_in_list1_removes_the_current_entry_after_the_question) {
+  const Entries before = {{"bak", true}, {"xlk", false}, {"tmp", true}};
+  const auto ask = [](const QString& text) {
+    return Shown{text + Texts::kCrLf + Texts::kDeleteAsk, 36};
+  };
+  const RemovalCase cases[] = {
+      {"no current entry, nothing is asked", -1, Qt::Key_Delete, Qt::NoModifier, {}, before, {}},
+      {"yes removes it",
+       1,
+       Qt::Key_Delete,
+       Qt::NoModifier,
+       {kYes},
+       {{"bak", true}, {"tmp", true}},
+       {ask("xlk")}},
+      {"no keeps it", 1, Qt::Key_Delete, Qt::NoModifier, {kNo}, before, {ask("xlk")}},
+      {"the first entry",
+       0,
+       Qt::Key_Delete,
+       Qt::NoModifier,
+       {kYes},
+       {{"xlk", false}, {"tmp", true}},
+       {ask("bak")}},
+      {"the last entry",
+       2,
+       Qt::Key_Delete,
+       Qt::NoModifier,
+       {kYes},
+       {{"bak", true}, {"xlk", false}},
+       {ask("tmp")}},
+      {"shift does not matter",
+       0,
+       Qt::Key_Delete,
+       Qt::ShiftModifier,
+       {kYes},
+       {{"xlk", false}, {"tmp", true}},
+       {ask("bak")}},
+      {"another key does nothing", 0, Qt::Key_Backspace, Qt::NoModifier, {}, before, {}},
+      {"enter in the list does nothing", 0, Qt::Key_Return, Qt::NoModifier, {}, before, {}},
+  };
+  for (const auto& t : cases) {
+    SCOPED_TRACE(t.name);
+    SetList(before);
+    c().List1->SetListIndex(t.current);
+    ASSERT_EQ(c().List1->ListIndex(), t.current);
+    boxes.shown.clear();
+    boxes.answers = t.answers;
+    Press(c().List1, t.key, t.modifiers);
+    EXPECT_EQ(List(), t.after);
+    EXPECT_EQ(boxes.shown, t.shown);
+  }
+}
+
+TEST_F(ExtensionRegistrationTest, removal_takes_the_entry_current_after_the_question) {
+  SetList({{"bak", true}, {"xlk", true}, {"tmp", true}});
+  c().List1->SetListIndex(0);
+  // Whatever is current when the answer comes is what goes.
+  boxes.onShow = [this] { c().List1->SetListIndex(2); };
+  Press(c().List1, Qt::Key_Delete);
+  EXPECT_EQ(List(), (Entries{{"bak", true}, {"xlk", true}}));
+  boxes.onShow = [this] { c().List1->SetListIndex(-1); };
+  c().List1->SetListIndex(0);
+  Press(c().List1, Qt::Key_Delete);
+  EXPECT_EQ(List(), (Entries{{"bak", true}, {"xlk", true}}));
+}
+
+TEST(ExtensionTables, read_in_slots_and_pieces_as_written) {
+  EXPECT_EQ(ExtensionTables::kForbidden.size(), 20);
+  EXPECT_EQ(ExtensionTables::ForbiddenSlots(), (QStringList{"sys", "exe", "com", "386", "dll"}));
+  EXPECT_EQ(ExtensionTables::kWarnings.size(), 374);
+  const QStringList pieces = ExtensionTables::WarningPieces();
+  ASSERT_EQ(pieces.size(), 92);
+  EXPECT_EQ(pieces.mid(0, 4), (QStringList{"sxw", "cdb", "", "doc"}));
+  EXPECT_EQ(pieces.last(), "vsc");
+  for (const char* twice : {"sxw", "jtd", "jtt"}) EXPECT_EQ(pieces.count(twice), 2) << twice;
+  EXPECT_EQ(pieces.count(""), 1);
+  EXPECT_TRUE(pieces.contains("script") && pieces.contains("theme") && pieces.contains("blend"));
+}
+
+}  // namespace
