@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -12,8 +13,11 @@ namespace fs = std::filesystem;
 
 const std::string& TempTree::SessionRoot() {
   static const std::string root = [] {
-    std::string base = std::string(BAKSWEEP_TEST_TMP) + "/run-XXXXXX";
-    fs::create_directories(BAKSWEEP_TEST_TMP);
+    // A run as another user is given a folder that user may write in.
+    const char* given = std::getenv("BAKSWEEP_TEST_TMP");
+    const std::string folder = given && given[0] ? given : BAKSWEEP_TEST_TMP;
+    std::string base = folder + "/run-XXXXXX";
+    fs::create_directories(folder);
     if (!mkdtemp(base.data())) throw std::runtime_error("mkdtemp failed");
     return base;
   }();

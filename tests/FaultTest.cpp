@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/CheckListBox.h"
+#include "platform/WindowCaption.h"
+#include "support/FormFixture.h"
+#include "support/TempTree.h"
+#include "support/TreeSnapshot.h"
+#include "util/Texts.h"
+
+// Faults met by a run: folders that vanish during the walk or during the
+// run, a trash that cannot take anything. The run goes on, nothing crashes,
+// and the window comes back unlocked. Faults that need permission bits are
+// in UnprivilegedFaultTest, run as an ordinary user.
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+// A file system on which another program removes a folder of the tree right
+// after a listing has named it, while the walk goes on.
+class VanishingFileSystem : public TestFileSystem {
+ public:
+  std::optional<std::vector<std::string>> ListSubfolders(const std::string& folder) const override {
+    auto names = TestFileSystem::ListSubfolders(folder);
+    if (folder == afterListing) TempTree::RemoveAll(vanishing);
+    return names;
+  }
+  std::string afterListing;
+  std::string vanishing;
+};
+
+class FaultTest : public FormFixture {
+ protected:
+  void SetUp() override {
+    FormFixture::SetUp();
+    // The same window, on a file system that can vanish folders.
+    vanishingFs.programFolder = fs.programFolder;
+    form = std::make_unique<Form1>(Form1::Services{boxes, pump, vanishingFs});
+    form->Load();
+    c().List1->clear();
+    c().List1->AddItem(QStringLiteral("bak"));
+    c().List1->SetSelected(0, true);
+  }
+
+  void Mode(bool trash, bool folderOnly = false) {
+    c().Check1->setChecked(trash);
+    c().Option1[folderOnly ? 0 : 1]->setChecked(true);
+  }
+
+  void ExpectIdle() {
+    EXPECT_EQ(Caption(form.get()), Texts::kProductName);
+    EXPECT_TRUE(c().File1->isEnabled());
+    EXPECT_TRUE(c().List1->isEnabled());
+    EXPECT_TRUE(c().Option1[0]->isEnabled());
+    EXPECT_TRUE(c().Check1->isEnabled());
+    EXPECT_TRUE(c().Command1->isHidden());
+    EXPECT_FALSE(form->Run().Running());
+  }
+
+  VanishingFileSystem vanishingFs;
+  TempTree tree;
+};
+
+TEST_F(FaultTest, a_folder_that_vanishes_during_the_walk_is_passed_over) {
+  struct Case {
+    const char* afterListing;  // the folder whose listing names the vanishing one
+    const char* vanishing;
+    Names left;  // what is left of the tree afterwards
+  };
+  const Case cases[] = {
+      // Found on the first level, gone before the second is listed: its
+      // entry cleans the folder that held it, once more.
+      {"w", "w/b", {"beside.bak", "w/"}},
+      {"w/b", "w/b/c", {"beside.bak", "w/", "w/b/"}},
+      // The dropped folder itself: every entry falls back to a folder that
+      // is gone, or to the one above the dropped folder, which is outside.
+      {"w", "w", {"beside.bak"}},
+  };
+  for (const bool trash : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.vanishing) + (trash ? ", trash" : ", delete"));
+      tree.File("beside.bak");
+      tree.File("w/a.bak");
+      tree.File("w/b/x.bak");
+      tree.File("w/b/c/y.bak");
+      tree.File("w/b/c/d/z.bak");
+      vanishingFs.afterListing = tree.Path(c.afterListing);
+      vanishingFs.vanishing = tree.Path(c.vanishing);
+      Mode(trash);
+
+      ASSERT_TRUE(Drop({tree.Path("w")}));
+
+      EXPECT_EQ(tree.Listing(), c.left);
+      EXPECT_TRUE(boxes.shown.empty());
+      ASSERT_NE(form->Run().flds(), nullptr);
+      EXPECT_TRUE(form->Run().flds()->fldList1.empty());
+      EXPECT_TRUE(form->Run().flds()->fldList3.empty());
+      ExpectIdle();
+      TempTree::RemoveAll(tree.Path("w"));
+    }
+  }
+}
+
+TEST_F(FaultTest, a_folder_that_vanishes_during_the_run_is_passed_over) {
+  struct Case {
+    const char* name;
+    bool folderOnly;
+    const char* atCaption;  // the folder being cleaned when it happens
+    const char* vanishing;
+    Names left;
+  };
+  const Case cases[] = {
+      // After its listing, before its files go: nothing of it is left to
+      // remove, and the next folder is cleaned as ever.
+      {"the folder being cleaned", false, "b", "w/b", {"beside.bak", "w/", "w/c/", "w/c/keep.txt"}},
+      {"the folder cleaned alone", true, "w", "w", {"beside.bak"}},
+      {"the whole dropped tree", false, "w", "w", {"beside.bak"}},
+      {"a folder still to come", false, "w", "w/c", {"beside.bak", "w/", "w/b/"}},
+  };
+  for (const bool trash : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (trash ? ", trash" : ", delete"));
+      tree.File("beside.bak");
+      tree.File("w/a.bak");
+      tree.File("w/b/x.bak");
+      tree.File("w/c/y.bak");
+      tree.File("w/c/keep.txt");
+      Mode(trash, c.folderOnly);
+      pump.onPump = [&](int) {
+        if (Caption(form.get()).toStdString() == c.atCaption) TempTree::RemoveAll(tree.Path(c.vanishing));
+      };
+
+      ASSERT_TRUE(Drop({tree.Path("w")}));
+
+      EXPECT_EQ(tree.Listing(), c.left);
+      EXPECT_TRUE(boxes.shown.empty());
+      ExpectIdle();
+      pump.onPump = nullptr;
+      TempTree::RemoveAll(tree.Path("w"));
+    }
+  }
+}
+
+TEST_F(FaultTest, a_file_no_trash_can_take_stays_and_is_never_deleted_for_good) {
+  // The trash folder is a plain file here: nothing can be moved into it.
+  const std::string trash = std::string(std::getenv("XDG_DATA_HOME")) + "/Trash";
+  const std::string aside = trash + ".aside";
+  const bool hadTrash = std::rename(trash.c_str(), aside.c_str()) == 0;
+  std::ofstream(trash) << "not a folder";
+  tree.File("w/a.bak", "content");
+  tree.File("w/sub/b.bak", "content");
+  const auto before = TreeSnapshot(tree.Path("w"));
+  Mode(/*trash=*/true);
+
+  ASSERT_TRUE(Drop({tree.Path("w")}));
+
+  EXPECT_EQ(TreeSnapshot(tree.Path("w")), before);
+  EXPECT_TRUE(boxes.shown.empty()) << "a failed recycle is passed over without a message";
+  ExpectIdle();
+  std::remove(trash.c_str());
+  if (hadTrash) std::rename(aside.c_str(), trash.c_str());
+}
+
+}  // namespace

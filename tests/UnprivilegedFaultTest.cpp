@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <string>
+#include <vector>
+
+#include "platform/CheckListBox.h"
+#include "platform/WindowCaption.h"
+#include "support/FormFixture.h"
+#include "support/TempTree.h"
+#include "util/Texts.h"
+
+// Faults that only permission bits make: a file that cannot be removed, a
+// folder that cannot be listed. Root passes every such check, so this
+// program is run as an ordinary user (tests/run-as-user.sh).
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+class UnprivilegedFaultTest : public FormFixture {
+ protected:
+  void SetUp() override {
+    if (geteuid() == 0) GTEST_SKIP() << "permission bits do not bite for root: run through run-as-user.sh";
+    FormFixture::SetUp();
+    c().List1->clear();
+    c().List1->AddItem(QStringLiteral("bak"));
+    c().List1->SetSelected(0, true);
+  }
+
+  void ExpectIdle() {
+    EXPECT_EQ(Caption(form.get()), Texts::kProductName);
+    EXPECT_TRUE(c().File1->isEnabled());
+    EXPECT_TRUE(c().List1->isEnabled());
+    EXPECT_TRUE(c().Check1->isEnabled());
+    EXPECT_TRUE(c().Command1->isHidden());
+    EXPECT_FALSE(form->Run().Running());
+  }
+
+  TempTree tree;
+};
+
+TEST_F(UnprivilegedFaultTest, what_cannot_be_removed_or_listed_stays_and_the_run_goes_on) {
+  struct Case {
+    const char* name;
+    const char* folder;  // given the mode below, holding x.bak and deeper/y.bak
+    mode_t mode;
+    Names left;  // besides "w/", "w/after/" and the folder itself
+  };
+  const Case cases[] = {
+      {"a read-only folder: its files cannot be removed", "w/ro", 0555,
+       {"w/ro/deeper/", "w/ro/x.bak"}},
+      {"a folder that cannot be listed", "w/locked", 0000, {}},
+      {"a folder that can be passed but not listed", "w/passable", 0311, {}},
+      // Write bits of the file itself do not matter on Linux: its folder's do.
+      {"a read-only file in a writable folder goes", "w/plain", 0755, {"w/plain/deeper/"}},
+  };
+  for (const bool trash : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (trash ? ", trash" : ", delete"));
+      tree.File("w/before.bak");
+      tree.File(std::string(c.folder) + "/x.bak");
+      tree.File(std::string(c.folder) + "/deeper/y.bak");
+      tree.File("w/after/z.bak");
+      chmod(tree.Path(std::string(c.folder) + "/x.bak").c_str(), 0444);
+      ASSERT_EQ(chmod(tree.Path(c.folder).c_str(), c.mode), 0);
+      this->c().Check1->setChecked(trash);
+
+      ASSERT_TRUE(Drop({tree.Path("w")}));
+
+      ASSERT_EQ(chmod(tree.Path(c.folder).c_str(), 0755), 0);
+      Names expected{"w/", "w/after/", std::string(c.folder) + "/"};
+      expected.insert(expected.end(), c.left.begin(), c.left.end());
+      if (c.mode == 0000 || c.mode == 0311) {
+        // Never listed, never entered: all of it is as it was.
+        expected.push_back(std::string(c.folder) + "/deeper/");
+        expected.push_back(std::string(c.folder) + "/deeper/y.bak");
+        expected.push_back(std::string(c.folder) + "/x.bak");
+      }
+      std::sort(expected.begin(), expected.end());
+      EXPECT_EQ(tree.Listing(), expected);
+      EXPECT_TRUE(boxes.shown.empty());
+      ExpectIdle();
+      TempTree::RemoveAll(tree.Path("w"));
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Runs a test program as an ordinary user, where permission bits bite: as
+# root (as CI runs) it drops to "nobody" with setpriv; as anyone else it runs
+# the program as it is. The program's temporary trees go to a folder that
+# user may write in.
+set -euo pipefail
+program=$1
+shift
+
+if [ "$(id -u)" -ne 0 ]; then
+  exec "$program" "$@"
+fi
+
+user=65534
+group=65534
+as_user=(setpriv --reuid="$user" --regid="$group" --clear-groups --reset-env)
+work=$(dirname "$program")/tmp-as-user
+mkdir -p "$work"
+chmod 1777 "$work"
+# A checkout in a folder the user cannot reach: run a copy from elsewhere.
+if ! "${as_user[@]}" test -x "$program" -a -w "$work"; then
+  work=$(mktemp -d /var/tmp/baksweep-as-user.XXXXXX)
+  chmod 1777 "$work"
+  cp "$program" "$work/"
+  program=$work/$(basename "$program")
+  trap 'rm -rf "$work"' EXIT
+fi
+"${as_user[@]}" env QT_QPA_PLATFORM=offscreen BAKSWEEP_TEST_TMP="$work" \
+  ${ASAN_OPTIONS:+ASAN_OPTIONS="$ASAN_OPTIONS"} ${UBSAN_OPTIONS:+UBSAN_OPTIONS="$UBSAN_OPTIONS"} \
+  ${LSAN_OPTIONS:+LSAN_OPTIONS="$LSAN_OPTIONS"} "$program" "$@"
