@@ -3,11 +3,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-extra=()
 # The window's texts are Japanese, half-width katakana included.
-if ! command -v fc-list >/dev/null || [ -z "$(fc-list :lang=ja 2>/dev/null)" ]; then
-  extra+=(fonts-noto-cjk fontconfig)
-fi
+read -ra extra <<<"$(scripts/japanese-font-packages.sh)"
 scripts/install-deps.sh "${extra[@]}"
 
 build=${BUILD_DIR:-build}

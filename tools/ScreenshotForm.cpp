@@ -1,0 +1,40 @@
+// Opens the real main window as the program does and, after the given number
+// of milliseconds, puts it into the state of a busy run (inputs locked, the
+// cancel button shown, the caption of a whole-tree run), so that the busy
+// window can be pictured without a drag from a file manager:
+//   baksweep_screenshot_form <milliseconds>
+// Used by scripts/screenshot.sh only; never installed.
+
+#include <QApplication>
+#include <QTimer>
+#include <cstdlib>
+
+#include "app/Form1.h"
+#include "app/ProgramIcon.h"
+#include "cleaning/CleaningRun.h"
+#include "platform/PosixFileSystem.h"
+#include "platform/QtEventPump.h"
+#include "platform/QtMessageBoxService.h"
+#include "platform/WindowCaption.h"
+#include "util/Texts.h"
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(Texts::kProductName);
+  QApplication::setWindowIcon(ProgramIcon());
+
+  PosixFileSystem fs;
+  QtEventPump pump;
+  QtMessageBoxService messageBox;
+  Form1 window({messageBox, pump, fs});
+  messageBox.SetOwner(&window);
+  window.Load();
+  window.show();
+
+  const int delay = argc > 1 ? std::atoi(argv[1]) : 0;
+  QTimer::singleShot(delay, &window, [&window] {
+    window.Run().SetControlsEnabled(false);
+    SetCaption(&window, Texts::kCaptionTreeRun);
+  });
+  return app.exec();
+}
