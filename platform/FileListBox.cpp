@@ -4,12 +4,13 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <algorithm>
 
 #include "platform/DropPaths.h"
 #include "platform/FileSystem.h"
 #include "platform/NativePath.h"
 
-void FileNameModel::SetNames(std::vector<std::string> names) {
+void FileNameModel::SetNames(FileNames names) {
   beginResetModel();
   names_ = std::move(names);
   endResetModel();
@@ -18,13 +19,13 @@ void FileNameModel::SetNames(std::vector<std::string> names) {
 int FileNameModel::rowCount(const QModelIndex& parent) const {
   if (parent.isValid()) return 0;
   // A view counts rows in int; beyond that the names still exist for the run.
-  return names_.size() > static_cast<std::size_t>(INT_MAX) ? INT_MAX
-                                                          : static_cast<int>(names_.size());
+  return names_->size() > static_cast<std::size_t>(INT_MAX) ? INT_MAX
+                                                           : static_cast<int>(names_->size());
 }
 
 QVariant FileNameModel::data(const QModelIndex& index, int role) const {
   if (role != Qt::DisplayRole || !index.isValid()) return {};
-  return ToDisplay(names_[static_cast<std::size_t>(index.row())]);
+  return ToDisplay((*names_)[static_cast<std::size_t>(index.row())]);
 }
 
 std::string NormalizeFolderPath(const std::string& path) {
@@ -47,32 +48,34 @@ FileListBox::FileListBox(FileSystem& fs, QWidget* parent) : QListView(parent), f
   setDropIndicatorShown(false);
   setMouseTracking(true);
   viewport()->setMouseTracking(true);
+  showTimer_.setSingleShot(true);
+  connect(&showTimer_, &QTimer::timeout, this, &FileListBox::Show);
 }
 
 bool FileListBox::SetPath(const std::string& path) {
   if (!fs_.IsFolder(path)) return false;
   path_ = NormalizeFolderPath(path);
   stale_ = true;
-  viewport()->update();
+  ScheduleShow();
   return true;
 }
 
 void FileListBox::SetPattern(const std::string& pattern) {
   pattern_ = pattern;
   stale_ = true;
-  viewport()->update();
+  ScheduleShow();
 }
 
 void FileListBox::Refresh() { Relist(); }
 
 std::size_t FileListBox::ListCount() const {
   ListIfStale();
-  return model_.Names().size();
+  return names_->size();
 }
 
 const std::string& FileListBox::List(std::size_t index) const {
   ListIfStale();
-  return model_.Names().at(index);
+  return names_->at(index);
 }
 
 void FileListBox::ListIfStale() const {
@@ -82,26 +85,30 @@ void FileListBox::ListIfStale() const {
 
 void FileListBox::Relist() {
   stale_ = false;
-  std::vector<std::string> names;
+  auto names = std::make_shared<std::vector<std::string>>();
   if (!path_.empty()) {
     if (auto all = fs_.ListFiles(path_)) {
       const FilePattern pattern(pattern_);
-      names.reserve(all->size());
+      names->reserve(all->size());
       for (auto& name : *all)
-        if (pattern.Matches(name)) names.push_back(std::move(name));
+        if (pattern.Matches(name)) names->push_back(std::move(name));
     }
   }
-  model_.SetNames(std::move(names));
+  names_ = std::move(names);
+  ScheduleShow();
 }
 
-bool FileListBox::viewportEvent(QEvent* event) {
-  if (event->type() == QEvent::Paint && stale_) {
-    // Show the folder as pointed at; paint again once the view has laid out.
-    Relist();
-    viewport()->update();
-    return true;
-  }
-  return QListView::viewportEvent(event);
+void FileListBox::ScheduleShow() {
+  if (showTimer_.isActive()) return;
+  // The first listing shows at once; later ones wait for the rest of the frame.
+  const qint64 wait = sinceShown_.isValid() ? kFrameMs - sinceShown_.elapsed() : 0;
+  showTimer_.start(static_cast<int>(std::max<qint64>(0, wait)));
+}
+
+void FileListBox::Show() {
+  ListIfStale();
+  sinceShown_.start();
+  if (model_.rowCount() != 0 || !names_->empty()) model_.SetNames(names_);
 }
 
 void FileListBox::dragEnterEvent(QDragEnterEvent* event) {

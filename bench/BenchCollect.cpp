@@ -1,0 +1,44 @@
+// The folder collection alone: the walk of a whole-tree run over FOLDER, and
+// a read of every entry of its result as the run reads them. Reports the time
+// and the number of folders found.
+#include <chrono>
+#include <cstdio>
+#include <string>
+
+#include "cleaning/Flds.h"
+#include "platform/MessageBoxService.h"
+#include "platform/PosixFileSystem.h"
+
+namespace {
+
+class NoBoxes : public MessageBoxService {
+ public:
+  int Show(const QString& text, int) override {
+    std::fprintf(stderr, "message: %s\n", text.toUtf8().constData());
+    shown = true;
+    return MsgAnswer::kOk;
+  }
+  bool shown = false;
+};
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
+    return 2;
+  }
+  PosixFileSystem fs;
+  NoBoxes boxes;
+  Flds flds(fs, boxes);
+  const auto start = std::chrono::steady_clock::now();
+  flds.fldsch(argv[1]);
+  std::size_t bytes = 0;
+  const std::size_t n = flds.fldList2.ListCount();
+  for (std::size_t i = 0; i < n; ++i) bytes += flds.fldList2.List(i).size();
+  const auto ns =
+      std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start)
+          .count();
+  std::printf("elapsed_ns %lld\nfolders %zu\n", static_cast<long long>(ns), n);
+  return boxes.shown || bytes == 0 ? 1 : 0;
+}

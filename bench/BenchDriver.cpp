@@ -1,0 +1,415 @@
+// Runs the contenders side by side on fresh copies of the same trees, checks
+// what each one left behind, and writes one line per run to a results file;
+// the report phase turns that file into the table.
+//
+//   bench_driver --phase delete|collect|startup|trash|report|generate --bin DIR --work DIR
+//                [--reps N] [--seed N] [--sizes small,large] [--label nobus|bus]
+//                [--settle SECONDS]
+#include <fcntl.h>
+#include <ftw.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "bench/Report.h"
+#include "bench/TreeCheck.h"
+#include "bench/TreeGenerator.h"
+
+extern char** environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct Options {
+  std::string phase, bin, work, label = "nobus";
+  int reps = 5;
+  std::uint64_t seed = 20261220;
+  std::vector<std::string> sizes;
+  double settle = 5;
+};
+
+std::vector<std::string> Split(const std::string& text, char sep) {
+  std::vector<std::string> out;
+  std::stringstream in(text);
+  std::string item;
+  while (std::getline(in, item, sep))
+    if (!item.empty()) out.push_back(item);
+  return out;
+}
+
+void MakeDirs(const std::string& path, mode_t mode = 0755) {
+  for (std::size_t i = 1; i <= path.size(); ++i)
+    if (i == path.size() || path[i] == '/') mkdir(path.substr(0, i).c_str(), mode);
+}
+
+int RemoveEntry(const char* path, const struct stat*, int, struct FTW*) { return remove(path); }
+
+void RemoveAll(const std::string& path) {
+  struct stat st;
+  if (lstat(path.c_str(), &st) != 0) return;
+  nftw(path.c_str(), RemoveEntry, 64, FTW_DEPTH | FTW_PHYS);
+}
+
+struct ChildResult {
+  double seconds = 0;       // from the fork to the exit, or to the first line
+  long maxrssKb = 0;
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+// Runs a program with the given environment. stdout is read through a pipe
+// (or thrown away), stderr is kept in a file for when something fails.
+ChildResult RunChild(const std::vector<std::string>& argv, const std::vector<std::string>& env,
+                     const std::string& errFile, bool untilFirstLine = false,
+                     bool discardOutput = false) {
+  int pipeFds[2];
+  if (pipe2(pipeFds, O_CLOEXEC) != 0) throw std::runtime_error("pipe");
+  std::vector<char*> args, envp;
+  for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+  args.push_back(nullptr);
+  for (const auto& e : env) envp.push_back(const_cast<char*>(e.c_str()));
+  envp.push_back(nullptr);
+
+  const auto start = Clock::now();
+  const pid_t pid = fork();
+  if (pid == 0) {
+    const int out = discardOutput ? open("/dev/null", O_WRONLY) : pipeFds[1];
+    dup2(out, 1);
+    const int err = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (err >= 0) dup2(err, 2);
+    execvpe(args[0], args.data(), envp.data());
+    std::perror(args[0]);
+    _exit(127);
+  }
+  close(pipeFds[1]);
+  ChildResult r;
+  char buffer[4096];
+  bool lineSeen = false;
+  for (;;) {
+    const ssize_t n = read(pipeFds[0], buffer, sizeof buffer);
+    if (n <= 0) break;
+    r.out.append(buffer, static_cast<std::size_t>(n));
+    if (untilFirstLine && !lineSeen && r.out.find('\n') != std::string::npos) {
+      lineSeen = true;
+      r.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    }
+  }
+  close(pipeFds[0]);
+  int status = 0;
+  struct rusage usage;
+  wait4(pid, &status, 0, &usage);
+  if (!untilFirstLine) r.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  r.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  r.maxrssKb = usage.ru_maxrss;
+  std::ifstream errIn(errFile);
+  r.err.assign(std::istreambuf_iterator<char>(errIn), {});
+  return r;
+}
+
+// A child's own peak memory, when it reports one. ru_maxrss of a child also
+// counts the driver's pages from before the exec, so the programs report the
+// high-water mark of their own address space instead.
+long PeakFromOutput(const ChildResult& r) {
+  const auto at = r.out.find("vmhwm_kb ");
+  return at == std::string::npos ? r.maxrssKb : std::stol(r.out.substr(at + 9));
+}
+
+double ElapsedFromOutput(const std::string& out) {
+  const auto at = out.find("elapsed_ns ");
+  if (at == std::string::npos) return -1;
+  return std::stod(out.substr(at + 11)) / 1e9;
+}
+
+class Driver {
+ public:
+  explicit Driver(Options o) : o_(std::move(o)) {
+    MakeDirs(o_.work + "/cases");
+    MakeDirs(o_.work + "/home/.local/share");
+    MakeDirs(o_.work + "/config");
+    MakeDirs(o_.work + "/cache");
+    MakeDirs(o_.work + "/runtime", 0700);
+    chmod((o_.work + "/runtime").c_str(), 0700);
+    results_.open(o_.work + "/results.tsv", std::ios::app);
+  }
+
+  void Delete() {
+    for (const std::string& size : o_.sizes) {
+      for (int rep = 0; rep < o_.reps; ++rep) {
+        std::vector<std::string> order = {"baksweep", "find", "find-same", "floor"};
+        std::rotate(order.begin(), order.begin() + rep % 4, order.end());
+        for (const std::string& who : order) DeleteOnce(size, who, rep);
+      }
+    }
+  }
+
+  void Collect() {
+    for (const std::string& size : o_.sizes) {
+      const std::string caseDir = FreshCase(size, "collect");
+      const std::string tree = caseDir + "/tree";
+      const Listing before = ListTree(tree);
+      const std::uint64_t walked = WalkedFolders(before);
+      ::sync();
+      for (int rep = 0; rep < o_.reps; ++rep) {
+        for (int turn = 0; turn < 2; ++turn) {
+          const bool ours = (turn + rep) % 2 == 0;
+          if (ours) {
+            const ChildResult r = RunChild({o_.bin + "/bench_collect", tree}, Env(), ErrFile());
+            const auto at = r.out.find("folders ");
+            const std::uint64_t found = at == std::string::npos ? 0 : std::stoull(r.out.substr(at + 8));
+            std::string problem = r.status != 0 ? "exit " + std::to_string(r.status) + ": " + r.err : "";
+            if (problem.empty() && found != walked)
+              problem = "found " + std::to_string(found) + " folders, expected " + std::to_string(walked);
+            Record("collect", size, "baksweep", rep, ElapsedFromOutput(r.out), r.maxrssKb, problem);
+          } else {
+            const ChildResult r = RunChild({"find", tree, "-type", "d"}, Env(true), ErrFile(),
+                                           false, /*discardOutput=*/true);
+            Record("collect", size, "find-type-d", rep, r.seconds, r.maxrssKb,
+                   r.status != 0 ? "exit " + std::to_string(r.status) : "");
+          }
+        }
+      }
+      const std::string changed = CompareAfterRemoval(before, ListTree(tree), {});
+      if (!changed.empty()) Record("collect", size, "tree-unchanged", 0, 0, 0, changed);
+      RemoveAll(caseDir);
+    }
+  }
+
+  void Startup() {
+    const std::vector<std::string> ours = {o_.bin + "/bench_window", "startup"};
+    const std::vector<std::string> empty = {o_.bin + "/bench_empty_window"};
+    // Once each untimed, so that both find their libraries in the page cache.
+    RunChild(ours, Env(), ErrFile(), true);
+    RunChild(empty, Env(), ErrFile(), true);
+    for (int rep = 0; rep < 2 * o_.reps; ++rep) {
+      for (int turn = 0; turn < 2; ++turn) {
+        const bool isOurs = (turn + rep) % 2 == 0;
+        const ChildResult r = RunChild(isOurs ? ours : empty, Env(), ErrFile(), true);
+        const bool idle = r.out.rfind("idle\n", 0) == 0;
+        Record("startup", "-", isOurs ? "baksweep" : "empty-window", rep, r.seconds, PeakFromOutput(r),
+               idle && r.status == 0 ? "" : "exit " + std::to_string(r.status) + ": " + r.err);
+      }
+    }
+  }
+
+  // Leaves a fresh tree of each size for a look with a profiler.
+  void Generate() {
+    for (const std::string& size : o_.sizes)
+      std::printf("%s/tree\n", FreshCase(size, "profile").c_str());
+  }
+
+  void Trash() {
+    for (const std::string& size : o_.sizes) {
+      for (int rep = 0; rep < o_.reps; ++rep) {
+        for (int turn = 0; turn < 2; ++turn) TrashOnce(size, (turn + rep) % 2 == 0, rep);
+      }
+    }
+  }
+
+ private:
+  std::string ErrFile() const { return o_.work + "/child-stderr.txt"; }
+
+  // The environment of every contender: no display, no desktop session (unless
+  // this phase runs inside one on purpose), a home of the benchmark's own.
+  std::vector<std::string> Env(bool cLocale = false, const std::string& home = "") const {
+    std::map<std::string, std::string> env;
+    for (char** e = environ; *e; ++e) {
+      const std::string kv = *e;
+      const auto eq = kv.find('=');
+      if (eq != std::string::npos) env[kv.substr(0, eq)] = kv.substr(eq + 1);
+    }
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SESSION_MANAGER", "LANGUAGE"})
+      env.erase(name);
+    if (o_.label != "bus") env.erase("DBUS_SESSION_BUS_ADDRESS");
+    const std::string h = home.empty() ? o_.work + "/home" : home;
+    env["HOME"] = h;
+    env["XDG_DATA_HOME"] = h + "/.local/share";
+    env["XDG_CONFIG_HOME"] = o_.work + "/config";
+    env["XDG_CACHE_HOME"] = o_.work + "/cache";
+    env["XDG_RUNTIME_DIR"] = o_.work + "/runtime";
+    env["QT_QPA_PLATFORM"] = "offscreen";
+    env["LC_ALL"] = cLocale ? "C" : "C.UTF-8";
+    std::vector<std::string> out;
+    for (const auto& [k, v] : env) out.push_back(k + "=" + v);
+    return out;
+  }
+
+  std::string FreshCase(const std::string& size, const std::string& who) {
+    TreeShape shape;
+    if (!ShapeByName(size, shape)) throw std::runtime_error("no tree named " + size);
+    const std::string caseDir = o_.work + "/cases/" + size + "-" + who;
+    RemoveAll(caseDir);
+    ::sync();
+    const TreeCounts counts = GenerateTree(shape, o_.seed, caseDir);
+    if (!countsNoted_.count(size)) {
+      countsNoted_[size] = true;
+      const Listing tree = ListTree(caseDir + "/tree");
+      std::ostringstream note;
+      note << "folders=" << WalkedFolders(tree) << ";files=" << counts.files
+           << ";links=" << counts.links
+           << ";selected=" << Selected(tree, Selection::kBakSweep).size()
+           << ";find-selected=" << Selected(tree, Selection::kFindAsGiven).size();
+      Record("tree", size, "counts", 0, 0, 0, "", note.str());
+    }
+    return caseDir;
+  }
+
+  void DeleteOnce(const std::string& size, const std::string& who, int rep) {
+    const std::string caseDir = FreshCase(size, who);
+    const std::string tree = caseDir + "/tree";
+    const Listing before = ListTree(tree);
+    const Listing outsideBefore = ListTree(caseDir + "/outside");
+    const Selection selection = who == "find" ? Selection::kFindAsGiven : Selection::kBakSweep;
+    const std::vector<std::string> removed = Selected(before, selection);
+    ::sync();
+
+    ChildResult r;
+    double seconds = 0;
+    if (who == "baksweep") {
+      r = RunChild({o_.bin + "/bench_window", "run", tree, "delete"}, Env(), ErrFile());
+      seconds = ElapsedFromOutput(r.out);
+      r.maxrssKb = PeakFromOutput(r);
+    } else if (who == "floor") {
+      r = RunChild({o_.bin + "/bench_floor", tree}, Env(true), ErrFile());
+      seconds = r.seconds;
+    } else if (who == "find") {
+      r = RunChild({"find", tree, "(", "-iname", "*.bak", "-o", "-iname", "*.xlk", ")", "-type", "f",
+                    "-not", "-name", ".*", "-delete"},
+                   Env(true), ErrFile());
+      seconds = r.seconds;
+    } else {
+      // The same files as the program: links to files too, nothing in hidden
+      // folders (-prune does not work beside -delete, so hidden paths are
+      // filtered instead of skipped).
+      r = RunChild({"find", tree, "(", "-iname", "*.bak", "-o", "-iname", "*.xlk", ")", "-not",
+                    "-path", tree + "/.*", "-not", "-path", tree + "/*/.*", "-xtype", "f",
+                    "-delete"},
+                   Env(true), ErrFile());
+      seconds = r.seconds;
+    }
+    std::string problem = r.status != 0 ? "exit " + std::to_string(r.status) + ": " + r.err : "";
+    if (problem.empty()) problem = CompareAfterRemoval(before, ListTree(tree), removed);
+    if (problem.empty()) problem = CompareAfterRemoval(outsideBefore, ListTree(caseDir + "/outside"), {});
+    Record("delete", size, who, rep, seconds, r.maxrssKb, problem);
+    RemoveAll(caseDir);
+    ::sync();
+  }
+
+  void TrashOnce(const std::string& size, bool ours, int rep) {
+    const std::string who = ours ? "baksweep" : "gio-trash";
+    const std::string caseDir = FreshCase(size, "trash-" + who);
+    const std::string tree = caseDir + "/tree";
+    const std::string home = caseDir + "/home";
+    MakeDirs(home + "/.local/share");
+    const Listing before = ListTree(tree);
+    const Listing outsideBefore = ListTree(caseDir + "/outside");
+    const std::vector<std::string> trashed = Selected(before, Selection::kBakSweep);
+    // Let the deletes of the run before settle: on ext4 without a journal a
+    // new inode is not taken from among recently freed ones whose inode
+    // table is still dirty, and that search made file creation several
+    // times slower. Writing everything back ends it.
+    ::sync();
+    std::this_thread::sleep_for(std::chrono::duration<double>(o_.settle));
+
+    ChildResult r;
+    double seconds = 0;
+    if (ours) {
+      r = RunChild({o_.bin + "/bench_window", "run", tree, "trash"}, Env(false, home), ErrFile());
+      seconds = ElapsedFromOutput(r.out);
+    } else {
+      std::vector<std::string> argv = {"gio", "trash"};
+      for (const std::string& rel : trashed) argv.push_back(tree + "/" + rel);
+      r = RunChild(argv, Env(false, home), ErrFile());
+      seconds = r.seconds;
+    }
+    std::string problem = r.status != 0 ? "exit " + std::to_string(r.status) + ": " + r.err : "";
+    if (problem.empty()) problem = CompareAfterRemoval(before, ListTree(tree), trashed);
+    if (problem.empty()) problem = CompareAfterRemoval(outsideBefore, ListTree(caseDir + "/outside"), {});
+    if (problem.empty()) problem = CheckTrash(home + "/.local/share/Trash", tree, before, trashed);
+    Record("trash", size, who, rep, seconds, r.maxrssKb, problem,
+           "files=" + std::to_string(trashed.size()));
+    RemoveAll(caseDir);
+    ::sync();
+  }
+
+  void Record(const std::string& phase, const std::string& size, const std::string& who, int rep,
+              double seconds, long maxrssKb, const std::string& problem, const std::string& note = "") {
+    std::string flat = problem;
+    std::replace(flat.begin(), flat.end(), '\n', ' ');
+    std::replace(flat.begin(), flat.end(), '\t', ' ');
+    results_ << phase << '\t' << o_.label << '\t' << size << '\t' << who << '\t' << rep << '\t'
+             << seconds << '\t' << maxrssKb << '\t' << (problem.empty() ? "ok" : "FAILED") << '\t'
+             << (note.empty() ? flat : note) << '\n';
+    results_.flush();
+    if (phase == "tree") {
+      std::fprintf(stderr, "tree %s: %s\n", size.c_str(), note.c_str());
+    } else {
+      std::fprintf(stderr, "%-8s %-6s %-7s %-14s #%d %9.4f s %7ld KiB %s\n", phase.c_str(),
+                   o_.label.c_str(), size.c_str(), who.c_str(), rep, seconds, maxrssKb,
+                   problem.empty() ? "ok" : ("FAILED\n" + problem).c_str());
+    }
+  }
+
+  Options o_;
+  std::ofstream results_;
+  std::map<std::string, bool> countsNoted_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options o;
+  for (int i = 1; i + 1 < argc; i += 2) {
+    const std::string key = argv[i], value = argv[i + 1];
+    if (key == "--phase") o.phase = value;
+    else if (key == "--bin") o.bin = value;
+    else if (key == "--work") o.work = value;
+    else if (key == "--label") o.label = value;
+    else if (key == "--reps") o.reps = std::stoi(value);
+    else if (key == "--seed") o.seed = std::stoull(value);
+    else if (key == "--sizes") o.sizes = Split(value, ',');
+    else if (key == "--settle") o.settle = std::stod(value);
+    else {
+      std::fprintf(stderr, "unknown option %s\n", key.c_str());
+      return 2;
+    }
+  }
+  if (o.phase.empty() || o.work.empty() || (o.phase != "report" && o.bin.empty())) {
+    std::fprintf(stderr,
+                 "usage: %s --phase delete|collect|startup|trash|report --bin DIR --work DIR "
+                 "[--reps N] [--seed N] [--sizes a,b] [--label nobus|bus] [--settle S]\n",
+                 argv[0]);
+    return 2;
+  }
+  try {
+    if (o.phase == "report") return PrintReport(o.work + "/results.tsv", o.work, std::cout) ? 0 : 1;
+    Driver d(o);
+    if (o.phase == "delete") d.Delete();
+    else if (o.phase == "collect") d.Collect();
+    else if (o.phase == "startup") d.Startup();
+    else if (o.phase == "trash") d.Trash();
+    else if (o.phase == "generate") d.Generate();
+    else throw std::runtime_error("unknown phase " + o.phase);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "bench_driver: %s\n", e.what());
+    return 1;
+  }
+  return 0;
+}

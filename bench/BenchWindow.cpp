@@ -1,0 +1,170 @@
+// The program's real window with its real services, as main() builds it,
+// driven for the benchmark:
+//   bench_window startup           reports "idle" once the window is shown,
+//                                  painted and idle, then quits;
+//   bench_window run DIR delete|trash
+//                                  once idle, drops DIR on File1 as a file
+//                                  manager would and reports the time from
+//                                  the drop until the window is idle again.
+#include <QApplication>
+#include <QCheckBox>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QUrl>
+#include <QWindow>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/Form1.h"
+#include "app/ProgramIcon.h"
+#include "bench/IdleProbe.h"
+#include "bench/PeakMemory.h"
+#include "cleaning/CleaningRun.h"
+#include "platform/CheckListBox.h"
+#include "platform/FileListBox.h"
+#include "platform/PosixFileSystem.h"
+#include "platform/QtEventPump.h"
+#include "platform/QtMessageBoxService.h"
+#include "util/Texts.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Watches the cancel button: shown when a run locks the window, hidden when
+// it unlocks it.
+class RunWatch : public QObject {
+ public:
+  explicit RunWatch(std::function<void()> onUnlocked) : onUnlocked_(std::move(onUnlocked)) {}
+  bool shown = false, hidden = false;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Show) shown = true;
+    if (e->type() == QEvent::Hide && shown && !hidden) {
+      hidden = true;
+      onUnlocked_();
+    }
+    return false;
+  }
+
+ private:
+  std::function<void()> onUnlocked_;
+};
+
+class PaintWatch : public QObject {
+ public:
+  bool painted = false;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) painted = true;
+    return false;
+  }
+};
+
+void Drop(QWidget* target, const std::string& path) {
+  auto data = std::make_unique<QMimeData>();
+  data->setData(QStringLiteral("text/uri-list"),
+                QUrl::fromLocalFile(QString::fromStdString(path)).toEncoded() + "\r\n");
+  const QPointF at(5, 5);
+  QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(target, &enter);
+  QDropEvent drop(at, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(target, &drop);
+  if (!drop.isAccepted()) {
+    std::fprintf(stderr, "the drop was refused\n");
+    std::_Exit(3);
+  }
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  const std::string mode = argc > 1 ? argv[1] : "";
+  if (!(mode == "startup" || (mode == "run" && argc == 4 &&
+                              (std::strcmp(argv[3], "delete") == 0 ||
+                               std::strcmp(argv[3], "trash") == 0)))) {
+    std::fprintf(stderr, "usage: %s startup | run FOLDER delete|trash\n", argv[0]);
+    return 2;
+  }
+
+  // As main() starts the program.
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(Texts::kProductName);
+  QApplication::setWindowIcon(ProgramIcon());
+  QGuiApplication::setDesktopFileName(QStringLiteral("baksweep"));
+  PosixFileSystem fs;
+  QtEventPump pump;
+  QtMessageBoxService messageBox;
+  Form1 window({messageBox, pump, fs});
+  messageBox.SetOwner(&window);
+  window.Load();
+  PaintWatch paints;
+  window.installEventFilter(&paints);
+  window.show();
+
+  // A message box would wait for a click that never comes.
+  QTimer watchdog;
+  QObject::connect(&watchdog, &QTimer::timeout, [] {
+    if (QApplication::activeModalWidget()) {
+      std::fprintf(stderr, "a message box was shown\n");
+      std::_Exit(4);
+    }
+  });
+  watchdog.start(500);
+
+  const MainWindowControls& c = window.Controls();
+  Clock::time_point dropped;
+  // Armed when the run unlocks the window: the probe then comes after the
+  // repaint requests of the run's last steps.
+  std::unique_ptr<IdleProbe> afterRun;
+  RunWatch run([&] { afterRun->Arm(); });
+  afterRun = std::make_unique<IdleProbe>(
+      [&] { return run.hidden && !window.Run().Running() && !c.File1->DisplayPending(); },
+                     [&] {
+                       const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                           Clock::now() - dropped)
+                                           .count();
+                       std::printf("elapsed_ns %lld\n", static_cast<long long>(ns));
+                       PrintPeakMemory();
+                       std::fflush(stdout);
+                       QApplication::quit();
+                     });
+  IdleProbe shown(
+      [&] {
+        return paints.painted && window.windowHandle() && window.windowHandle()->isExposed() &&
+               !c.File1->DisplayPending();
+      },
+      [&] {
+        if (mode == "startup") {
+          std::printf("idle\n");
+          PrintPeakMemory();
+          std::fflush(stdout);
+          QApplication::quit();
+          return;
+        }
+        // The checked extensions must be the two defaults, or the run would
+        // remove other files than the benchmark expects.
+        const CheckListBox& List1 = *c.List1;
+        if (List1.ListCount() != 2 || List1.List(0) != QLatin1String("bak") ||
+            List1.List(1) != QLatin1String("xlk") || !List1.Selected(0) || !List1.Selected(1)) {
+          std::fprintf(stderr, "the extension list is not bak and xlk, both checked\n");
+          std::_Exit(5);
+        }
+        c.Option1[1]->setChecked(true);
+        c.Check1->setChecked(std::strcmp(argv[3], "trash") == 0);
+        c.Command1->installEventFilter(&run);
+        dropped = Clock::now();
+        Drop(c.File1->viewport(), argv[2]);
+      });
+  shown.Arm();
+  return app.exec();
+}

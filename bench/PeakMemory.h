@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+// Prints "vmhwm_kb N": the peak resident memory of this process since it
+// started its program, from /proc/self/status.
+inline void PrintPeakMemory() {
+  std::FILE* status = std::fopen("/proc/self/status", "r");
+  if (!status) return;
+  char line[256];
+  while (std::fgets(line, sizeof line, status))
+    if (std::strncmp(line, "VmHWM:", 6) == 0) std::printf("vmhwm_kb %ld\n", std::atol(line + 6));
+  std::fclose(status);
+  std::fflush(stdout);
+}

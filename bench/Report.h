@@ -1,0 +1,10 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+
+// Reads the results file, prints the table of medians and ratios (Markdown)
+// with the targets, and writes plot.dat and plot.gp into outDir for a plot of
+// time against tree size. False when a run failed its check or a figure is
+// missing.
+bool PrintReport(const std::string& resultsFile, const std::string& outDir, std::ostream& out);
