@@ -168,9 +168,8 @@ TEST_F(MainWindowTest, window_keeps_its_size_and_can_be_minimised_but_not_maximi
   EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
   EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
   EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
-  EXPECT_FALSE(form->windowIcon().isNull());
-  for (int size : {16, 32, 48})
-    EXPECT_EQ(form->windowIcon().pixmap(size, size).size(), QSize(size, size)) << size;
+  EXPECT_EQ(form->windowIcon().availableSizes(),
+            (QList<QSize>{QSize(16, 16), QSize(32, 32), QSize(48, 48)}));
 }
 
 // ---------------------------------------------------------------------------
