@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "app/CloseOnSignal.h"
 #include "app/Form1.h"
 #include "app/ProgramIcon.h"
 #include "platform/PosixFileSystem.h"
@@ -22,6 +23,8 @@ int main(int argc, char* argv[]) {
   QtMessageBoxService messageBox;
   Form1 window({messageBox, pump, fs});
   messageBox.SetOwner(&window);
+  // Asked to end (logout, kill), the window closes and saves its list.
+  CloseOnSignal(&window);
   window.Load();
   window.show();
   return app.exec();

@@ -29,7 +29,8 @@ std::unique_ptr<FolderHandle> PosixFolderHandle::OpenBeneath(const std::string& 
 
 bool PosixFolderHandle::DeleteFile(const std::string& name) {
   // Without AT_REMOVEDIR unlinkat never removes a folder.
-  return !name.empty() && name.find('/') == std::string::npos && unlinkat(fd_, name.c_str(), 0) == 0;
+  return !name.empty() && name.find('/') == std::string::npos &&
+         unlinkat(fd_, name.c_str(), 0) == 0;
 }
 
 bool PosixFolderHandle::IsReachedBy(const std::string& path) const {

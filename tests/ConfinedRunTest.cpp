@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <linux/filter.h>
 #include <linux/seccomp.h>
 #include <sys/prctl.h>
@@ -89,7 +89,8 @@ void Swap(TempTree& tree, const std::string& relative, const std::string& target
 }
 
 const SwapCase kCases[] = {
-    {"a_later_folder_becomes_a_link_to_outside", false,
+    {"a_later_folder_becomes_a_link_to_outside",
+     false,
      [](TempTree& t) {
        t.File("w/a.bak");
        t.File("w/b/x.bak");
@@ -98,8 +99,10 @@ const SwapCase kCases[] = {
      [](TempTree& t, const std::string& caption) {
        if (caption == "w") Swap(t, "w/b", t.Path("outside"));
      },
-     {"w/a.bak", "w/c/y.bak"}, {"moved-w_b/x.bak"}},
-    {"the_folder_being_cleaned_becomes_a_link_after_its_listing", false,
+     {"w/a.bak", "w/c/y.bak"},
+     {"moved-w_b/x.bak"}},
+    {"the_folder_being_cleaned_becomes_a_link_after_its_listing",
+     false,
      [](TempTree& t) {
        t.File("w/b/x.bak");
        t.File("w/c/y.bak");
@@ -107,8 +110,10 @@ const SwapCase kCases[] = {
      [](TempTree& t, const std::string& caption) {
        if (caption == "b") Swap(t, "w/b", t.Path("outside"));
      },
-     {"w/c/y.bak"}, {"moved-w_b/x.bak"}},
-    {"a_parent_of_later_folders_becomes_a_link", false,
+     {"w/c/y.bak"},
+     {"moved-w_b/x.bak"}},
+    {"a_parent_of_later_folders_becomes_a_link",
+     false,
      [](TempTree& t) {
        t.File("w/p/q/x.bak");
        t.File("w/z/y.bak");
@@ -116,8 +121,10 @@ const SwapCase kCases[] = {
      [](TempTree& t, const std::string& caption) {
        if (caption == "w") Swap(t, "w/p", t.Path("outside"));
      },
-     {"w/z/y.bak"}, {"moved-w_p/q/x.bak"}},
-    {"a_later_folder_becomes_a_link_to_a_folder_inside", false,
+     {"w/z/y.bak"},
+     {"moved-w_p/q/x.bak"}},
+    {"a_later_folder_becomes_a_link_to_a_folder_inside",
+     false,
      [](TempTree& t) {
        t.File("w/b/x.bak");
        t.File("w/c/x.bak");
@@ -126,8 +133,10 @@ const SwapCase kCases[] = {
      [](TempTree& t, const std::string& caption) {
        if (caption == "w") Swap(t, "w/b", "c");
      },
-     {"w/c/x.bak", "w/c/y.bak"}, {"moved-w_b/x.bak"}},
-    {"the_dropped_folder_becomes_a_link_in_a_whole_tree_run", false,
+     {"w/c/x.bak", "w/c/y.bak"},
+     {"moved-w_b/x.bak"}},
+    {"the_dropped_folder_becomes_a_link_in_a_whole_tree_run",
+     false,
      [](TempTree& t) {
        t.File("w/a.bak");
        t.File("w/q/x.bak");
@@ -135,14 +144,18 @@ const SwapCase kCases[] = {
      [](TempTree& t, const std::string& caption) {
        if (caption == "w") Swap(t, "w", t.Path("outside"));
      },
-     {}, {"moved-w/a.bak", "moved-w/q/x.bak"}},
-    {"the_dropped_folder_becomes_a_link_while_cleaned_alone", true,
+     {},
+     {"moved-w/a.bak", "moved-w/q/x.bak"}},
+    {"the_dropped_folder_becomes_a_link_while_cleaned_alone",
+     true,
      [](TempTree& t) { t.File("w/x.bak"); },
      [](TempTree& t, const std::string& caption) {
        if (caption == "w") Swap(t, "w", t.Path("outside"));
      },
-     {}, {"moved-w/x.bak"}},
-    {"a_listed_file_becomes_a_folder", false,
+     {},
+     {"moved-w/x.bak"}},
+    {"a_listed_file_becomes_a_folder",
+     false,
      [](TempTree& t) {
        t.File("w/x.bak");
        t.File("w/sub/y.bak");
@@ -152,8 +165,10 @@ const SwapCase kCases[] = {
        std::remove(t.Path("w/x.bak").c_str());
        t.File("w/x.bak/inner.txt");
      },
-     {"w/sub/y.bak"}, {"w/x.bak/inner.txt"}},
-    {"a_listed_file_becomes_a_link_to_a_file_outside", false,
+     {"w/sub/y.bak"},
+     {"w/x.bak/inner.txt"}},
+    {"a_listed_file_becomes_a_link_to_a_file_outside",
+     false,
      [](TempTree& t) {
        t.File("w/x.bak");
        t.File("w/sub/y.bak");
@@ -163,8 +178,10 @@ const SwapCase kCases[] = {
        std::remove(t.Path("w/x.bak").c_str());
        t.Link("w/x.bak", t.Path("outside/x.bak"));
      },
-     {"w/x.bak", "w/sub/y.bak"}, {}},  // the link goes, as a link
-    {"links_already_in_the_tree", false,
+     {"w/x.bak", "w/sub/y.bak"},
+     {}},  // the link goes, as a link
+    {"links_already_in_the_tree",
+     false,
      [](TempTree& t) {
        t.File("w/a.bak");
        t.Link("w/to-folder", t.Path("outside"));
@@ -178,7 +195,9 @@ const SwapCase kCases[] = {
        t.File("w/sub/y.bak");
      },
      [](TempTree&, const std::string&) {},
-     {"w/a.bak", "w/to-file.bak", "w/sub/y.bak"}, {"w/to-folder", "w/dangling.bak", "w/loop", "w/up", "w/loop1.bak", "w/loop2.bak", "w/sub/back"}},
+     {"w/a.bak", "w/to-file.bak", "w/sub/y.bak"},
+     {"w/to-folder", "w/dangling.bak", "w/loop", "w/up", "w/loop1.bak", "w/loop2.bak",
+      "w/sub/back"}},
 };
 
 class ConfinedRunTest : public FormFixture,
@@ -224,14 +243,14 @@ TEST_P(ConfinedRunTest, nothing_outside_the_dropped_folder_changes) {
   EXPECT_FALSE(form->Run().Running());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Swaps, ConfinedRunTest,
-    ::testing::Combine(::testing::Values(Mode::DeleteForGood, Mode::Trash),
-                       ::testing::Range(0, static_cast<int>(std::size(kCases)))),
-    [](const auto& info) {
-      return std::string(kCases[std::get<1>(info.param)].name) +
-             (std::get<0>(info.param) == Mode::Trash ? "_trash" : "_delete");
-    });
+INSTANTIATE_TEST_SUITE_P(Swaps, ConfinedRunTest,
+                         ::testing::Combine(::testing::Values(Mode::DeleteForGood, Mode::Trash),
+                                            ::testing::Range(0,
+                                                             static_cast<int>(std::size(kCases)))),
+                         [](const auto& info) {
+                           return std::string(kCases[std::get<1>(info.param)].name) +
+                                  (std::get<0>(info.param) == Mode::Trash ? "_trash" : "_delete");
+                         });
 
 class ConfinedRunFixture : public FormFixture {
  protected:
@@ -241,7 +260,8 @@ class ConfinedRunFixture : public FormFixture {
 TEST_F(ConfinedRunFixture, a_dropped_link_to_a_folder_cleans_that_folder_in_every_scope_and_mode) {
   for (const bool folderOnly : {true, false}) {
     for (const bool trash : {false, true}) {
-      SCOPED_TRACE(std::string(folderOnly ? "folder only" : "whole tree") + (trash ? ", trash" : ", delete"));
+      SCOPED_TRACE(std::string(folderOnly ? "folder only" : "whole tree") +
+                   (trash ? ", trash" : ", delete"));
       tree.File("real/a.bak");
       tree.File("real/sub/b.bak");
       tree.File("real/keep.txt");

@@ -139,7 +139,8 @@ TEST_F(FaultTest, a_folder_that_vanishes_during_the_run_is_passed_over) {
       tree.File("w/c/keep.txt");
       Mode(trash, c.folderOnly);
       pump.onPump = [&](int) {
-        if (Caption(form.get()).toStdString() == c.atCaption) TempTree::RemoveAll(tree.Path(c.vanishing));
+        if (Caption(form.get()).toStdString() == c.atCaption)
+          TempTree::RemoveAll(tree.Path(c.vanishing));
       };
 
       ASSERT_TRUE(Drop({tree.Path("w")}));

@@ -41,7 +41,8 @@ void RemoveEntryAt(int dirFd, const std::string& name) {
     if (DIR* dir = fdopendir(dup(fd))) {
       std::vector<std::string> names;
       while (const dirent* e = readdir(dir))
-        if (std::string(e->d_name) != "." && std::string(e->d_name) != "..") names.push_back(e->d_name);
+        if (std::string(e->d_name) != "." && std::string(e->d_name) != "..")
+          names.push_back(e->d_name);
       closedir(dir);
       for (const auto& n : names) RemoveEntryAt(fd, n);
     }
@@ -177,9 +178,9 @@ TEST_F(FolderHandleTest, delete_removes_files_and_links_as_links_never_folders_o
   EXPECT_FALSE(w->DeleteFile("a.bak")) << "already gone";
   EXPECT_FALSE(w->DeleteFile(""));
 
-  EXPECT_EQ(tree.Listing(), (std::vector<std::string>{"outside/", "outside/target.bak", "w/",
-                                                      "w/folder.bak/", "w/folder.bak/inner",
-                                                      "w/sub/", "w/sub/deeper.bak"}));
+  EXPECT_EQ(tree.Listing(),
+            (std::vector<std::string>{"outside/", "outside/target.bak", "w/", "w/folder.bak/",
+                                      "w/folder.bak/inner", "w/sub/", "w/sub/deeper.bak"}));
   EXPECT_EQ(TreeSnapshot(tree.Path("outside")), outside);
 }
 

@@ -6,6 +6,9 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -26,7 +29,8 @@ using Names = std::vector<std::string>;
 class UnprivilegedFaultTest : public FormFixture {
  protected:
   void SetUp() override {
-    if (geteuid() == 0) GTEST_SKIP() << "permission bits do not bite for root: run through run-as-user.sh";
+    if (geteuid() == 0)
+      GTEST_SKIP() << "permission bits do not bite for root: run through run-as-user.sh";
     FormFixture::SetUp();
     c().List1->clear();
     c().List1->AddItem(QStringLiteral("bak"));
@@ -53,7 +57,9 @@ TEST_F(UnprivilegedFaultTest, what_cannot_be_removed_or_listed_stays_and_the_run
     Names left;  // besides "w/", "w/after/" and the folder itself
   };
   const Case cases[] = {
-      {"a read-only folder: its files cannot be removed", "w/ro", 0555,
+      {"a read-only folder: its files cannot be removed",
+       "w/ro",
+       0555,
        {"w/ro/deeper/", "w/ro/x.bak"}},
       {"a folder that cannot be listed", "w/locked", 0000, {}},
       {"a folder that can be passed but not listed", "w/passable", 0311, {}},
@@ -88,6 +94,46 @@ TEST_F(UnprivilegedFaultTest, what_cannot_be_removed_or_listed_stays_and_the_run
       ExpectIdle();
       TempTree::RemoveAll(tree.Path("w"));
     }
+  }
+}
+
+TEST_F(UnprivilegedFaultTest, a_list_file_that_cannot_be_written_stays_and_the_window_closes) {
+  const std::string old = "tmp\tFalse\r\nbak\tTrue\r\n\r\n";
+  const std::string settings = std::string(std::getenv("XDG_CONFIG_HOME"));
+  struct Case {
+    const char* name;
+    mode_t listMode, folderMode, settingsMode;
+  };
+  const Case cases[] = {
+      {"a read-only list file", 0444, 0755, 0755},
+      // Then the list would go to the settings folder, which is not
+      // writable either.
+      {"a read-only program folder and settings folder", 0644, 0555, 0555},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    programTree.File("bak.lst", old);
+    TempTree::MakeDirs(settings);
+    ASSERT_EQ(chmod(programTree.Path("bak.lst").c_str(), c.listMode), 0);
+    ASSERT_EQ(chmod(programTree.Root().c_str(), c.folderMode), 0);
+    ASSERT_EQ(chmod(settings.c_str(), c.settingsMode), 0);
+    form.reset();
+    boxes.shown.clear();
+    form = std::make_unique<Form1>(Form1::Services{boxes, pump, fs});
+    form->Load();
+    ASSERT_EQ(this->c().List1->ListCount(), 2);
+
+    EXPECT_TRUE(form->close()) << "the window closes all the same";
+
+    chmod(programTree.Root().c_str(), 0755);
+    chmod(settings.c_str(), 0755);
+    std::ifstream in(programTree.Path("bak.lst"), std::ios::binary);
+    const std::string now((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(now, old);
+    ASSERT_EQ(boxes.shown.size(), 1u) << "the user is told once";
+    EXPECT_TRUE(boxes.shown[0].text.startsWith(Texts::kListNotSaved));
+    EXPECT_EQ(form->Run().flds(), nullptr);
+    chmod(programTree.Path("bak.lst").c_str(), 0644);
   }
 }
 
