@@ -4,7 +4,6 @@
 #include <unicode/utf8.h>
 
 #include <algorithm>
-#include <memory>
 
 namespace {
 
@@ -23,14 +22,18 @@ bool IsValidUtf8(std::string_view s) {
   return true;
 }
 
-// "*" matches any run of characters; everything else matches itself.
-bool GlobMatch(std::string_view pattern, std::string_view name) {
+char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// "*" matches any run of characters; everything else matches itself. The
+// name's bytes go through fold first (the pattern is folded already).
+template <typename Fold>
+bool GlobMatch(std::string_view pattern, std::string_view name, Fold fold) {
   std::size_t p = 0, n = 0, starP = std::string_view::npos, starN = 0;
   while (n < name.size()) {
     if (p < pattern.size() && pattern[p] == '*') {
       starP = p++;
       starN = n;
-    } else if (p < pattern.size() && pattern[p] == name[n]) {
+    } else if (p < pattern.size() && pattern[p] == fold(name[n])) {
       ++p;
       ++n;
     } else if (starP != std::string_view::npos) {
@@ -44,28 +47,32 @@ bool GlobMatch(std::string_view pattern, std::string_view name) {
   return p == pattern.size();
 }
 
+// One case map for the whole program: opening one costs more than folding a
+// name. Its use is read-only, so any thread may share it.
+const UCaseMap* FoldMap() {
+  static const auto map = [] {
+    UErrorCode status = U_ZERO_ERROR;
+    UCaseMap* m = ucasemap_open(nullptr, U_FOLD_CASE_DEFAULT, &status);
+    return U_FAILURE(status) ? nullptr : m;
+  }();
+  return map;
+}
+
 }  // namespace
 
 std::string FoldCase(std::string_view text) {
   std::string out(text);
-  if (IsAscii(text)) {
-    for (char& c : out)
-      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  if (IsAscii(text) || !IsValidUtf8(text)) {
+    for (char& c : out) c = AsciiLower(c);
     return out;
   }
-  if (!IsValidUtf8(text)) {
-    for (char& c : out)
-      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return out;
-  }
+  const UCaseMap* map = FoldMap();
+  if (!map) return out;
   UErrorCode status = U_ZERO_ERROR;
-  std::unique_ptr<UCaseMap, decltype(&ucasemap_close)> map(
-      ucasemap_open(nullptr, U_FOLD_CASE_DEFAULT, &status), ucasemap_close);
-  if (U_FAILURE(status)) return out;
   std::string folded(text.size() * 3 + 4, '\0');
   const int32_t length =
-      ucasemap_utf8FoldCase(map.get(), folded.data(), static_cast<int32_t>(folded.size()),
-                            text.data(), static_cast<int32_t>(text.size()), &status);
+      ucasemap_utf8FoldCase(map, folded.data(), static_cast<int32_t>(folded.size()), text.data(),
+                            static_cast<int32_t>(text.size()), &status);
   if (U_FAILURE(status)) return out;
   folded.resize(static_cast<std::size_t>(length));
   return folded;
@@ -83,7 +90,14 @@ FilePattern::FilePattern(std::string_view patterns) {
 }
 
 bool FilePattern::Matches(std::string_view name) const {
+  // Most names are ASCII: they fold byte by byte while they are compared,
+  // with no copy of the name.
+  if (IsAscii(name)) {
+    return std::any_of(folded_.begin(), folded_.end(),
+                       [&](const std::string& p) { return GlobMatch(p, name, AsciiLower); });
+  }
   const std::string folded = FoldCase(name);
-  return std::any_of(folded_.begin(), folded_.end(),
-                     [&](const std::string& p) { return GlobMatch(p, folded); });
+  return std::any_of(folded_.begin(), folded_.end(), [&](const std::string& p) {
+    return GlobMatch(p, folded, [](char c) { return c; });
+  });
 }

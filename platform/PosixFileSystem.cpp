@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -22,14 +23,9 @@ bool IsHiddenName(const std::string& path) {
   return start < path.size() && path[start] == '.';
 }
 
-struct DirCloser {
-  void operator()(DIR* d) const { closedir(d); }
-};
-using DirHandle = std::unique_ptr<DIR, DirCloser>;
-
 // The kind of a directory entry, reached through a link when follow is set.
-// Only asks the kernel when readdir did not say.
-mode_t EntryType(int dirFd, const dirent* e, bool follow) {
+// Only asks the kernel when the listing did not say.
+mode_t EntryType(int dirFd, const dirent64* e, bool follow) {
   switch (e->d_type) {
     case DT_REG: return S_IFREG;
     case DT_DIR: return S_IFDIR;
@@ -40,6 +36,38 @@ mode_t EntryType(int dirFd, const dirent* e, bool follow) {
   struct stat st;
   if (fstatat(dirFd, e->d_name, &st, follow ? 0 : AT_SYMLINK_NOFOLLOW) != 0) return 0;
   return st.st_mode & S_IFMT;
+}
+
+// Calls take(dirFd, entry) for every entry of a folder; false when the folder
+// cannot be opened. The entries are read with getdents64 into a buffer of our
+// own: opendir would also stat the folder, once more for each folder a run
+// lists. A read error ends the listing with the entries read so far.
+template <typename Take>
+bool ForEachEntry(const std::string& folder, Take&& take) {
+  const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  alignas(dirent64) char buffer[32768];
+  for (;;) {
+    const ssize_t n = getdents64(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    for (ssize_t at = 0; at < n;) {
+      const auto* e = reinterpret_cast<const dirent64*>(buffer + at);
+      at += e->d_reclen;
+      take(fd, e);
+    }
+  }
+  close(fd);
+  return true;
+}
+
+// Whether a folder's link count is 2 plus the number of its subfolders, as
+// ext2/3/4 and tmpfs keep it. Others (btrfs says 1, some network and FUSE
+// file systems guess) are listed to find out.
+bool LinkCountTellsSubfolders(const std::string& folder) {
+  constexpr long kExt = 0xEF53, kTmpfs = 0x01021994;
+  struct statfs fs;
+  return statfs(folder.c_str(), &fs) == 0 && (fs.f_type == kExt || fs.f_type == kTmpfs);
 }
 
 bool IsDotOrDotDot(const char* n) { return n[0] == '.' && (n[1] == 0 || (n[1] == '.' && n[2] == 0)); }
@@ -61,27 +89,30 @@ bool PosixFileSystem::IsFolder(const std::string& path) const {
 
 std::optional<std::vector<std::string>> PosixFileSystem::ListFiles(
     const std::string& folder) const {
-  DirHandle dir(opendir(folder.c_str()));
-  if (!dir) return std::nullopt;
-  const int fd = dirfd(dir.get());
   std::vector<std::string> names;
-  while (const dirent* e = readdir(dir.get())) {
-    if (e->d_name[0] == '.') continue;  // hidden, and the "." and ".." entries
+  const bool listed = ForEachEntry(folder, [&](int fd, const dirent64* e) {
+    if (e->d_name[0] == '.') return;  // hidden, and the "." and ".." entries
     if (EntryType(fd, e, /*follow=*/true) == S_IFREG) names.emplace_back(e->d_name);
-  }
+  });
+  if (!listed) return std::nullopt;
   return names;
 }
 
 std::optional<std::vector<std::string>> PosixFileSystem::ListSubfolders(
     const std::string& folder) const {
-  DirHandle dir(opendir(folder.c_str()));
-  if (!dir) return std::nullopt;
-  const int fd = dirfd(dir.get());
+  // A folder with a link count of 2 has no subfolder at all. Most folders of
+  // a tree are such leaves; a walk that skips reading them reads each of them
+  // only once, when it is cleaned.
+  struct stat st;
+  if (stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_nlink == 2 &&
+      LinkCountTellsSubfolders(folder))
+    return std::vector<std::string>{};
   std::vector<std::string> names;
-  while (const dirent* e = readdir(dir.get())) {
-    if (e->d_name[0] == '.' || IsDotOrDotDot(e->d_name)) continue;
+  const bool listed = ForEachEntry(folder, [&](int fd, const dirent64* e) {
+    if (e->d_name[0] == '.' || IsDotOrDotDot(e->d_name)) return;
     if (EntryType(fd, e, /*follow=*/false) == S_IFDIR) names.emplace_back(e->d_name);
-  }
+  });
+  if (!listed) return std::nullopt;
   return names;
 }
 

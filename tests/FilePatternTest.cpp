@@ -27,6 +27,12 @@ TEST(FilePattern, matches_names_by_wildcards_without_regard_to_case) {
       {"*.b?k", "x.bak", false},  // only "*" is a wildcard
       {"*.b?k", "x.b?k", true},
       {"", "x.bak", false},
+      // ASCII names are folded on the fly, others through Unicode folding: both
+      // meet the pattern as folded.
+      {"*.bak", "Übersicht_1.BAK", true},
+      {"*SS*", "straße.txt", true},
+      {"*ß*", "GLASS", true},
+      {"*.äbc", "x.abc", false},
   };
   for (const auto& c : cases)
     EXPECT_EQ(FilePattern(c.pattern).Matches(c.name), c.matches) << c.pattern << " / " << c.name;
