@@ -11,6 +11,7 @@
 
 #include "platform/BeneathResolver.h"
 #include "platform/PosixFolderHandle.h"
+#include "support/RemoveTree.h"
 #include "support/TempTree.h"
 #include "support/TreeSnapshot.h"
 
@@ -32,25 +33,6 @@ Identity IdentityOfPath(const std::string& path) {
   struct stat st {};
   lstat(path.c_str(), &st);
   return {st.st_dev, st.st_ino};
-}
-
-// Removes an entry and all below it by descriptor, so that no path grows long.
-void RemoveEntryAt(int dirFd, const std::string& name) {
-  const int fd = openat(dirFd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-  if (fd >= 0) {
-    if (DIR* dir = fdopendir(dup(fd))) {
-      std::vector<std::string> names;
-      while (const dirent* e = readdir(dir))
-        if (std::string(e->d_name) != "." && std::string(e->d_name) != "..")
-          names.push_back(e->d_name);
-      closedir(dir);
-      for (const auto& n : names) RemoveEntryAt(fd, n);
-    }
-    close(fd);
-    unlinkat(dirFd, name.c_str(), AT_REMOVEDIR);
-  } else {
-    unlinkat(dirFd, name.c_str(), 0);
-  }
 }
 
 class BeneathResolverTest : public ::testing::TestWithParam<BeneathWay> {
