@@ -1,6 +1,6 @@
 #include "platform/FilePattern.h"
 
-#include <unicode/ucasemap.h>
+#include <unicode/uchar.h>
 #include <unicode/utf8.h>
 
 #include <algorithm>
@@ -9,17 +9,6 @@ namespace {
 
 bool IsAscii(std::string_view s) {
   return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
-bool IsValidUtf8(std::string_view s) {
-  int32_t i = 0;
-  const auto length = static_cast<int32_t>(s.size());
-  while (i < length) {
-    UChar32 c;
-    U8_NEXT(s.data(), i, length, c);
-    if (c < 0) return false;
-  }
-  return true;
 }
 
 char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
@@ -47,35 +36,36 @@ bool GlobMatch(std::string_view pattern, std::string_view name, Fold fold) {
   return p == pattern.size();
 }
 
-// One case map for the whole program: opening one costs more than folding a
-// name. Its use is read-only, so any thread may share it.
-const UCaseMap* FoldMap() {
-  static const auto map = [] {
-    UErrorCode status = U_ZERO_ERROR;
-    UCaseMap* m = ucasemap_open(nullptr, U_FOLD_CASE_DEFAULT, &status);
-    return U_FAILURE(status) ? nullptr : m;
-  }();
-  return map;
-}
-
 }  // namespace
 
 std::string FoldCase(std::string_view text) {
-  std::string out(text);
-  if (IsAscii(text) || !IsValidUtf8(text)) {
-    for (char& c : out) c = AsciiLower(c);
+  std::string out;
+  out.reserve(text.size());
+  if (IsAscii(text)) {
+    for (const char c : text) out.push_back(AsciiLower(c));
     return out;
   }
-  const UCaseMap* map = FoldMap();
-  if (!map) return out;
-  UErrorCode status = U_ZERO_ERROR;
-  std::string folded(text.size() * 3 + 4, '\0');
-  const int32_t length =
-      ucasemap_utf8FoldCase(map, folded.data(), static_cast<int32_t>(folded.size()), text.data(),
-                            static_cast<int32_t>(text.size()), &status);
-  if (U_FAILURE(status)) return out;
-  folded.resize(static_cast<std::size_t>(length));
-  return folded;
+  // Simple case folding, one character for one: "ß" stays "ß" rather than
+  // becoming "ss", so a pattern never matches a name of other letters, and a
+  // text's fold begins with the fold of every text it begins with. Bytes that
+  // are not UTF-8 stay as they are.
+  const auto length = static_cast<int32_t>(text.size());
+  int32_t i = 0;
+  while (i < length) {
+    const int32_t start = i;
+    UChar32 c;
+    U8_NEXT(text.data(), i, length, c);
+    if (c < 0) {
+      out.append(text.data() + start, static_cast<std::size_t>(i - start));
+      continue;
+    }
+    c = u_foldCase(c, U_FOLD_CASE_DEFAULT);
+    char buffer[U8_MAX_LENGTH];
+    int32_t n = 0;
+    U8_APPEND_UNSAFE(buffer, n, c);
+    out.append(buffer, static_cast<std::size_t>(n));
+  }
+  return out;
 }
 
 FilePattern::FilePattern(std::string_view patterns) {

@@ -15,7 +15,7 @@ class FilePattern {
   std::vector<std::string> folded_;  // each pattern, case-folded
 };
 
-// Folds a name for a comparison without regard to case. ASCII bytes fold by
-// themselves; text that is valid UTF-8 gets Unicode case folding; other bytes
-// stay as they are.
+// Folds a name for a comparison without regard to case, character by
+// character (Unicode simple case folding). Bytes that are not UTF-8 stay as
+// they are.
 std::string FoldCase(std::string_view text);

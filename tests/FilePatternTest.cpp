@@ -30,10 +30,19 @@ TEST(FilePattern, matches_names_by_wildcards_without_regard_to_case) {
       // ASCII names are folded on the fly, others through Unicode folding: both
       // meet the pattern as folded.
       {"*.bak", "Übersicht_1.BAK", true},
-      {"*SS*", "straße.txt", true},
-      {"*ß*", "GLASS", true},
+      {"*SS*", "straße.txt", false},
+      {"*ß*", "GLASS", false},
       {"*.äbc", "x.abc", false},
   };
   for (const auto& c : cases)
     EXPECT_EQ(FilePattern(c.pattern).Matches(c.name), c.matches) << c.pattern << " / " << c.name;
+}
+
+TEST(FoldCase, keeps_a_texts_fold_a_prefix_of_the_fold_of_every_longer_text_it_begins) {
+  const std::string parents[] = {"/w/Ä", "/w/Straße", std::string("/w/caf\xC3"), "/w/ascii"};
+  for (const std::string& parent : parents) {
+    const std::string child = parent + "/\xFF\xFEsub";
+    EXPECT_EQ(FoldCase(child).rfind(FoldCase(parent), 0), 0u) << parent;
+  }
+  EXPECT_EQ(FoldCase("ÄÖÜ/ABC/\xFF"), "äöü/abc/\xFF");
 }

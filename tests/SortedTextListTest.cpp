@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "cleaning/SortedTextList.h"
+
+namespace {
+
+std::vector<std::string> Read(const SortedTextList& list) {
+  std::vector<std::string> out;
+  for (std::size_t i = 0; i < list.ListCount(); ++i) out.push_back(list.List(i));
+  return out;
+}
+
+TEST(SortedTextList, sorts_without_regard_to_case_and_puts_a_folder_before_what_it_holds) {
+  SortedTextList list;
+  for (const std::string text :
+       {"/w/b/c", "/w/Ä/\xFF", "/w/b", "/w/A", "/w/ä/x", "/w", "/w/Ä", "/w/b-x"})
+    list.AddItem(text);
+  const std::vector<std::string> sorted = Read(list);
+  ASSERT_EQ(sorted.size(), 8u);
+  EXPECT_EQ(sorted.front(), "/w");
+  const auto at = [&](const std::string& t) { return std::find(sorted.begin(), sorted.end(), t) - sorted.begin(); };
+  EXPECT_LT(at("/w/A"), at("/w/b"));
+  EXPECT_LT(at("/w/b"), at("/w/b/c"));
+  EXPECT_LT(at("/w/Ä"), at("/w/Ä/\xFF")) << "a name that is not UTF-8 still sorts after its folder";
+  EXPECT_LT(at("/w/Ä"), at("/w/ä/x"));
+}
+
+TEST(SortedTextList, stays_sorted_when_texts_come_after_a_read_and_clear_empties_it) {
+  SortedTextList list;
+  list.AddItem("b");
+  list.AddItem("d");
+  EXPECT_EQ(list.List(0), "b");
+  list.AddItem("A");
+  list.AddItem("c");
+  list.AddItem("B");  // equal to "b" without regard to case: after it
+  EXPECT_EQ(Read(list), (std::vector<std::string>{"A", "b", "B", "c", "d"}));
+  list.Clear();
+  EXPECT_EQ(list.ListCount(), 0u);
+  list.AddItem("z");
+  EXPECT_EQ(Read(list), std::vector<std::string>{"z"});
+}
+
+}  // namespace
