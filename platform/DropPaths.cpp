@@ -3,11 +3,19 @@
 #include <QMimeData>
 #include <QUrl>
 
+#include <unistd.h>
+
 #include <cctype>
 
 #include "platform/NativePath.h"
 
 namespace {
+
+std::string ThisHost() {
+  char name[256] = {};
+  if (gethostname(name, sizeof name - 1) != 0) return {};
+  return name;
+}
 
 int HexValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -33,21 +41,27 @@ std::string PercentDecode(const std::string& text) {
   return out;
 }
 
-// A file URL's path: file:///p or file://localhost/p. Other hosts and other
-// schemes are not local files.
+// A file URL's path: file:///p, file://localhost/p, file://<this host>/p or
+// file:/p. Other hosts and other schemes are not local files, and neither is
+// a path with a NUL in it: the system would see only the part before it.
 std::string LocalPathOf(const std::string& uri) {
-  static const std::string kScheme = "file://";
+  static const std::string kScheme = "file:";
   if (uri.size() <= kScheme.size()) return {};
   for (std::size_t i = 0; i < kScheme.size(); ++i)
     if (std::tolower(static_cast<unsigned char>(uri[i])) != kScheme[i]) return {};
-  const std::size_t pathStart = uri.find('/', kScheme.size());
-  if (pathStart == std::string::npos) return {};
-  const std::string host = uri.substr(kScheme.size(), pathStart - kScheme.size());
-  if (!host.empty() && host != "localhost") return {};
-  std::string path = uri.substr(pathStart);
+  std::string rest = uri.substr(kScheme.size());
+  if (rest.rfind("//", 0) == 0) {
+    const std::size_t pathStart = rest.find('/', 2);
+    if (pathStart == std::string::npos) return {};
+    const std::string host = rest.substr(2, pathStart - 2);
+    if (!host.empty() && host != "localhost" && host != ThisHost()) return {};
+    rest = rest.substr(pathStart);
+  }
+  if (rest.empty() || rest[0] != '/') return {};
   // A query or fragment is not part of a file's path.
-  path = path.substr(0, path.find_first_of("?#"));
-  return PercentDecode(path);
+  std::string path = PercentDecode(rest.substr(0, rest.find_first_of("?#")));
+  if (path.find('\0') != std::string::npos) return {};
+  return path;
 }
 
 }  // namespace
@@ -72,7 +86,10 @@ std::vector<std::string> DroppedPaths(const QMimeData& data) {
   static const QString kUriList = QStringLiteral("text/uri-list");
   if (data.hasFormat(kUriList)) return PathsFromUriList(data.data(kUriList).toStdString());
   std::vector<std::string> paths;
-  for (const QUrl& url : data.urls())
-    if (url.isLocalFile()) paths.push_back(ToNative(url.toLocalFile()));
+  for (const QUrl& url : data.urls()) {
+    if (!url.isLocalFile()) continue;
+    std::string path = ToNative(url.toLocalFile());
+    if (!path.empty() && path.find('\0') == std::string::npos) paths.push_back(std::move(path));
+  }
   return paths;
 }

@@ -301,8 +301,33 @@ TEST_F(CleaningRunTest, a_drop_without_a_local_path_starts_no_run) {
   auto* remote = new QMimeData;
   remote->setUrls({QUrl(QStringLiteral("https://example.invalid/a.bak"))});
   EXPECT_FALSE(DropData(remote));
+  // A NUL would cut the path short: the folder before it must not be cleaned.
+  tree.File("w/top.bak");
+  tree.File("w/x/in.bak");
+  for (const bool folderOnly : {true, false}) {
+    c().Option1[folderOnly ? 0 : 1]->setChecked(true);
+    auto* cut = new QMimeData;
+    cut->setData(QStringLiteral("text/uri-list"),
+                 QByteArray::fromStdString("file://" + tree.Path("w") + "%00/x\r\n"));
+    EXPECT_FALSE(DropData(cut));
+  }
+  EXPECT_TRUE(tree.Exists("w/top.bak"));
+  EXPECT_TRUE(tree.Exists("w/x/in.bak"));
   EXPECT_EQ(pump.count, 0);
   ExpectIdle();
+}
+
+TEST_F(CleaningRunTest, the_first_local_path_of_a_drop_is_the_one_cleaned) {
+  // A file manager's list may begin with an entry that is no local file; the
+  // run takes the first path that is one, as the shell's list of files would.
+  DeleteForGood();
+  tree.File("w/a.bak");
+  auto* mixed = new QMimeData;
+  mixed->setData(QStringLiteral("text/uri-list"),
+                 QByteArray::fromStdString("http://example.invalid/x\r\nfile://" + tree.Path("w") +
+                                           "\r\n"));
+  EXPECT_TRUE(DropData(mixed));
+  EXPECT_FALSE(tree.Exists("w/a.bak"));
 }
 
 TEST_F(CleaningRunTest, a_drop_whose_data_is_gone_at_the_drop_cleans_the_paths_of_its_drag) {

@@ -3,6 +3,8 @@
 #include <QMimeData>
 #include <QUrl>
 
+#include <unistd.h>
+
 #include "platform/DropPaths.h"
 
 TEST(DropPaths, decodes_file_urls_of_a_uri_list_to_bytes) {
@@ -13,9 +15,13 @@ TEST(DropPaths, decodes_file_urls_of_a_uri_list_to_bytes) {
       "file:///home/u/bad%FFname\r\n"  // not UTF-8: the byte arrives as it is
       "http://example.invalid/x\r\n"
       "file://otherhost/x\r\n"
+      "file:/single-slash\r\n"
+      "file:///home/u/w%00/x\r\n"  // a NUL would cut the path short: not a path
+      "file:relative\r\n"
       "file:///last-without-newline";
   const std::vector<std::string> expected = {"/home/u/a b", "/home/u/\xE6\x97\xA5",
-                                             "/home/u/bad\xFFname", "/last-without-newline"};
+                                             "/home/u/bad\xFFname", "/single-slash",
+                                             "/last-without-newline"};
   EXPECT_EQ(PathsFromUriList(list), expected);
 }
 
@@ -27,4 +33,11 @@ TEST(DropPaths, text_or_remote_urls_carry_no_local_path) {
   QMimeData remote;
   remote.setUrls({QUrl(QStringLiteral("https://example.invalid/a.bak"))});
   EXPECT_TRUE(DroppedPaths(remote).empty());
+}
+
+TEST(DropPaths, a_file_url_naming_this_host_is_local) {
+  char host[256] = {};
+  ASSERT_EQ(gethostname(host, sizeof host - 1), 0);
+  EXPECT_EQ(PathsFromUriList("file://" + std::string(host) + "/x/y\r\n"),
+            std::vector<std::string>{"/x/y"});
 }
