@@ -17,13 +17,31 @@ QString CheckListBox::List(int index) const {
   return it ? it->text() : QString();
 }
 
+int CheckListBox::ListIndex() const {
+  const QModelIndexList rows = selectionModel()->selectedRows();
+  return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+void CheckListBox::SetListIndex(int index) {
+  if (index < 0 || index >= count()) {
+    clearSelection();
+    return;
+  }
+  setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
+}
+
 void CheckListBox::AddItem(const QString& text) {
   auto* it = new QListWidgetItem(text, this);
   it->setFlags((it->flags() | Qt::ItemIsUserCheckable) & ~Qt::ItemIsEditable);
   it->setCheckState(Qt::Unchecked);
 }
 
-void CheckListBox::RemoveItem(int index) { delete takeItem(index); }
+void CheckListBox::RemoveItem(int index) {
+  // Qt would pick the next entry in its place; the removed one was the pick.
+  const bool picked = ListIndex() == index;
+  delete takeItem(index);
+  if (picked) clearSelection();
+}
 
 bool CheckListBox::Selected(int index) const {
   const QListWidgetItem* it = item(index);

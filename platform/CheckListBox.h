@@ -16,8 +16,10 @@ class CheckListBox : public QListWidget {
   void RemoveItem(int index);
   bool Selected(int index) const;  // the entry's checked flag
   void SetSelected(int index, bool checked);
-  int ListIndex() const { return currentRow(); }  // -1 when there is none
-  void SetListIndex(int index) { setCurrentRow(index); }
+  // The entry the user has picked, -1 when there is none. Qt gives a list a
+  // current row of its own when it takes the focus; only a selection counts.
+  int ListIndex() const;
+  void SetListIndex(int index);
 
  Q_SIGNALS:
   void KeyDown(int keyCode, int shift);

@@ -377,6 +377,26 @@ TEST_F(ExtensionRegistrationTest, removal_takes_the_entry_current_after_the_ques
   EXPECT_EQ(List(), (Entries{{"bak", true}, {"xlk", true}}));
 }
 
+TEST_F(ExtensionRegistrationTest, delete_asks_only_about_an_entry_the_user_picked) {
+  SetList({{"bak", true}, {"xlk", true}});
+  form->show();
+  c().List1->setFocus();
+  QCoreApplication::processEvents();
+  // The focus alone picks nothing.
+  Press(c().List1, Qt::Key_Delete);
+  EXPECT_TRUE(boxes.shown.empty());
+  EXPECT_EQ(c().List1->ListIndex(), -1);
+
+  c().List1->SetListIndex(0);
+  Press(c().List1, Qt::Key_Delete);
+  EXPECT_EQ(List(), (Entries{{"xlk", true}}));
+  // After a removal nothing is picked until the user picks again.
+  boxes.shown.clear();
+  Press(c().List1, Qt::Key_Delete);
+  EXPECT_TRUE(boxes.shown.empty());
+  EXPECT_EQ(List(), (Entries{{"xlk", true}}));
+}
+
 TEST(ExtensionTables, read_in_slots_and_pieces_as_written) {
   EXPECT_EQ(ExtensionTables::kForbidden.size(), 20);
   EXPECT_EQ(ExtensionTables::ForbiddenSlots(), (QStringList{"sys", "exe", "com", "386", "dll"}));
