@@ -60,10 +60,12 @@ void ExtensionListFile::LoadExtensionList() {
     const QStringView line = QStringView(text).mid(start, end - start);
     start = end + crLf.size();
     if (!line.contains(kTab)) break;
-    // Bytes that were not valid in the code page came back as U+FFFD; such a
-    // line is refused as a whole, quietly like any refused line of the file.
-    if (line.contains(QChar(QChar::ReplacementCharacter))) continue;
     const QList<QStringView> fields = line.split(kTab);
+    // Bytes that were not valid in the code page came back as U+FFFD: such an
+    // extension would come back as another one, so its line is refused,
+    // quietly like any refused line of the file. Bad bytes in the flag only
+    // make it something other than "False"; further fields are not read.
+    if (fields[0].contains(QChar(QChar::ReplacementCharacter))) continue;
     const int before = c_.List1->ListCount();
     registration_.RegisterExtension(fields[0].toString());
     // Only an entry this line added is unchecked, and only by exactly "False".
