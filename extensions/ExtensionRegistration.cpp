@@ -75,6 +75,12 @@ void ExtensionRegistration::Register() {
       messageBox_.Show(Texts::kUnstorableOpen + text + Texts::kUnstorableClose, kInformationOk);
     return;
   }
+  // The file list's pattern joins the entries with ";": one in an entry
+  // would make it two patterns, and "x;*" would match every file.
+  if (text.contains(QLatin1Char(';'))) {
+    if (ListLoaded_) messageBox_.Show(Texts::kCannotRegister, kInformationOk);
+    return;
+  }
   for (const QString& slot : Forbidden()) {
     if (text == slot) {
       if (ListLoaded_) messageBox_.Show(Texts::kForbidden, kCriticalOk);

@@ -197,6 +197,10 @@ TEST_F(ExtensionRegistrationTest, enter_in_text1_registers_by_the_rules) {
        kDefaults,
        "a\tb",
        {UnstorableBox("a\tb")}},
+      // A ";" would make one entry two patterns of the file list: "x;*" would
+      // delete every file.
+      {"a semicolon is refused", kDefaults, "x;*", {}, kDefaults, "x;*", {kEmptyBox}},
+      {"start-up refuses a semicolon quietly", {}, "bak;*", {}, {}, "bak;*", {}, false},
       // While the list loads, the forbidden and the warned ones say nothing.
       {"start-up drops a forbidden one quietly", kDefaults, "exe", {}, kDefaults, "exe", {}, false},
       {"start-up takes a warned one unasked", {}, "sxw", {}, {{"sxw", true}}, "sxw", {}, false},
