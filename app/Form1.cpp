@@ -103,13 +103,19 @@ void Form1::CreateControls() {
 }
 
 void Form1::WireEvents() {
-  // The run is started from the event loop rather than inside the drop, so
-  // that the file manager that sent the drop is answered at once instead of
-  // waiting for the whole run. The inputs are locked before that.
+  // The run starts from the event loop right after the drop rather than
+  // inside it, so that the file manager that sent the drop is answered at
+  // once instead of waiting for the whole run. Until it starts, and while it
+  // runs, a further drop is turned away.
   connect(c_.File1, &FileListBox::OLEDragDrop, this, [this](const std::vector<std::string>& paths) {
-    if (run_->Running() || unloaded_) return;
+    if (run_->Running() || runPending_ || unloaded_) return;
+    runPending_ = true;
     QMetaObject::invokeMethod(
-        this, [this, paths] { if (!unloaded_) run_->File1_OLEDragDrop(paths); },
+        this,
+        [this, paths] {
+          runPending_ = false;
+          if (!unloaded_) run_->File1_OLEDragDrop(paths);
+        },
         Qt::QueuedConnection);
   });
   connect(c_.Command1, &QPushButton::clicked, this, [this] { run_->Command1_Click(); });

@@ -52,4 +52,5 @@ class Form1 : public QWidget {
   std::unique_ptr<ExtensionRegistration> registration_;
   std::unique_ptr<ExtensionListFile> listFile_;
   bool unloaded_ = false;
+  bool runPending_ = false;  // a drop is taken and its run not yet started
 };

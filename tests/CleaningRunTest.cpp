@@ -358,6 +358,56 @@ TEST_F(CleaningRunTest, a_drop_whose_data_is_gone_at_the_drop_cleans_the_paths_o
   EXPECT_FALSE(tree.Exists("w/a.bak"));
 }
 
+TEST_F(CleaningRunTest, a_second_drop_before_the_run_starts_is_turned_away) {
+  DeleteForGood();
+  tree.File("first/a.bak");
+  tree.File("second/b.bak");
+  QWidget* target = c().File1->viewport();
+  std::vector<std::unique_ptr<QMimeData>> data;
+  for (const char* folder : {"first", "second"}) {
+    data.push_back(std::make_unique<QMimeData>());
+    data.back()->setUrls({QUrl::fromLocalFile(QString::fromStdString(tree.Path(folder)))});
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, data.back().get(), Qt::LeftButton,
+                          Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &enter);
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, data.back().get(), Qt::LeftButton,
+                    Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &drop);
+  }
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(tree.Exists("first/a.bak"));
+  EXPECT_TRUE(tree.Exists("second/b.bak"));
+  ExpectIdle();
+}
+
+TEST_F(CleaningRunTest, the_root_folder_is_cleaned_under_an_empty_caption) {
+  // Nothing checked, so nothing can go: the folder is pointed at and named.
+  SetExtensions({{"bak", false}});
+  QString caption;
+  boxes.onShow = [&] { caption = Caption(form.get()); };
+  form->Run().CleanFolder("/");
+  EXPECT_EQ(c().File1->Path(), "/");
+  EXPECT_EQ(caption, QString());
+  EXPECT_EQ(boxes.shown, (std::vector<Shown>{{Texts::kNoExtensionChecked, 16}}));
+}
+
+TEST_F(CleaningRunTest, a_folder_without_matches_changes_the_caption_and_lists_nothing) {
+  DeleteForGood();
+  FolderOnly();
+  tree.File("quiet/readme.txt");
+  QString caption;
+  std::size_t listed = 99;
+  pump.onPump = [&](int) {
+    caption = Caption(form.get());
+    listed = c().File1->ListCount();
+  };
+  ASSERT_TRUE(Drop({tree.Path("quiet")}));
+  EXPECT_EQ(caption, QStringLiteral("quiet"));
+  EXPECT_EQ(listed, 0u);
+  EXPECT_TRUE(boxes.shown.empty());
+  EXPECT_TRUE(tree.Exists("quiet/readme.txt"));
+}
+
 TEST_F(CleaningRunTest, the_window_is_locked_while_busy_and_shows_the_scope_until_the_first_folder) {
   DeleteForGood();
   tree.File("w/a.bak");
