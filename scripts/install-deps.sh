@@ -7,6 +7,7 @@ packages=(
   build-essential cmake pkg-config
   qt6-base-dev libicu-dev libglib2.0-dev
   libgtest-dev googletest
+  clang-14 libclang-rt-14-dev llvm-14
   "$@"
 )
 

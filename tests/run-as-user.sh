@@ -4,7 +4,7 @@
 # the program as it is. The program's temporary trees go to a folder that
 # user may write in.
 set -euo pipefail
-program=$1
+program=$(realpath "$1")
 shift
 
 if [ "$(id -u)" -ne 0 ]; then
@@ -25,6 +25,13 @@ if ! "${as_user[@]}" test -x "$program" -a -w "$work"; then
   program=$work/$(basename "$program")
   trap 'rm -rf "$work"' EXIT
 fi
+# The sanitizers' suppression file must be readable by that user too.
+if [[ "${LSAN_OPTIONS:-}" =~ suppressions=([^:]*) ]]; then
+  cp "${BASH_REMATCH[1]}" "$work/lsan.supp"
+  chmod 644 "$work/lsan.supp"
+  LSAN_OPTIONS=${LSAN_OPTIONS/suppressions=${BASH_REMATCH[1]}/suppressions=$work/lsan.supp}
+fi
 "${as_user[@]}" env QT_QPA_PLATFORM=offscreen BAKSWEEP_TEST_TMP="$work" \
   ${ASAN_OPTIONS:+ASAN_OPTIONS="$ASAN_OPTIONS"} ${UBSAN_OPTIONS:+UBSAN_OPTIONS="$UBSAN_OPTIONS"} \
-  ${LSAN_OPTIONS:+LSAN_OPTIONS="$LSAN_OPTIONS"} "$program" "$@"
+  ${LSAN_OPTIONS:+LSAN_OPTIONS="$LSAN_OPTIONS"} ${ASAN_SYMBOLIZER_PATH:+ASAN_SYMBOLIZER_PATH="$ASAN_SYMBOLIZER_PATH"} \
+  "$program" "$@"

@@ -1,0 +1,160 @@
+// Feeds arbitrary bytes to the list file reader, as start-up reads bak.lst,
+// and to the registration, as a person types into Text1 and presses Enter.
+// Whatever the bytes, nothing may crash or upset a sanitizer, and:
+// - the list that loads is saved, and the saved file loads back to the same
+//   list and saves to the same bytes again;
+// - every entry that the registration let in can be saved.
+// The first byte chooses the way in: even, the bytes are the list file;
+// odd, they are lines typed one after another.
+
+#include <QApplication>
+#include <QString>
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/Form1.h"
+#include "extensions/ExtensionRegistration.h"
+#include "platform/AnsiCodePage.h"
+#include "platform/CheckListBox.h"
+#include "platform/EventPump.h"
+#include "platform/KeyCodes.h"
+#include "platform/MessageBoxService.h"
+#include "platform/PosixFileSystem.h"
+#include "util/Texts.h"
+
+namespace {
+
+// The program's folder holds nothing but bak.lst, kept in memory.
+class MemoryFileSystem : public PosixFileSystem {
+ public:
+  static constexpr const char* kFolder = "/baksweep-fuzz";
+  bool Exists(const std::string& path, int) const override { return IsList(path) && list; }
+  bool IsFolder(const std::string& path) const override { return path == kFolder; }
+  bool IsWritableFolder(const std::string& path) const override { return path == kFolder; }
+  bool CreateFolders(const std::string&) override { return false; }
+  std::string ProgramFolder() const override { return kFolder; }
+  std::string UserConfigFolder() const override { return {}; }
+  std::optional<std::vector<std::string>> ListFiles(const std::string&) const override {
+    return std::nullopt;
+  }
+  std::optional<std::vector<std::string>> ListSubfolders(const std::string&) const override {
+    return std::nullopt;
+  }
+  std::unique_ptr<FolderHandle> OpenFolder(const std::string&) const override { return nullptr; }
+  bool ReadFile(const std::string& path, std::string& bytes) const override {
+    if (!IsList(path) || !list) return false;
+    bytes = *list;
+    return true;
+  }
+  bool ReplaceFile(const std::string& path, const std::string& bytes) override {
+    if (!IsList(path)) return false;
+    list = bytes;
+    return true;
+  }
+
+  std::optional<std::string> list;
+
+ private:
+  static bool IsList(const std::string& path) { return path == std::string(kFolder) + "/bak.lst"; }
+};
+
+// Answers Yes or No from the input's own bytes; notes a failed save.
+class AnsweringBoxes : public MessageBoxService {
+ public:
+  int Show(const QString& text, int style) override {
+    if (text.startsWith(Texts::kListNotSaved)) saveFailed = true;
+    if ((style & 0x0F) != MsgStyle::kYesNo) return MsgAnswer::kOk;
+    const bool yes = answers.empty() || (answers[next++ % answers.size()] & 1);
+    return yes ? MsgAnswer::kYes : MsgAnswer::kNo;
+  }
+  std::string answers;
+  std::size_t next = 0;
+  bool saveFailed = false;
+};
+
+class NoPump : public EventPump {
+ public:
+  void Pump() override {}
+};
+
+using Entries = std::vector<std::pair<QString, bool>>;
+
+Entries EntriesOf(Form1& form) {
+  Entries entries;
+  const CheckListBox& list = *form.Controls().List1;
+  for (int i = 0; i < list.ListCount(); ++i) entries.emplace_back(list.List(i), list.Selected(i));
+  return entries;
+}
+
+// What must hold, or the fuzzer is told of a fault.
+void Require(bool holds) {
+  if (!holds) __builtin_trap();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  static int argc = 1;
+  static char name[] = "list_file_fuzz";
+  static char* argv[] = {name, nullptr};
+  static QApplication app(argc, argv);
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) return 0;
+  const bool typed = data[0] & 1;
+  const std::string bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
+
+  MemoryFileSystem fs;
+  AnsweringBoxes boxes;
+  boxes.answers = bytes;
+  NoPump pump;
+  if (!typed) fs.list = bytes;
+
+  Entries first;
+  {
+    Form1 form({boxes, pump, fs});
+    form.Load();
+    if (typed) {
+      // One line a text, as the list file's code page or as UTF-8 by turns;
+      // an empty line presses Delete on the first entry.
+      std::size_t start = 0;
+      for (int line = 0; start <= bytes.size() && line < 64; ++line) {
+        std::size_t end = bytes.find('\n', start);
+        if (end == std::string::npos) end = bytes.size();
+        const std::string piece = bytes.substr(start, end - start);
+        start = end + 1;
+        if (piece.empty()) {
+          form.Controls().List1->SetListIndex(0);
+          form.Registration().List1_KeyDown(KeyCode::kDelete, 0);
+          continue;
+        }
+        const std::optional<QString> ansi = FromAnsiCodePage(piece);
+        form.Registration().RegisterExtension(line % 2 && ansi ? *ansi : QString::fromUtf8(piece));
+      }
+    }
+    first = EntriesOf(form);
+    form.close();
+  }
+  // Whatever entered through the registration can be saved.
+  Require(!boxes.saveFailed && fs.list.has_value());
+  const std::string saved = *fs.list;
+
+  {
+    Form1 form({boxes, pump, fs});
+    form.Load();
+    // An emptied list is saved as such, and the next start offers the
+    // defaults again.
+    const Entries defaults = {{QStringLiteral("bak"), true}, {QStringLiteral("xlk"), true}};
+    Require(EntriesOf(form) == (first.empty() ? defaults : first));
+    form.close();
+  }
+  Require(!boxes.saveFailed && (first.empty() || fs.list == saved));
+  return 0;
+}
