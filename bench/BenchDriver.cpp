@@ -2,9 +2,10 @@
 // what each one left behind, and writes one line per run to a results file;
 // the report phase turns that file into the table.
 //
-//   bench_driver --phase delete|collect|startup|trash|report|generate --bin DIR --work DIR
+//   bench_driver --phase delete|collect|startup|trash|report|generate|clean --bin DIR --work DIR
 //                [--reps N] [--seed N] [--sizes small,large] [--label nobus|bus]
 //                [--settle SECONDS]
+#include <dirent.h>
 #include <fcntl.h>
 #include <ftw.h>
 #include <sys/resource.h>
@@ -209,6 +210,9 @@ class Driver {
     }
   }
 
+  // Removes every tree this work folder holds.
+  void Clean() { RemoveCases(""); }
+
   // Leaves a fresh tree of each size for a look with a profiler.
   void Generate() {
     for (const std::string& size : o_.sizes)
@@ -216,6 +220,18 @@ class Driver {
   }
 
   void Trash() {
+    // On ext4 without a journal, a new inode is not taken from among those
+    // freed in the last 60 seconds (360 while their inode table is not yet
+    // written back), and the search past them made creating files several
+    // times slower. The trash creates two files for each file it takes, so
+    // no mass delete may come shortly before a trash run: the trees of
+    // earlier trash runs go first, then everything is written back and
+    // left alone past that window, and the trees of this phase stay until
+    // the next one.
+    RemoveCases("trash-" + o_.label + "-");
+    ::sync();
+    std::fprintf(stderr, "trash: letting earlier deletes age for %d s\n", kInodeAgeSeconds);
+    std::this_thread::sleep_for(std::chrono::seconds(kInodeAgeSeconds));
     for (const std::string& size : o_.sizes) {
       for (int rep = 0; rep < o_.reps; ++rep) {
         for (int turn = 0; turn < 2; ++turn) TrashOnce(size, (turn + rep) % 2 == 0, rep);
@@ -314,17 +330,17 @@ class Driver {
 
   void TrashOnce(const std::string& size, bool ours, int rep) {
     const std::string who = ours ? "baksweep" : "gio-trash";
-    const std::string caseDir = FreshCase(size, "trash-" + who);
+    const std::string caseDir =
+        FreshCase(size, "trash-" + o_.label + "-" + who + "-" + std::to_string(rep));
     const std::string tree = caseDir + "/tree";
     const std::string home = caseDir + "/home";
     MakeDirs(home + "/.local/share");
     const Listing before = ListTree(tree);
     const Listing outsideBefore = ListTree(caseDir + "/outside");
     const std::vector<std::string> trashed = Selected(before, Selection::kBakSweep);
-    // Let the deletes of the run before settle: on ext4 without a journal a
-    // new inode is not taken from among recently freed ones whose inode
-    // table is still dirty, and that search made file creation several
-    // times slower. Writing everything back ends it.
+    // The run before freed an inode for every file it trashed (GIO writes
+    // each restore record beside an empty one and renames it over); let the
+    // disk settle after writing everything back.
     ::sync();
     std::this_thread::sleep_for(std::chrono::duration<double>(o_.settle));
 
@@ -345,9 +361,21 @@ class Driver {
     if (problem.empty()) problem = CheckTrash(home + "/.local/share/Trash", tree, before, trashed);
     Record("trash", size, who, rep, seconds, r.maxrssKb, problem,
            "files=" + std::to_string(trashed.size()));
-    RemoveAll(caseDir);
-    ::sync();
   }
+
+  void RemoveCases(const std::string& prefix) {
+    DIR* dir = opendir((o_.work + "/cases").c_str());
+    if (!dir) return;
+    std::vector<std::string> doomed;
+    while (const dirent* e = readdir(dir)) {
+      const std::string name = e->d_name;
+      if (name.find(prefix) != std::string::npos) doomed.push_back(o_.work + "/cases/" + name);
+    }
+    closedir(dir);
+    for (const std::string& d : doomed) RemoveAll(d);
+  }
+
+  static constexpr int kInodeAgeSeconds = 65;
 
   void Record(const std::string& phase, const std::string& size, const std::string& who, int rep,
               double seconds, long maxrssKb, const std::string& problem, const std::string& note = "") {
@@ -393,7 +421,7 @@ int main(int argc, char** argv) {
   }
   if (o.phase.empty() || o.work.empty() || (o.phase != "report" && o.bin.empty())) {
     std::fprintf(stderr,
-                 "usage: %s --phase delete|collect|startup|trash|report --bin DIR --work DIR "
+                 "usage: %s --phase delete|collect|startup|trash|report|generate|clean --bin DIR --work DIR "
                  "[--reps N] [--seed N] [--sizes a,b] [--label nobus|bus] [--settle S]\n",
                  argv[0]);
     return 2;
@@ -406,6 +434,7 @@ int main(int argc, char** argv) {
     else if (o.phase == "startup") d.Startup();
     else if (o.phase == "trash") d.Trash();
     else if (o.phase == "generate") d.Generate();
+    else if (o.phase == "clean") d.Clean();
     else throw std::runtime_error("unknown phase " + o.phase);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "bench_driver: %s\n", e.what());

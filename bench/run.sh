@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Builds the benchmark in Release and runs BakSweep beside GNU find, a floor
+# walker and gio trash on fresh copies of the same trees; prints the table of
+# medians and ratios and draws the plot. Takes a quarter of an hour or so.
+#
+#   bench/run.sh [--dir FOLDER] [--reps N] [--quick]
+#
+# FOLDER (default: build-bench/bench-work) holds the trees; it must be on a
+# real disk, not a tmpfs (GIO will not trash there, and a tmpfs measures
+# nothing of a disk's file system).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+build=${BENCH_BUILD_DIR:-build-bench}
+work=""
+reps=5
+sizes=small,medium,large,flat
+settle=5
+while (($#)); do
+  case "$1" in
+    --dir) work=$2; shift 2 ;;
+    --reps) reps=$2; shift 2 ;;
+    --quick) reps=3; sizes=small,large,flat; settle=2; shift ;;
+    *) echo "usage: $0 [--dir FOLDER] [--reps N] [--quick]" >&2; exit 2 ;;
+  esac
+done
+work=${work:-$build/bench-work}
+
+# gio for the trash's anchor, dbus-run-session for the runs with a session
+# bus, gnuplot for the plot.
+scripts/install-deps.sh libglib2.0-bin dbus-daemon gnuplot-nox findutils
+
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DBAKSWEEP_BUILD_TESTS=OFF >/dev/null
+cmake --build "$build" -j"$(nproc)" --target bench_driver bench_window bench_collect bench_floor \
+  bench_empty_window >/dev/null
+
+mkdir -p "$work"
+work=$(cd "$work" && pwd)
+case "$(stat -f -c %T "$work")" in
+  tmpfs | ramfs) echo "$work is on a $(stat -f -c %T "$work"); give --dir on a real disk" >&2; exit 2 ;;
+esac
+bin=$(cd "$build/bench" && pwd)
+rm -rf "$work/cases" "$work/results.tsv"
+
+driver() { "$bin/bench_driver" --bin "$bin" --work "$work" --reps "$reps" "$@"; }
+echo "Trees and runs go to $work; every run is checked (progress on stderr)." >&2
+# The trash first, before any mass delete of the other phases (see
+# BenchDriver.cpp: new files are slow on ext4 shortly after mass deletes).
+driver --phase trash --sizes small --settle "$settle"
+# The same trash runs inside a session of their own with a session bus.
+dbus-run-session -- "$bin/bench_driver" --bin "$bin" --work "$work" --reps "$reps" \
+  --phase trash --sizes small --settle "$settle" --label bus
+driver --phase clean
+driver --phase startup
+driver --phase collect --sizes small,large
+driver --phase delete --sizes "$sizes"
+
+status=0
+driver --phase report >"$work/report.md" || status=$?
+(cd "$work" && gnuplot plot.gp) || echo "gnuplot failed; no plot" >&2
+echo
+echo "$(date +%F), $(nproc) cores, bench/run.sh ${reps} repetitions"
+cat "$work/report.md"
+echo
+echo "Report: $work/report.md  Plot: $work/plot.png" >&2
+exit $status
