@@ -8,6 +8,7 @@
 // odd, they are lines typed one after another.
 
 #include <QApplication>
+#include <QEvent>
 #include <QString>
 #include <cstdint>
 #include <cstdlib>
@@ -156,5 +157,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     form.close();
   }
   Require(!boxes.saveFailed && (first.empty() || fs.list == saved));
+  // What the windows left for the event loop (deferred deletes among it) is
+  // handled here, as the program's own loop would, so memory stays flat.
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   return 0;
 }
