@@ -3,6 +3,7 @@
 #include <unicode/translit.h>
 #include <unicode/unistr.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -22,6 +23,16 @@ icu::Transliterator* Folder() {
 }  // namespace
 
 QString FoldLowerHalfWidth(const QString& text) {
+  // ASCII is half-width already and only needs its capitals lowered; most
+  // extensions are, and start-up then never pays for building the
+  // transliterator (more than half of the window's start).
+  const bool ascii = std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+  if (ascii) {
+    QString lower = text;
+    for (QChar& c : lower)
+      if (c >= u'A' && c <= u'Z') c = QChar(c.unicode() + (u'a' - u'A'));
+    return lower;
+  }
   icu::Transliterator* folder = Folder();
   // Without ICU's transliteration data, lower case is the part we can still do.
   if (!folder) return text.toLower();

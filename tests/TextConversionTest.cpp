@@ -33,6 +33,9 @@ TEST(FoldLowerHalfWidth, folds_full_width_and_capitals_and_leaves_the_rest) {
       {"ｶﾞ", "ｶﾞ"},
       {".BAK", ".bak"},
       {"", ""},
+      // ASCII alone, and ASCII beside a full-width letter, fold alike.
+      {"Az@[`{~", "az@[`{~"},
+      {"Az@[`{~Ａ", "az@[`{~a"},
   };
   for (const auto& c : cases) EXPECT_EQ(FoldLowerHalfWidth(c.in), c.out) << c.in.toStdString();
 }
