@@ -35,6 +35,9 @@ using Clock = std::chrono::steady_clock;
 constexpr int kEntries = 10000;
 constexpr int kRounds = 25;
 constexpr auto kTimeBudget = std::chrono::seconds(40);
+// A save syncs the disk; on a machine busy with other writes that can take
+// long, and a slow round is no failure of the save.
+constexpr int kWaitMs = 60000;
 
 std::string ReadAll(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -88,7 +91,7 @@ pid_t Start(const std::string& program) {
 // The program has set up its handling of SIGTERM: from now on the signal
 // closes the window instead of ending the program on the spot.
 bool WaitUntilItHandlesSigterm(pid_t pid) {
-  const auto deadline = Clock::now() + std::chrono::seconds(20);
+  const auto deadline = Clock::now() + std::chrono::seconds(60);
   const std::string status = "/proc/" + std::to_string(pid) + "/status";
   while (Clock::now() < deadline) {
     std::ifstream in(status);
@@ -170,9 +173,9 @@ TEST(ListFileCrashTest, a_save_killed_at_any_moment_leaves_the_old_list_or_the_n
   pid_t pid = Start(program);
   ASSERT_TRUE(WaitUntilItHandlesSigterm(pid));
   kill(pid, SIGTERM);
-  ASSERT_TRUE(WaitForEvent(watch, SaveBegins, 20000));
+  ASSERT_TRUE(WaitForEvent(watch, SaveBegins, kWaitMs));
   const auto saveStart = Clock::now();
-  ASSERT_TRUE(WaitForEvent(watch, SaveEnds, 20000));
+  ASSERT_TRUE(WaitForEvent(watch, SaveEnds, kWaitMs));
   const auto saveTime = Clock::now() - saveStart;
   int status = 0;
   ASSERT_EQ(waitpid(pid, &status, 0), pid);
@@ -194,7 +197,7 @@ TEST(ListFileCrashTest, a_save_killed_at_any_moment_leaves_the_old_list_or_the_n
     pid = Start(program);
     ASSERT_TRUE(WaitUntilItHandlesSigterm(pid));
     kill(pid, SIGTERM);
-    ASSERT_TRUE(WaitForEvent(watch, SaveBegins, 20000));
+    ASSERT_TRUE(WaitForEvent(watch, SaveBegins, kWaitMs));
     std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
     kill(pid, SIGKILL);
     ASSERT_EQ(waitpid(pid, &status, 0), pid);
