@@ -106,12 +106,6 @@ class BadInputTest : public FormFixture {
     data->setData(QStringLiteral("text/uri-list"), QByteArray::fromStdString(uri + "\r\n"));
     return DropData(data);
   }
-  void ExpectIdle() {
-    EXPECT_EQ(Caption(form.get()), Texts::kProductName);
-    EXPECT_TRUE(c().File1->isEnabled());
-    EXPECT_TRUE(c().Command1->isHidden());
-    EXPECT_FALSE(form->Run().Running());
-  }
 
   TempTree tree;
 };

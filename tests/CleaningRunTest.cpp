@@ -44,18 +44,6 @@ class CleaningRunTest : public FormFixture {
     return captions;
   }
 
-  void ExpectIdle() {
-    EXPECT_EQ(Caption(form.get()), Texts::kProductName);
-    EXPECT_TRUE(c().File1->isEnabled());
-    EXPECT_TRUE(c().List1->isEnabled());
-    EXPECT_TRUE(c().Text1->isEnabled());
-    EXPECT_TRUE(c().Frame1->isEnabled());
-    EXPECT_TRUE(c().Option1[0]->isEnabled() && c().Option1[1]->isEnabled());
-    EXPECT_TRUE(c().Check1->isEnabled());
-    EXPECT_TRUE(c().StatusBar1->isEnabled());
-    EXPECT_TRUE(c().Command1->isHidden());
-    EXPECT_FALSE(form->Run().Running());
-  }
 
   TempTree tree;
 };

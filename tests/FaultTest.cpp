@@ -59,15 +59,6 @@ class FaultTest : public FormFixture {
     c().Option1[folderOnly ? 0 : 1]->setChecked(true);
   }
 
-  void ExpectIdle() {
-    EXPECT_EQ(Caption(form.get()), Texts::kProductName);
-    EXPECT_TRUE(c().File1->isEnabled());
-    EXPECT_TRUE(c().List1->isEnabled());
-    EXPECT_TRUE(c().Option1[0]->isEnabled());
-    EXPECT_TRUE(c().Check1->isEnabled());
-    EXPECT_TRUE(c().Command1->isHidden());
-    EXPECT_FALSE(form->Run().Running());
-  }
 
   VanishingFileSystem vanishingFs;
   TempTree tree;

@@ -37,14 +37,6 @@ class UnprivilegedFaultTest : public FormFixture {
     c().List1->SetSelected(0, true);
   }
 
-  void ExpectIdle() {
-    EXPECT_EQ(Caption(form.get()), Texts::kProductName);
-    EXPECT_TRUE(c().File1->isEnabled());
-    EXPECT_TRUE(c().List1->isEnabled());
-    EXPECT_TRUE(c().Check1->isEnabled());
-    EXPECT_TRUE(c().Command1->isHidden());
-    EXPECT_FALSE(form->Run().Running());
-  }
 
   TempTree tree;
 };

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QUrl>
 #include <memory>
 #include <string>
@@ -12,10 +15,16 @@
 
 #include "app/Form1.h"
 #include "cleaning/CleaningRun.h"
+#include "platform/CheckListBox.h"
 #include "platform/FileListBox.h"
+#include "platform/HintFrame.h"
 #include "platform/PosixFileSystem.h"
+#include "platform/StatusBar.h"
+#include "platform/TextBox.h"
+#include "platform/WindowCaption.h"
 #include "support/Fakes.h"
 #include "support/TempTree.h"
+#include "util/Texts.h"
 
 // A file system whose program folder is a test's own folder, so that the
 // list file a test window reads and writes is the test's. A test can make
@@ -64,6 +73,21 @@ class FormFixture : public ::testing::Test {
   }
 
   const MainWindowControls& c() const { return form->Controls(); }
+
+  // The window is idle again: its caption back, every input unlocked, the
+  // cancel button hidden.
+  void ExpectIdle() {
+    EXPECT_EQ(Caption(form.get()), Texts::kProductName);
+    EXPECT_TRUE(c().File1->isEnabled());
+    EXPECT_TRUE(c().List1->isEnabled());
+    EXPECT_TRUE(c().Text1->isEnabled());
+    EXPECT_TRUE(c().Frame1->isEnabled());
+    EXPECT_TRUE(c().Option1[0]->isEnabled() && c().Option1[1]->isEnabled());
+    EXPECT_TRUE(c().Check1->isEnabled());
+    EXPECT_TRUE(c().StatusBar1->isEnabled());
+    EXPECT_TRUE(c().Command1->isHidden());
+    EXPECT_FALSE(form->Run().Running());
+  }
 
   // A drop as a file manager sends it: a text/uri-list of file URLs, onto
   // the file list's viewport. Returns whether the drop was taken; the run
