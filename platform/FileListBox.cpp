@@ -132,11 +132,13 @@ void FileListBox::dragLeaveEvent(QDragLeaveEvent* event) {
 }
 
 void FileListBox::dropEvent(QDropEvent* event) {
-  std::vector<std::string> paths = DroppedPaths(*event->mimeData());
-  // Some drag sources under X11 answer the request for the data only while
-  // the drag is on its way, not at the drop; the paths are the same.
-  if (paths.empty()) paths = std::move(dragPaths_);
+  // The paths were read when the drag came over the list, and a drag's data
+  // does not change on its way. Asking again at the drop can stall: a drag
+  // source under X11 may have stopped answering by then, and the request
+  // waits for a time-out of seconds before it comes back empty.
+  std::vector<std::string> paths = std::move(dragPaths_);
   dragPaths_.clear();
+  if (paths.empty()) paths = DroppedPaths(*event->mimeData());
   if (paths.empty()) {
     event->ignore();
     return;
