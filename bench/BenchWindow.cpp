@@ -23,7 +23,7 @@
 #include <string>
 
 #include "app/Form1.h"
-#include "app/ProgramIcon.h"
+#include "app/ApplicationIdentity.h"
 #include "bench/IdleProbe.h"
 #include "bench/PeakMemory.h"
 #include "cleaning/CleaningRun.h"
@@ -32,7 +32,6 @@
 #include "platform/PosixFileSystem.h"
 #include "platform/QtEventPump.h"
 #include "platform/QtMessageBoxService.h"
-#include "util/Texts.h"
 
 namespace {
 
@@ -57,17 +56,6 @@ class RunWatch : public QObject {
 
  private:
   std::function<void()> onUnlocked_;
-};
-
-class PaintWatch : public QObject {
- public:
-  bool painted = false;
-
- protected:
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::Paint) painted = true;
-    return false;
-  }
 };
 
 void Drop(QWidget* target, const std::string& path) {
@@ -98,9 +86,7 @@ int main(int argc, char* argv[]) {
 
   // As main() starts the program.
   QApplication app(argc, argv);
-  QApplication::setApplicationName(Texts::kProductName);
-  QApplication::setWindowIcon(ProgramIcon());
-  QGuiApplication::setDesktopFileName(QStringLiteral("baksweep"));
+  SetApplicationIdentity();
   PosixFileSystem fs;
   QtEventPump pump;
   QtMessageBoxService messageBox;

@@ -10,17 +10,6 @@
 
 namespace {
 
-class PaintWatch : public QObject {
- public:
-  bool painted = false;
-
- protected:
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::Paint) painted = true;
-    return false;
-  }
-};
-
 }  // namespace
 
 int main(int argc, char* argv[]) {

@@ -30,3 +30,15 @@ class IdleProbe : public QObject {
   std::function<bool()> ready_;
   std::function<void()> done_;
 };
+
+// Tells whether a window it watches has painted at least once.
+class PaintWatch : public QObject {
+ public:
+  bool painted = false;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) painted = true;
+    return false;
+  }
+};

@@ -10,7 +10,7 @@
 #include <cstdlib>
 
 #include "app/Form1.h"
-#include "app/ProgramIcon.h"
+#include "app/ApplicationIdentity.h"
 #include "cleaning/CleaningRun.h"
 #include "platform/PosixFileSystem.h"
 #include "platform/QtEventPump.h"
@@ -20,8 +20,7 @@
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
-  QApplication::setApplicationName(Texts::kProductName);
-  QApplication::setWindowIcon(ProgramIcon());
+  SetApplicationIdentity();
 
   PosixFileSystem fs;
   QtEventPump pump;
