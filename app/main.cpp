@@ -2,23 +2,15 @@
 
 #include "app/ApplicationIdentity.h"
 #include "app/CloseOnSignal.h"
-#include "app/Form1.h"
-#include "platform/PosixFileSystem.h"
-#include "platform/QtEventPump.h"
-#include "platform/QtMessageBoxService.h"
+#include "app/ProgramWindow.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   SetApplicationIdentity();
 
-  PosixFileSystem fs;
-  QtEventPump pump;
-  QtMessageBoxService messageBox;
-  Form1 window({messageBox, pump, fs});
-  messageBox.SetOwner(&window);
+  ProgramWindow program;
   // Asked to end (logout, kill), the window closes and saves its list.
-  CloseOnSignal(&window);
-  window.Load();
-  window.show();
+  CloseOnSignal(&program.window);
+  program.window.show();
   return app.exec();
 }

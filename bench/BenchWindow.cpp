@@ -23,15 +23,13 @@
 #include <string>
 
 #include "app/Form1.h"
+#include "app/ProgramWindow.h"
 #include "app/ApplicationIdentity.h"
 #include "bench/IdleProbe.h"
 #include "bench/PeakMemory.h"
 #include "cleaning/CleaningRun.h"
 #include "platform/CheckListBox.h"
 #include "platform/FileListBox.h"
-#include "platform/PosixFileSystem.h"
-#include "platform/QtEventPump.h"
-#include "platform/QtMessageBoxService.h"
 
 namespace {
 
@@ -87,12 +85,8 @@ int main(int argc, char* argv[]) {
   // As main() starts the program.
   QApplication app(argc, argv);
   SetApplicationIdentity();
-  PosixFileSystem fs;
-  QtEventPump pump;
-  QtMessageBoxService messageBox;
-  Form1 window({messageBox, pump, fs});
-  messageBox.SetOwner(&window);
-  window.Load();
+  ProgramWindow program;
+  Form1& window = program.window;
   PaintWatch paints;
   window.installEventFilter(&paints);
   window.show();

@@ -28,14 +28,6 @@ const std::string kDefaultFile = "bak\tTrue\r\nxlk\tTrue\r\n\r\n";
 const Shown kEmptyBox{Texts::kCannotRegister, 64};
 const Shown kDuplicateBox{Texts::kAlreadyRegistered, 64};
 
-std::optional<std::string> FileBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
 // Sets an environment variable for one test and gives back the old value.
 class ScopedEnv {
  public:

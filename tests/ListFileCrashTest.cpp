@@ -39,13 +39,6 @@ constexpr auto kTimeBudget = std::chrono::seconds(40);
 // long, and a slow round is no failure of the save.
 constexpr int kWaitMs = 60000;
 
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
 void WriteAll(const std::string& path, const std::string& bytes) {
   const std::string temp = path + ".test";
   std::ofstream(temp, std::ios::binary) << bytes;
@@ -180,7 +173,7 @@ TEST(ListFileCrashTest, a_save_killed_at_any_moment_leaves_the_old_list_or_the_n
   int status = 0;
   ASSERT_EQ(waitpid(pid, &status, 0), pid);
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-  ASSERT_EQ(ReadAll(list), newList);
+  ASSERT_EQ(FileBytes(list), newList);
   EXPECT_EQ(RemoveLeftovers(tree.Root()), 0);
 
   // Then kills at random moments from the start of the save to its end.
@@ -202,7 +195,7 @@ TEST(ListFileCrashTest, a_save_killed_at_any_moment_leaves_the_old_list_or_the_n
     kill(pid, SIGKILL);
     ASSERT_EQ(waitpid(pid, &status, 0), pid);
 
-    const std::string now = ReadAll(list);
+    const std::string now = FileBytes(list).value_or(std::string());
     const bool isOld = now == oldList, isNew = now == newList;
     EXPECT_TRUE(isOld || isNew) << "round " << rounds << ": " << now.size() << " bytes";
     readOld += isOld;

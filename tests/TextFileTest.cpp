@@ -25,14 +25,6 @@ class FolderFileSystem : public PosixFileSystem {
   bool failReplace = false;
 };
 
-std::optional<std::string> FileBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
 class TextFileTest : public ::testing::Test {
  protected:
   void SetUp() override { fs.programFolder = tree.Root(); }

@@ -10,11 +10,9 @@
 #include <cstdlib>
 
 #include "app/Form1.h"
+#include "app/ProgramWindow.h"
 #include "app/ApplicationIdentity.h"
 #include "cleaning/CleaningRun.h"
-#include "platform/PosixFileSystem.h"
-#include "platform/QtEventPump.h"
-#include "platform/QtMessageBoxService.h"
 #include "platform/WindowCaption.h"
 #include "util/Texts.h"
 
@@ -22,12 +20,8 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   SetApplicationIdentity();
 
-  PosixFileSystem fs;
-  QtEventPump pump;
-  QtMessageBoxService messageBox;
-  Form1 window({messageBox, pump, fs});
-  messageBox.SetOwner(&window);
-  window.Load();
+  ProgramWindow program;
+  Form1& window = program.window;
   window.show();
 
   const int delay = argc > 1 ? std::atoi(argv[1]) : 0;

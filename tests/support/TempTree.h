@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,3 +34,6 @@ class TempTree {
  private:
   std::string root_;
 };
+
+// The whole content of a file, byte for byte; nothing when it cannot be read.
+std::optional<std::string> FileBytes(const std::string& path);

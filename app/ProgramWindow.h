@@ -1,0 +1,20 @@
+#pragma once
+
+#include "app/Form1.h"
+#include "platform/PosixFileSystem.h"
+#include "platform/QtEventPump.h"
+#include "platform/QtMessageBoxService.h"
+
+// The main window with the real services, loaded and ready to show: the
+// program itself, and the tools that run it as it runs.
+struct ProgramWindow {
+  ProgramWindow() {
+    messageBox.SetOwner(&window);
+    window.Load();
+  }
+
+  PosixFileSystem fs;
+  QtEventPump pump;
+  QtMessageBoxService messageBox;
+  Form1 window{{messageBox, pump, fs}};
+};
