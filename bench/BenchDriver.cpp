@@ -69,7 +69,7 @@ void RemoveAll(const std::string& path) {
 }
 
 struct ChildResult {
-  double seconds = 0;       // from the fork to the exit, or to the first line
+  double seconds = 0;  // from the fork to the exit, or to the first line
   long maxrssKb = 0;
   int status = -1;
   std::string out;
@@ -174,10 +174,13 @@ class Driver {
           if (ours) {
             const ChildResult r = RunChild({o_.bin + "/bench_collect", tree}, Env(), ErrFile());
             const auto at = r.out.find("folders ");
-            const std::uint64_t found = at == std::string::npos ? 0 : std::stoull(r.out.substr(at + 8));
-            std::string problem = r.status != 0 ? "exit " + std::to_string(r.status) + ": " + r.err : "";
+            const std::uint64_t found =
+                at == std::string::npos ? 0 : std::stoull(r.out.substr(at + 8));
+            std::string problem =
+                r.status != 0 ? "exit " + std::to_string(r.status) + ": " + r.err : "";
             if (problem.empty() && found != walked)
-              problem = "found " + std::to_string(found) + " folders, expected " + std::to_string(walked);
+              problem =
+                  "found " + std::to_string(found) + " folders, expected " + std::to_string(walked);
             Record("collect", size, "baksweep", rep, ElapsedFromOutput(r.out), r.maxrssKb, problem);
           } else {
             const ChildResult r = RunChild({"find", tree, "-type", "d"}, Env(true), ErrFile(),
@@ -204,7 +207,8 @@ class Driver {
         const bool isOurs = (turn + rep) % 2 == 0;
         const ChildResult r = RunChild(isOurs ? ours : empty, Env(), ErrFile(), true);
         const bool idle = r.out.rfind("idle\n", 0) == 0;
-        Record("startup", "-", isOurs ? "baksweep" : "empty-window", rep, r.seconds, PeakFromOutput(r),
+        Record("startup", "-", isOurs ? "baksweep" : "empty-window", rep, r.seconds,
+               PeakFromOutput(r),
                idle && r.status == 0 ? "" : "exit " + std::to_string(r.status) + ": " + r.err);
       }
     }
@@ -306,23 +310,24 @@ class Driver {
       r = RunChild({o_.bin + "/bench_floor", tree}, Env(true), ErrFile());
       seconds = r.seconds;
     } else if (who == "find") {
-      r = RunChild({"find", tree, "(", "-iname", "*.bak", "-o", "-iname", "*.xlk", ")", "-type", "f",
-                    "-not", "-name", ".*", "-delete"},
+      r = RunChild({"find", tree, "(", "-iname", "*.bak", "-o", "-iname", "*.xlk", ")", "-type",
+                    "f", "-not", "-name", ".*", "-delete"},
                    Env(true), ErrFile());
       seconds = r.seconds;
     } else {
       // The same files as the program: links to files too, nothing in hidden
       // folders (-prune does not work beside -delete, so hidden paths are
       // filtered instead of skipped).
-      r = RunChild({"find", tree, "(", "-iname", "*.bak", "-o", "-iname", "*.xlk", ")", "-not",
-                    "-path", tree + "/.*", "-not", "-path", tree + "/*/.*", "-xtype", "f",
-                    "-delete"},
-                   Env(true), ErrFile());
+      r = RunChild(
+          {"find", tree, "(", "-iname", "*.bak", "-o", "-iname", "*.xlk", ")", "-not", "-path",
+           tree + "/.*", "-not", "-path", tree + "/*/.*", "-xtype", "f", "-delete"},
+          Env(true), ErrFile());
       seconds = r.seconds;
     }
     std::string problem = r.status != 0 ? "exit " + std::to_string(r.status) + ": " + r.err : "";
     if (problem.empty()) problem = CompareAfterRemoval(before, ListTree(tree), removed);
-    if (problem.empty()) problem = CompareAfterRemoval(outsideBefore, ListTree(caseDir + "/outside"), {});
+    if (problem.empty())
+      problem = CompareAfterRemoval(outsideBefore, ListTree(caseDir + "/outside"), {});
     Record("delete", size, who, rep, seconds, r.maxrssKb, problem);
     RemoveAll(caseDir);
     ::sync();
@@ -357,7 +362,8 @@ class Driver {
     }
     std::string problem = r.status != 0 ? "exit " + std::to_string(r.status) + ": " + r.err : "";
     if (problem.empty()) problem = CompareAfterRemoval(before, ListTree(tree), trashed);
-    if (problem.empty()) problem = CompareAfterRemoval(outsideBefore, ListTree(caseDir + "/outside"), {});
+    if (problem.empty())
+      problem = CompareAfterRemoval(outsideBefore, ListTree(caseDir + "/outside"), {});
     if (problem.empty()) problem = CheckTrash(home + "/.local/share/Trash", tree, before, trashed);
     Record("trash", size, who, rep, seconds, r.maxrssKb, problem,
            "files=" + std::to_string(trashed.size()));
@@ -378,7 +384,8 @@ class Driver {
   static constexpr int kInodeAgeSeconds = 65;
 
   void Record(const std::string& phase, const std::string& size, const std::string& who, int rep,
-              double seconds, long maxrssKb, const std::string& problem, const std::string& note = "") {
+              double seconds, long maxrssKb, const std::string& problem,
+              const std::string& note = "") {
     std::string flat = problem;
     std::replace(flat.begin(), flat.end(), '\n', ' ');
     std::replace(flat.begin(), flat.end(), '\t', ' ');
@@ -406,36 +413,52 @@ int main(int argc, char** argv) {
   Options o;
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string key = argv[i], value = argv[i + 1];
-    if (key == "--phase") o.phase = value;
-    else if (key == "--bin") o.bin = value;
-    else if (key == "--work") o.work = value;
-    else if (key == "--label") o.label = value;
-    else if (key == "--reps") o.reps = std::stoi(value);
-    else if (key == "--seed") o.seed = std::stoull(value);
-    else if (key == "--sizes") o.sizes = Split(value, ',');
-    else if (key == "--settle") o.settle = std::stod(value);
+    if (key == "--phase")
+      o.phase = value;
+    else if (key == "--bin")
+      o.bin = value;
+    else if (key == "--work")
+      o.work = value;
+    else if (key == "--label")
+      o.label = value;
+    else if (key == "--reps")
+      o.reps = std::stoi(value);
+    else if (key == "--seed")
+      o.seed = std::stoull(value);
+    else if (key == "--sizes")
+      o.sizes = Split(value, ',');
+    else if (key == "--settle")
+      o.settle = std::stod(value);
     else {
       std::fprintf(stderr, "unknown option %s\n", key.c_str());
       return 2;
     }
   }
   if (o.phase.empty() || o.work.empty() || (o.phase != "report" && o.bin.empty())) {
-    std::fprintf(stderr,
-                 "usage: %s --phase delete|collect|startup|trash|report|generate|clean --bin DIR --work DIR "
-                 "[--reps N] [--seed N] [--sizes a,b] [--label nobus|bus] [--settle S]\n",
-                 argv[0]);
+    std::fprintf(
+        stderr,
+        "usage: %s --phase delete|collect|startup|trash|report|generate|clean --bin DIR --work DIR "
+        "[--reps N] [--seed N] [--sizes a,b] [--label nobus|bus] [--settle S]\n",
+        argv[0]);
     return 2;
   }
   try {
     if (o.phase == "report") return PrintReport(o.work + "/results.tsv", o.work, std::cout) ? 0 : 1;
     Driver d(o);
-    if (o.phase == "delete") d.Delete();
-    else if (o.phase == "collect") d.Collect();
-    else if (o.phase == "startup") d.Startup();
-    else if (o.phase == "trash") d.Trash();
-    else if (o.phase == "generate") d.Generate();
-    else if (o.phase == "clean") d.Clean();
-    else throw std::runtime_error("unknown phase " + o.phase);
+    if (o.phase == "delete")
+      d.Delete();
+    else if (o.phase == "collect")
+      d.Collect();
+    else if (o.phase == "startup")
+      d.Startup();
+    else if (o.phase == "trash")
+      d.Trash();
+    else if (o.phase == "generate")
+      d.Generate();
+    else if (o.phase == "clean")
+      d.Clean();
+    else
+      throw std::runtime_error("unknown phase " + o.phase);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "bench_driver: %s\n", e.what());
     return 1;

@@ -22,9 +22,9 @@
 #include <memory>
 #include <string>
 
+#include "app/ApplicationIdentity.h"
 #include "app/Form1.h"
 #include "app/ProgramWindow.h"
-#include "app/ApplicationIdentity.h"
 #include "bench/IdleProbe.h"
 #include "bench/PeakMemory.h"
 #include "cleaning/CleaningRun.h"
@@ -75,9 +75,9 @@ void Drop(QWidget* target, const std::string& path) {
 
 int main(int argc, char* argv[]) {
   const std::string mode = argc > 1 ? argv[1] : "";
-  if (!(mode == "startup" || (mode == "run" && argc == 4 &&
-                              (std::strcmp(argv[3], "delete") == 0 ||
-                               std::strcmp(argv[3], "trash") == 0)))) {
+  if (!(mode == "startup" ||
+        (mode == "run" && argc == 4 &&
+         (std::strcmp(argv[3], "delete") == 0 || std::strcmp(argv[3], "trash") == 0)))) {
     std::fprintf(stderr, "usage: %s startup | run FOLDER delete|trash\n", argv[0]);
     return 2;
   }
@@ -109,15 +109,14 @@ int main(int argc, char* argv[]) {
   RunWatch run([&] { afterRun->Arm(); });
   afterRun = std::make_unique<IdleProbe>(
       [&] { return run.hidden && !window.Run().Running() && !c.File1->DisplayPending(); },
-                     [&] {
-                       const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                                           Clock::now() - dropped)
-                                           .count();
-                       std::printf("elapsed_ns %lld\n", static_cast<long long>(ns));
-                       PrintPeakMemory();
-                       std::fflush(stdout);
-                       QApplication::quit();
-                     });
+      [&] {
+        const auto ns =
+            std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - dropped).count();
+        std::printf("elapsed_ns %lld\n", static_cast<long long>(ns));
+        PrintPeakMemory();
+        std::fflush(stdout);
+        QApplication::quit();
+      });
   IdleProbe shown(
       [&] {
         return paints.painted && window.windowHandle() && window.windowHandle()->isExposed() &&

@@ -8,9 +8,7 @@
 #include "bench/IdleProbe.h"
 #include "bench/PeakMemory.h"
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);

@@ -34,10 +34,14 @@ std::string Key(const std::string& phase, const std::string& label, const std::s
 std::string Num(double v, const char* unit = "") {
   if (std::isnan(v)) return "–";
   char buf[64];
-  if (v >= 100) std::snprintf(buf, sizeof buf, "%.0f%s", v, unit);
-  else if (v >= 10) std::snprintf(buf, sizeof buf, "%.1f%s", v, unit);
-  else if (v >= 1) std::snprintf(buf, sizeof buf, "%.2f%s", v, unit);
-  else std::snprintf(buf, sizeof buf, "%.3f%s", v, unit);
+  if (v >= 100)
+    std::snprintf(buf, sizeof buf, "%.0f%s", v, unit);
+  else if (v >= 10)
+    std::snprintf(buf, sizeof buf, "%.1f%s", v, unit);
+  else if (v >= 1)
+    std::snprintf(buf, sizeof buf, "%.2f%s", v, unit);
+  else
+    std::snprintf(buf, sizeof buf, "%.3f%s", v, unit);
   return buf;
 }
 
@@ -143,7 +147,8 @@ bool PrintReport(const std::string& resultsFile, const std::string& outDir, std:
 
   out << "### Delete for good, whole tree\n\n"
       << "| tree | folders | files | removed (find: as given) | BakSweep | find | find, same "
-         "set | floor | BakSweep / find | BakSweep / find, same set | BakSweep / floor | find / floor |\n"
+         "set | floor | BakSweep / find | BakSweep / find, same set | BakSweep / floor | find / "
+         "floor |\n"
       << "|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n";
   for (const char* size : sizes) {
     const double b = r.Seconds("delete", "nobus", size, "baksweep");
@@ -179,11 +184,13 @@ bool PrintReport(const std::string& resultsFile, const std::string& outDir, std:
     const double f = r.Seconds("collect", "nobus", size, "find-type-d");
     if (std::isnan(b) && std::isnan(f)) continue;
     out << "| " << size << " | " << Secs(b) << " | " << Secs(f) << " | " << Ratio(b, f) << " |\n";
-    if (std::string(size) == "large") targets.push_back({"collection, large: BakSweep / find -type d", b / f, 1.5});
+    if (std::string(size) == "large")
+      targets.push_back({"collection, large: BakSweep / find -type d", b / f, 1.5});
   }
 
   out << "\n### Trash\n\n"
-      << "| tree | session bus | files | BakSweep | gio trash, one call | BakSweep / gio | BakSweep "
+      << "| tree | session bus | files | BakSweep | gio trash, one call | BakSweep / gio | "
+         "BakSweep "
          "per file | gio per file |\n|---|---|---:|---:|---:|---:|---:|---:|\n";
   for (const char* label : {"nobus", "bus"}) {
     for (const char* size : sizes) {
@@ -198,7 +205,8 @@ bool PrintReport(const std::string& resultsFile, const std::string& outDir, std:
           << " | " << Ratio(b, g) << " | " << Num(b / files * 1000, " ms") << " | "
           << Num(g / files * 1000, " ms") << " |\n";
       if (std::string(size) == "small")
-        targets.push_back({std::string("trash, small, ") + (std::string(label) == "bus" ? "with" : "without") +
+        targets.push_back({std::string("trash, small, ") +
+                               (std::string(label) == "bus" ? "with" : "without") +
                                " a session bus: BakSweep / gio trash",
                            b / g, 1.0});
     }
@@ -229,7 +237,10 @@ bool PrintReport(const std::string& resultsFile, const std::string& outDir, std:
     std::snprintf(m, sizeof m, "%.2fx", t.measured);
     std::snprintf(l, sizeof l, "%.1fx", t.limit);
     out << "| " << t.what << " | " << (std::isnan(t.measured) ? "–" : m) << " | " << l << " | "
-        << (std::isnan(t.measured) ? "not measured" : met ? "yes" : "**no**") << " |\n";
+        << (std::isnan(t.measured) ? "not measured"
+            : met                  ? "yes"
+                                   : "**no**")
+        << " |\n";
   }
   const auto failures = r.Failures();
   if (!failures.empty()) {
@@ -256,7 +267,8 @@ bool PrintReport(const std::string& resultsFile, const std::string& outDir, std:
         "plot 'plot.dat' using 2:3 with linespoints lw 2 pt 7 title 'BakSweep (drop to idle)', \\\n"
         "     '' using 2:4 with linespoints lw 2 pt 5 title 'GNU find -delete (as given)', \\\n"
         "     '' using 2:5 with linespoints lw 1 pt 4 title 'GNU find -delete (same set)', \\\n"
-        "     '' using 2:6 with linespoints lw 1 pt 6 dt 2 title 'floor walker (openat/unlinkat)'\n";
+        "     '' using 2:6 with linespoints lw 1 pt 6 dt 2 title 'floor walker "
+        "(openat/unlinkat)'\n";
   (void)allMet;  // a missed target shows in the table; only a failed check is an error
   return failures.empty();
 }

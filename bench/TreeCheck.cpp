@@ -16,7 +16,10 @@ std::string Kind(const std::string& full, unsigned char type) {
   struct stat st;
   if (type == DT_UNKNOWN) {
     if (lstat(full.c_str(), &st) != 0) return "o";
-    type = S_ISDIR(st.st_mode) ? DT_DIR : S_ISREG(st.st_mode) ? DT_REG : S_ISLNK(st.st_mode) ? DT_LNK : 0;
+    type = S_ISDIR(st.st_mode)   ? DT_DIR
+           : S_ISREG(st.st_mode) ? DT_REG
+           : S_ISLNK(st.st_mode) ? DT_LNK
+                                 : 0;
   }
   if (type == DT_DIR) return "d";
   if (type == DT_REG) return "f";
@@ -146,7 +149,8 @@ std::string CheckTrash(const std::string& trashDir, const std::string& treeRoot,
     const std::string name = e->d_name;
     if (name == "." || name == "..") continue;
     const std::string suffix = ".trashinfo";
-    if (name.size() <= suffix.size() || name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0) {
+    if (name.size() <= suffix.size() ||
+        name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0) {
       problems << "  stray file in info/: " << name << "\n";
       continue;
     }
@@ -181,7 +185,8 @@ std::string CheckTrash(const std::string& trashDir, const std::string& treeRoot,
     for (const std::string& e : expected)
       if (!found.count(e) && shown++ < 5) problems << "  not in the trash: " << e << "\n";
     for (const std::string& f : found)
-      if (!expected.count(f) && shown++ < 5) problems << "  in the trash but not asked for: " << f << "\n";
+      if (!expected.count(f) && shown++ < 5)
+        problems << "  in the trash but not asked for: " << f << "\n";
     problems << "  (" << expected.size() << " asked for, " << found.size() << " in the trash)\n";
   }
   return problems.str();

@@ -30,12 +30,12 @@ class Rng {
 };
 
 constexpr std::array<std::string_view, 7> kMatching = {".bak", ".BAK", ".Bak", ".xlk",
-                                                      ".XLK", ".Xlk", ".bAK"};
-constexpr std::array<std::string_view, 10> kNearMisses = {
-    ".txt", ".c", ".h", ".bak.txt", ".bak~", ".xlsx", "", ".ba", ".bakx", "_bak"};
+                                                       ".XLK", ".Xlk", ".bAK"};
+constexpr std::array<std::string_view, 10> kNearMisses = {".txt",  ".c", ".h",  ".bak.txt", ".bak~",
+                                                          ".xlsx", "",   ".ba", ".bakx",    "_bak"};
 // Names that many folders share, so that the trash must find free names.
 constexpr std::array<std::string_view, 5> kCommonStems = {"index", "Makefile", "main", "README",
-                                                         "config"};
+                                                          "config"};
 
 void Fail(const std::string& what, const std::string& path) {
   throw std::runtime_error(what + ": " + path);
@@ -158,10 +158,10 @@ class Generator {
         level + 1 < shape_.depth ? shape_.fanOut : shape_.fanOut - 1 + rng_.Below(3);
     static constexpr std::array<std::string_view, 5> kFolders = {"d", "Src", "build", "A", "b"};
     for (int c = 0; c < children; ++c) {
-      std::string name = level == 0 && c == 0
-                             ? std::string("old.bak")
-                             : std::string(kFolders[static_cast<std::size_t>(rng_.Below(5))]) +
-                                   std::to_string(c);
+      std::string name =
+          level == 0 && c == 0
+              ? std::string("old.bak")
+              : std::string(kFolders[static_cast<std::size_t>(rng_.Below(5))]) + std::to_string(c);
       const std::string sub = folder + "/" + name;
       MakeFolder(sub);
       ++counts_.folders;

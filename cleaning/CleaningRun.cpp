@@ -39,8 +39,8 @@ void CleaningRun::File1_OLEDragDrop(const std::vector<std::string>& paths) {
   } else {
     if (!flds_) flds_ = std::make_unique<Flds>(fs_, messageBox_);
     // Nothing this run removes lies outside the folder its walk starts in.
-    const DeleteScopeGuard scope(scope_, fs_,
-                                 fs_.IsFolder(path) ? path : SplitAtLast(path, kPathSeparator, true));
+    const DeleteScopeGuard scope(
+        scope_, fs_, fs_.IsFolder(path) ? path : SplitAtLast(path, kPathSeparator, true));
     flds_->fldsch(path);
     const std::size_t n = flds_->fldList2.ListCount();
     for (std::size_t i = 0; i < n; ++i) {

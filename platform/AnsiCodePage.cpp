@@ -82,7 +82,8 @@ std::optional<std::string> ToAnsiCodePage(const QString& text) {
   qsizetype start = 0;
   for (qsizetype i = 0; i <= text.size(); ++i) {
     if (i < text.size() && !IsOwnControl(text[i].unicode())) continue;
-    const std::optional<std::string> part = ConvertToCodePage(c.get(), QStringView(text).mid(start, i - start));
+    const std::optional<std::string> part =
+        ConvertToCodePage(c.get(), QStringView(text).mid(start, i - start));
     if (!part) return std::nullopt;
     bytes += *part;
     if (i < text.size()) bytes.push_back(static_cast<char>(text[i].unicode()));

@@ -20,7 +20,7 @@ int FileNameModel::rowCount(const QModelIndex& parent) const {
   if (parent.isValid()) return 0;
   // A view counts rows in int; beyond that the names still exist for the run.
   return names_->size() > static_cast<std::size_t>(INT_MAX) ? INT_MAX
-                                                           : static_cast<int>(names_->size());
+                                                            : static_cast<int>(names_->size());
 }
 
 QVariant FileNameModel::data(const QModelIndex& index, int role) const {

@@ -27,11 +27,17 @@ bool IsHiddenName(const std::string& path) {
 // Only asks the kernel when the listing did not say.
 mode_t EntryType(int dirFd, const dirent64* e, bool follow) {
   switch (e->d_type) {
-    case DT_REG: return S_IFREG;
-    case DT_DIR: return S_IFDIR;
-    case DT_LNK: if (!follow) return S_IFLNK; break;
-    case DT_UNKNOWN: break;
-    default: return 0;
+    case DT_REG:
+      return S_IFREG;
+    case DT_DIR:
+      return S_IFDIR;
+    case DT_LNK:
+      if (!follow) return S_IFLNK;
+      break;
+    case DT_UNKNOWN:
+      break;
+    default:
+      return 0;
   }
   struct stat st;
   if (fstatat(dirFd, e->d_name, &st, follow ? 0 : AT_SYMLINK_NOFOLLOW) != 0) return 0;
@@ -70,7 +76,9 @@ bool LinkCountTellsSubfolders(const std::string& folder) {
   return statfs(folder.c_str(), &fs) == 0 && (fs.f_type == kExt || fs.f_type == kTmpfs);
 }
 
-bool IsDotOrDotDot(const char* n) { return n[0] == '.' && (n[1] == 0 || (n[1] == '.' && n[2] == 0)); }
+bool IsDotOrDotDot(const char* n) {
+  return n[0] == '.' && (n[1] == 0 || (n[1] == '.' && n[2] == 0));
+}
 
 }  // namespace
 

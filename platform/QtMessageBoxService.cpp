@@ -7,10 +7,17 @@
 int QtMessageBoxService::Show(const QString& text, int style) {
   QMessageBox::Icon icon = QMessageBox::NoIcon;
   switch (style & 0xF0) {
-    case MsgStyle::kCritical: icon = QMessageBox::Critical; break;
-    case MsgStyle::kQuestion: icon = QMessageBox::Question; break;
-    case MsgStyle::kInformation: icon = QMessageBox::Information; break;
-    default: break;
+    case MsgStyle::kCritical:
+      icon = QMessageBox::Critical;
+      break;
+    case MsgStyle::kQuestion:
+      icon = QMessageBox::Question;
+      break;
+    case MsgStyle::kInformation:
+      icon = QMessageBox::Information;
+      break;
+    default:
+      break;
   }
   const bool yesNo = (style & 0x0F) == MsgStyle::kYesNo;
   QMessageBox box(icon, Texts::kProductName, text,

@@ -26,7 +26,8 @@ QString FoldLowerHalfWidth(const QString& text) {
   // ASCII is half-width already and only needs its capitals lowered; most
   // extensions are, and start-up then never pays for building the
   // transliterator (more than half of the window's start).
-  const bool ascii = std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+  const bool ascii =
+      std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
   if (ascii) {
     QString lower = text;
     for (QChar& c : lower)

@@ -44,7 +44,6 @@ class CleaningRunTest : public FormFixture {
     return captions;
   }
 
-
   TempTree tree;
 };
 
@@ -74,9 +73,8 @@ TEST_F(CleaningRunTest, only_checked_matching_visible_files_go) {
 
   ASSERT_TRUE(Drop({tree.Path("w")}));
 
-  EXPECT_EQ(tree.Listing(),
-            (Names{"w/", "w/.x.bak", "w/old.bak/", "w/old.bak/inner.txt", "w/plain",
-                   "w/report.bak.txt", "w/z.bak2"}));
+  EXPECT_EQ(tree.Listing(), (Names{"w/", "w/.x.bak", "w/old.bak/", "w/old.bak/inner.txt", "w/plain",
+                                   "w/report.bak.txt", "w/z.bak2"}));
 }
 
 struct PatternCase {
@@ -91,8 +89,8 @@ TEST_F(CleaningRunTest, the_file_pattern_follows_the_checked_entries_in_list_ord
       {{{"bak", true}, {"xlk", true}}, "*.bak;*.xlk"},
       {{{"xlk", true}, {"bak", true}}, "*.xlk;*.bak"},
       {{{"bak", false}, {"xlk", true}, {"tmp", true}}, "*.xlk;*.tmp"},
-      {{{"   ", true}, {"old", true}}, "*.old"},        // a blank entry is skipped
-      {{{".bak", true}}, "*..bak"},                      // the text as stored, dot included
+      {{{"   ", true}, {"old", true}}, "*.old"},  // a blank entry is skipped
+      {{{".bak", true}}, "*..bak"},               // the text as stored, dot included
       {{{"ﾊﾞｯｸ", true}}, "*.ﾊﾞｯｸ"},
   };
   for (const auto& c : cases) {
@@ -166,7 +164,10 @@ TEST_F(CleaningRunTest, a_dropped_file_cleans_its_folder_in_both_scopes) {
     tree.File("w/dropped.txt");
     tree.File("w/a.bak");
     tree.File("w/sub/b.bak");
-    if (folderOnly) FolderOnly(); else c().Option1[1]->setChecked(true);
+    if (folderOnly)
+      FolderOnly();
+    else
+      c().Option1[1]->setChecked(true);
 
     ASSERT_TRUE(Drop({tree.Path("w/dropped.txt")}));
 
@@ -311,9 +312,9 @@ TEST_F(CleaningRunTest, the_first_local_path_of_a_drop_is_the_one_cleaned) {
   DeleteForGood();
   tree.File("w/a.bak");
   auto* mixed = new QMimeData;
-  mixed->setData(QStringLiteral("text/uri-list"),
-                 QByteArray::fromStdString("http://example.invalid/x\r\nfile://" + tree.Path("w") +
-                                           "\r\n"));
+  mixed->setData(
+      QStringLiteral("text/uri-list"),
+      QByteArray::fromStdString("http://example.invalid/x\r\nfile://" + tree.Path("w") + "\r\n"));
   EXPECT_TRUE(DropData(mixed));
   EXPECT_FALSE(tree.Exists("w/a.bak"));
 }
@@ -323,7 +324,8 @@ TEST_F(CleaningRunTest, a_drop_whose_data_is_gone_at_the_drop_cleans_the_paths_o
   tree.File("w/a.bak");
   QWidget* target = c().File1->viewport();
   QMimeData during, atDrop;
-  const std::string uri = QUrl::fromLocalFile(QString::fromStdString(tree.Path("w"))).toEncoded().toStdString();
+  const std::string uri =
+      QUrl::fromLocalFile(QString::fromStdString(tree.Path("w"))).toEncoded().toStdString();
   during.setData(QStringLiteral("text/uri-list"), QByteArray::fromStdString(uri + "\r\n"));
   atDrop.setData(QStringLiteral("text/uri-list"), QByteArray());
 
@@ -396,15 +398,16 @@ TEST_F(CleaningRunTest, a_folder_without_matches_changes_the_caption_and_lists_n
   EXPECT_TRUE(tree.Exists("quiet/readme.txt"));
 }
 
-TEST_F(CleaningRunTest, the_window_is_locked_while_busy_and_shows_the_scope_until_the_first_folder) {
+TEST_F(CleaningRunTest,
+       the_window_is_locked_while_busy_and_shows_the_scope_until_the_first_folder) {
   DeleteForGood();
   tree.File("w/a.bak");
   bool locked = false;
   pump.onPump = [&](int) {
     locked = !c().File1->isEnabled() && !c().Option1[0]->isEnabled() &&
-             !c().Option1[1]->isEnabled() && !c().Check1->isEnabled() &&
-             !c().Frame1->isEnabled() && !c().Text1->isEnabled() && !c().List1->isEnabled() &&
-             !c().StatusBar1->isEnabled() && !c().Command1->isHidden();
+             !c().Option1[1]->isEnabled() && !c().Check1->isEnabled() && !c().Frame1->isEnabled() &&
+             !c().Text1->isEnabled() && !c().List1->isEnabled() && !c().StatusBar1->isEnabled() &&
+             !c().Command1->isHidden();
   };
   // The scope's caption stands while the tree is collected, before any pump.
   QString captionAtWalk;

@@ -10,8 +10,12 @@ struct TrailingCase {
 
 TEST(AddTrailingBackslash, appends_the_separator_once_to_the_callers_text) {
   const TrailingCase cases[] = {
-      {R"(C:\a)", '\\', R"(C:\a\)"}, {R"(C:\)", '\\', R"(C:\)"}, {"", '\\', R"(\)"},
-      {"/home/u", '/', "/home/u/"},  {"/", '/', "/"},              {"", '/', "/"},
+      {R"(C:\a)", '\\', R"(C:\a\)"},
+      {R"(C:\)", '\\', R"(C:\)"},
+      {"", '\\', R"(\)"},
+      {"/home/u", '/', "/home/u/"},
+      {"/", '/', "/"},
+      {"", '/', "/"},
       // Comparison is exact: the other separator is just a character.
       {"/home/u\\", '/', "/home/u\\/"},
   };

@@ -59,7 +59,6 @@ class FaultTest : public FormFixture {
     c().Option1[folderOnly ? 0 : 1]->setChecked(true);
   }
 
-
   VanishingFileSystem vanishingFs;
   TempTree tree;
 };

@@ -22,9 +22,9 @@ TEST(FilePattern, matches_names_by_wildcards_without_regard_to_case) {
       {"*..bak", "x.bak", false},
       {"*", "anything", true},
       {"*.ﾊﾞｯｸ", "file.ﾊﾞｯｸ", true},
-      {"*.äbc", "FILE.ÄBC", true},  // Unicode letters fold too
+      {"*.äbc", "FILE.ÄBC", true},                  // Unicode letters fold too
       {"*.bak", std::string("caf\xE9.BAK"), true},  // not UTF-8: ASCII still folds
-      {"*.b?k", "x.bak", false},  // only "*" is a wildcard
+      {"*.b?k", "x.bak", false},                    // only "*" is a wildcard
       {"*.b?k", "x.b?k", true},
       {"", "x.bak", false},
       // ASCII names are folded on the fly, others through Unicode folding: both

@@ -12,7 +12,8 @@ class FldsTest : public ::testing::Test {
  protected:
   std::vector<std::string> Result() const {
     std::vector<std::string> out;
-    for (std::size_t i = 0; i < flds.fldList2.ListCount(); ++i) out.push_back(flds.fldList2.List(i));
+    for (std::size_t i = 0; i < flds.fldList2.ListCount(); ++i)
+      out.push_back(flds.fldList2.List(i));
     return out;
   }
   // The walk leaves its two working lists empty for the next one.
@@ -44,9 +45,9 @@ TEST_F(FldsTest, three_levels_are_expanded_three_times_and_each_folder_is_there_
   tree.Folder("w/a/x");
   tree.Folder("w/z");
   flds.fldsch(tree.Path("w"));
-  EXPECT_EQ(Result(), (std::vector<std::string>{tree.Path("w"), tree.Path("w/a"), tree.Path("w/a/b"),
-                                                tree.Path("w/a/b/c"), tree.Path("w/a/x"),
-                                                tree.Path("w/z")}));
+  EXPECT_EQ(Result(),
+            (std::vector<std::string>{tree.Path("w"), tree.Path("w/a"), tree.Path("w/a/b"),
+                                      tree.Path("w/a/b/c"), tree.Path("w/a/x"), tree.Path("w/z")}));
   EXPECT_EQ(flds.fldSch1Calls, 3u);
 }
 

@@ -20,7 +20,9 @@ TEST(SortedTextList, sorts_without_regard_to_case_and_puts_a_folder_before_what_
   const std::vector<std::string> sorted = Read(list);
   ASSERT_EQ(sorted.size(), 8u);
   EXPECT_EQ(sorted.front(), "/w");
-  const auto at = [&](const std::string& t) { return std::find(sorted.begin(), sorted.end(), t) - sorted.begin(); };
+  const auto at = [&](const std::string& t) {
+    return std::find(sorted.begin(), sorted.end(), t) - sorted.begin();
+  };
   EXPECT_LT(at("/w/A"), at("/w/b"));
   EXPECT_LT(at("/w/b"), at("/w/b/c"));
   EXPECT_LT(at("/w/Ä"), at("/w/Ä/\xFF")) << "a name that is not UTF-8 still sorts after its folder";

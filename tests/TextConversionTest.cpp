@@ -68,7 +68,10 @@ TEST(AnsiCodePage, stores_what_code_page_932_holds_and_nothing_else) {
       {QString(QChar(QChar::ReplacementCharacter)), std::nullopt},
       {"", ""},
       // Control codes are themselves, as on Windows (ICU's table swaps three).
-      {QString::fromUtf16(u"a\u001Ab\u001Cc\u007Fd\u0001"), std::string("a\x1A" "b\x1C" "c\x7F" "d\x01")},
+      {QString::fromUtf16(u"a\u001Ab\u001Cc\u007Fd\u0001"), std::string("a\x1A"
+                                                                        "b\x1C"
+                                                                        "c\x7F"
+                                                                        "d\x01")},
       {QString::fromUtf16(u"\u007F漢"), std::string("\x7F\x8A\xBF")},
   };
   for (const auto& c : cases) {

@@ -37,7 +37,6 @@ class UnprivilegedFaultTest : public FormFixture {
     c().List1->SetSelected(0, true);
   }
 
-
   TempTree tree;
 };
 

@@ -9,9 +9,9 @@
 #include <QTimer>
 #include <cstdlib>
 
+#include "app/ApplicationIdentity.h"
 #include "app/Form1.h"
 #include "app/ProgramWindow.h"
-#include "app/ApplicationIdentity.h"
 #include "cleaning/CleaningRun.h"
 #include "platform/WindowCaption.h"
 #include "util/Texts.h"

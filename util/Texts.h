@@ -35,7 +35,8 @@ inline const QString kAlreadyRegistered = QStringLiteral("登録済みです");
 inline const QString kDeleteAsk = QStringLiteral("削除しますか？");
 // An extension the list file could not give back as it was typed.
 inline const QString kUnstorableOpen = QStringLiteral("『");
-inline const QString kUnstorableClose = QStringLiteral("』 は保存出来ない文字を含むので登録出来ません");
+inline const QString kUnstorableClose =
+    QStringLiteral("』 は保存出来ない文字を含むので登録出来ません");
 
 // Messages of the list file
 inline const QString kListNotSaved = QStringLiteral("拡張子リストを保存出来ませんでした");

@@ -11,9 +11,15 @@ long SetTopmost(QWidget* window, int mode) {
   QWindow* native = window->windowHandle();
   if (!native) return 0;
   switch (mode) {
-    case 0: native->setFlag(Qt::WindowStaysOnTopHint, false); break;
-    case 1: native->setFlag(Qt::WindowStaysOnTopHint, true); break;
-    case 2: native->raise(); break;
+    case 0:
+      native->setFlag(Qt::WindowStaysOnTopHint, false);
+      break;
+    case 1:
+      native->setFlag(Qt::WindowStaysOnTopHint, true);
+      break;
+    case 2:
+      native->raise();
+      break;
   }
   if (!native->isVisible()) native->setVisible(true);
   return 1;

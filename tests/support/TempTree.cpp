@@ -30,7 +30,8 @@ void TempTree::MakeDirs(const std::string& path) { fs::create_directories(path);
 void TempTree::RemoveAll(const std::string& path) {
   std::error_code ec;
   // Give back any permission a test took away, so that removal can finish.
-  for (auto it = fs::recursive_directory_iterator(path, fs::directory_options::skip_permission_denied, ec);
+  for (auto it = fs::recursive_directory_iterator(
+           path, fs::directory_options::skip_permission_denied, ec);
        !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
     if (it->is_directory(ec) && !it->is_symlink(ec)) chmod(it->path().c_str(), 0755);
   }
@@ -71,7 +72,8 @@ bool TempTree::Exists(const std::string& relative) const {
 
 std::vector<std::string> TempTree::Listing() const {
   std::vector<std::string> out;
-  for (auto it = fs::recursive_directory_iterator(root_); it != fs::recursive_directory_iterator(); ++it) {
+  for (auto it = fs::recursive_directory_iterator(root_); it != fs::recursive_directory_iterator();
+       ++it) {
     std::string rel = fs::relative(it->path(), root_).string();
     if (it->is_directory() && !it->is_symlink()) rel += "/";
     out.push_back(rel);
