@@ -18,6 +18,7 @@
 #include "util/RecycleBin.h"
 #include "util/Texts.h"
 #include "util/Topmost.h"
+#include "util/TrimBlanks.h"
 
 CleaningRun::CleaningRun(const MainWindowControls& controls, MessageBoxService& messageBox,
                          EventPump& pump, FileSystem& fs)
@@ -137,11 +138,7 @@ std::string CleaningRun::FilePatternFromList() const {
   std::string pattern;
   for (int i = 0; i < List1.ListCount(); ++i) {
     const QString text = List1.List(i);
-    if (!List1.Selected(i)) continue;
-    qsizetype first = 0, last = text.size();
-    while (first < last && text[first] == u' ') ++first;
-    while (last > first && text[last - 1] == u' ') --last;
-    if (first == last) continue;
+    if (!List1.Selected(i) || TrimBlanks(text).isEmpty()) continue;
     pattern += ";*.";
     pattern += ToNative(text);
   }

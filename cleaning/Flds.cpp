@@ -25,7 +25,6 @@ void Flds::fldsch(const std::string& path) {
 }
 
 void Flds::fldSch1() {
-  ++fldSch1Calls;
   fldList3.clear();
   for (const std::string& folder : fldList1) {
     for (std::string& sub : SubfoldersOf(folder)) {

@@ -29,9 +29,6 @@ class Flds {
   SortedTextList fldList2;
   std::vector<std::string> fldList3;
 
-  // How many levels the last walks expanded, for a look at the walk itself.
-  std::size_t fldSch1Calls = 0;
-
  private:
   std::string ResolveScanFolder(const std::string& path) const;
   // fldDir: the full paths of the immediate subfolders of a folder, none when

@@ -8,22 +8,13 @@
 #include "platform/TextBox.h"
 #include "platform/TextFold.h"
 #include "util/Texts.h"
+#include "util/TrimBlanks.h"
 
 namespace {
 
 constexpr int kInformationOk = MsgStyle::kInformation | MsgStyle::kOkOnly;
 constexpr int kCriticalOk = MsgStyle::kCritical | MsgStyle::kOkOnly;
 constexpr int kQuestionYesNo = MsgStyle::kQuestion | MsgStyle::kYesNo;
-
-// Only ordinary blanks are trimmed; the fold has already made full-width
-// blanks ordinary ones.
-QString TrimBlanks(const QString& text) {
-  qsizetype begin = 0;
-  qsizetype end = text.size();
-  while (begin < end && text[begin] == QLatin1Char(' ')) ++begin;
-  while (end > begin && text[end - 1] == QLatin1Char(' ')) --end;
-  return text.mid(begin, end - begin);
-}
 
 // Whether the list file can give the text back exactly: it must fit the code
 // page, and a TAB or a line break would split its line there.

@@ -5,14 +5,14 @@
 
 #include <algorithm>
 
+#include "platform/AsciiCase.h"
+
 namespace {
 
 bool IsAscii(std::string_view s) {
   return std::all_of(s.begin(), s.end(),
                      [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
-
-char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 // "*" matches any run of characters; everything else matches itself. The
 // name's bytes go through fold first (the pattern is folded already).
@@ -85,7 +85,7 @@ bool FilePattern::Matches(std::string_view name) const {
   // with no copy of the name.
   if (IsAscii(name)) {
     return std::any_of(folded_.begin(), folded_.end(),
-                       [&](const std::string& p) { return GlobMatch(p, name, AsciiLower); });
+                       [&](const std::string& p) { return GlobMatch(p, name, AsciiLower<char>); });
   }
   const std::string folded = FoldCase(name);
   return std::any_of(folded_.begin(), folded_.end(), [&](const std::string& p) {

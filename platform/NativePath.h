@@ -5,11 +5,7 @@
 #include <string>
 
 // The separator of the platform's paths.
-#ifdef _WIN32
-inline constexpr char kPathSeparator = '\\';
-#else
 inline constexpr char kPathSeparator = '/';
-#endif
 
 // Native byte paths to text for display, and back. Display may be lossy for
 // names that are not valid in the locale's encoding; the logic keeps bytes.

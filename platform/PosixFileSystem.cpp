@@ -76,10 +76,6 @@ bool LinkCountTellsSubfolders(const std::string& folder) {
   return statfs(folder.c_str(), &fs) == 0 && (fs.f_type == kExt || fs.f_type == kTmpfs);
 }
 
-bool IsDotOrDotDot(const char* n) {
-  return n[0] == '.' && (n[1] == 0 || (n[1] == '.' && n[2] == 0));
-}
-
 }  // namespace
 
 bool PosixFileSystem::Exists(const std::string& path, int attributeMask) const {
@@ -117,7 +113,7 @@ std::optional<std::vector<std::string>> PosixFileSystem::ListSubfolders(
     return std::vector<std::string>{};
   std::vector<std::string> names;
   const bool listed = ForEachEntry(folder, [&](int fd, const dirent64* e) {
-    if (e->d_name[0] == '.' || IsDotOrDotDot(e->d_name)) return;
+    if (e->d_name[0] == '.') return;  // hidden, and the "." and ".." entries
     if (EntryType(fd, e, /*follow=*/false) == S_IFDIR) names.emplace_back(e->d_name);
   });
   if (!listed) return std::nullopt;

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <memory>
 
+#include "platform/AsciiCase.h"
+
 namespace {
 
 // Building a transliterator parses its rules; one serves every call.
@@ -30,8 +32,7 @@ QString FoldLowerHalfWidth(const QString& text) {
       std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
   if (ascii) {
     QString lower = text;
-    for (QChar& c : lower)
-      if (c >= u'A' && c <= u'Z') c = QChar(c.unicode() + (u'a' - u'A'));
+    for (QChar& c : lower) c = QChar(AsciiLower(c.unicode()));
     return lower;
   }
   icu::Transliterator* folder = Folder();

@@ -1,15 +1,30 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and testing BakSweep need,
 # asking apt only when one of them is missing.
+#
+#   scripts/install-deps.sh [--program] [PACKAGE...]
+#
+# --program installs only what building and running the program needs (no
+# test framework, no clang, no llvm); further packages may be named.
 set -euo pipefail
 
-packages=(
+program=(
   build-essential cmake pkg-config
   qt6-base-dev libicu-dev libglib2.0-dev
+)
+tests=(
   libgtest-dev googletest
   clang-14 libclang-rt-14-dev llvm-14
-  "$@"
+  clang-format
 )
+
+packages=("${program[@]}")
+if [ "${1:-}" = "--program" ]; then
+  shift
+else
+  packages+=("${tests[@]}")
+fi
+packages+=("$@")
 
 missing=()
 for p in "${packages[@]}"; do

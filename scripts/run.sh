@@ -5,9 +5,12 @@ cd "$(dirname "$0")/.."
 
 # The window's texts are Japanese, half-width katakana included.
 read -ra extra <<<"$(scripts/japanese-font-packages.sh)"
-scripts/install-deps.sh "${extra[@]}"
+scripts/install-deps.sh --program "${extra[@]}"
 
 build=${BUILD_DIR:-build}
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# Only the program: the tests and the benchmarks are not configured, so
+# their packages are not needed.
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DBAKSWEEP_BUILD_TESTS=OFF -DBAKSWEEP_BUILD_BENCH=OFF
 cmake --build "$build" -j"$(nproc)" --target baksweep
 exec "$build/app/baksweep"

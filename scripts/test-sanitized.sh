@@ -17,6 +17,7 @@ if [ -x /usr/lib/llvm-14/bin/llvm-symbolizer ]; then
 fi
 
 CC=clang-14 CXX=clang++-14 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DBAKSWEEP_WERROR="${BAKSWEEP_WERROR:-OFF}" \
   -DBAKSWEEP_SANITIZE=ON -DBAKSWEEP_FUZZ=ON
 cmake --build "$build" -j"$(nproc)"
 ctest --test-dir "$build" --output-on-failure -j"$(nproc)"

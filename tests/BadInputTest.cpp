@@ -279,7 +279,6 @@ TEST_F(BadInputTest, a_chain_of_a_thousand_nested_folders_is_cleaned_to_its_end)
 
     ASSERT_NE(form->Run().flds(), nullptr);
     EXPECT_EQ(form->Run().flds()->fldList2.ListCount(), 1001u);
-    EXPECT_EQ(form->Run().flds()->fldSch1Calls, 1000u);
     std::size_t left = 0;
     for (auto it = std::filesystem::recursive_directory_iterator(root);
          it != std::filesystem::recursive_directory_iterator(); ++it)
@@ -288,7 +287,6 @@ TEST_F(BadInputTest, a_chain_of_a_thousand_nested_folders_is_cleaned_to_its_end)
     EXPECT_TRUE(tree.Exists("w/" + relative + "/keep.txt"));
     ExpectIdle();
     RemoveTree(root);
-    form->Run().flds()->fldSch1Calls = 0;
   }
 }
 

@@ -37,13 +37,6 @@ class CleaningRunTest : public FormFixture {
   void FolderOnly() { c().Option1[0]->setChecked(true); }
   void DeleteForGood() { c().Check1->setChecked(false); }
 
-  // The caption at each pump: the name of each folder as it was cleaned.
-  Names CaptionsAtPumps() {
-    Names captions;
-    pump.onPump = [&](int) { captions.push_back(Caption(form.get()).toStdString()); };
-    return captions;
-  }
-
   TempTree tree;
 };
 

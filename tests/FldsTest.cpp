@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "cleaning/Flds.h"
 #include "platform/PosixFileSystem.h"
 #include "support/Fakes.h"
@@ -7,6 +9,16 @@
 #include "util/Texts.h"
 
 namespace {
+
+// The real file system, noting each folder the walk asks for its subfolders.
+class ListingFileSystem : public PosixFileSystem {
+ public:
+  std::optional<std::vector<std::string>> ListSubfolders(const std::string& folder) const override {
+    asked.push_back(folder);
+    return PosixFileSystem::ListSubfolders(folder);
+  }
+  mutable std::vector<std::string> asked;
+};
 
 class FldsTest : public ::testing::Test {
  protected:
@@ -16,6 +28,12 @@ class FldsTest : public ::testing::Test {
       out.push_back(flds.fldList2.List(i));
     return out;
   }
+  // The folders the walk read for subfolders, sorted: each of them once.
+  std::vector<std::string> Asked() const {
+    std::vector<std::string> asked = fs.asked;
+    std::sort(asked.begin(), asked.end());
+    return asked;
+  }
   // The walk leaves its two working lists empty for the next one.
   void ExpectWorkingListsEmpty() const {
     EXPECT_TRUE(flds.fldList1.empty());
@@ -23,7 +41,7 @@ class FldsTest : public ::testing::Test {
   }
 
   TempTree tree;
-  PosixFileSystem fs;
+  ListingFileSystem fs;
   ScriptedMessageBox boxes;
   Flds flds{fs, boxes};
 };
@@ -35,7 +53,8 @@ TEST_F(FldsTest, collects_every_level_sorted_without_regard_to_case) {
   flds.fldsch(tree.Path("w"));
   EXPECT_EQ(Result(), (std::vector<std::string>{tree.Path("w"), tree.Path("w/A"), tree.Path("w/b"),
                                                 tree.Path("w/b/c")}));
-  EXPECT_EQ(flds.fldSch1Calls, 2u);
+  EXPECT_EQ(Asked(), (std::vector<std::string>{tree.Path("w"), tree.Path("w/A"), tree.Path("w/b"),
+                                               tree.Path("w/b/c")}));
   EXPECT_TRUE(boxes.shown.empty());
   ExpectWorkingListsEmpty();
 }
@@ -48,7 +67,9 @@ TEST_F(FldsTest, three_levels_are_expanded_three_times_and_each_folder_is_there_
   EXPECT_EQ(Result(),
             (std::vector<std::string>{tree.Path("w"), tree.Path("w/a"), tree.Path("w/a/b"),
                                       tree.Path("w/a/b/c"), tree.Path("w/a/x"), tree.Path("w/z")}));
-  EXPECT_EQ(flds.fldSch1Calls, 3u);
+  EXPECT_EQ(Asked(),
+            (std::vector<std::string>{tree.Path("w"), tree.Path("w/a"), tree.Path("w/a/b"),
+                                      tree.Path("w/a/b/c"), tree.Path("w/a/x"), tree.Path("w/z")}));
 }
 
 TEST_F(FldsTest, a_folder_without_subfolders_is_the_only_entry) {
@@ -56,7 +77,7 @@ TEST_F(FldsTest, a_folder_without_subfolders_is_the_only_entry) {
   tree.File("w/a.bak");
   flds.fldsch(tree.Path("w"));
   EXPECT_EQ(Result(), std::vector<std::string>{tree.Path("w")});
-  EXPECT_EQ(flds.fldSch1Calls, 1u);  // the dummy entry never becomes a folder
+  EXPECT_EQ(Asked(), std::vector<std::string>{tree.Path("w")});  // the dummy entry is never read
   ExpectWorkingListsEmpty();
 }
 
