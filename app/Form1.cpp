@@ -9,6 +9,7 @@
 #include "app/ProgramIcon.h"
 #include "app/StatusHints.h"
 #include "app/TabOrder.h"
+#include "app/Topmost.h"
 #include "cleaning/CleaningRun.h"
 #include "extensions/ExtensionListFile.h"
 #include "extensions/ExtensionRegistration.h"
@@ -31,10 +32,11 @@ int Px(int twips, int dpi) { return (twips * dpi + 720) / 1440; }
 Form1::Form1(Services services, QWidget* parent) : QWidget(parent), services_(services) {
   setObjectName(QStringLiteral("Form1"));
   CreateControls();
-  run_ = std::make_unique<CleaningRun>(c_, services_.messageBox, services_.pump, services_.fs);
-  registration_ = std::make_unique<ExtensionRegistration>(c_, services_.messageBox);
-  listFile_ =
-      std::make_unique<ExtensionListFile>(c_, *registration_, services_.messageBox, services_.fs);
+  run_ = std::make_unique<CleaningRun>(*this, services_.messageBox, services_.pump, services_.fs);
+  const RegistrationView entries{c_.List1, c_.Text1};
+  registration_ = std::make_unique<ExtensionRegistration>(entries, services_.messageBox);
+  listFile_ = std::make_unique<ExtensionListFile>(entries, *registration_, services_.messageBox,
+                                                  services_.fs);
   WireEvents();
   new StatusHints(c_, this);
 }
@@ -43,7 +45,7 @@ Form1::~Form1() = default;
 
 void Form1::CreateControls() {
   c_.Form1 = this;
-  SetCaption(this, Texts::kProductName);
+  ::SetCaption(this, Texts::kProductName);
   setWindowIcon(ProgramIcon());
   // A fixed size and no maximise button: the controls keep their places.
   // The window system chooses where the window opens.
@@ -146,3 +148,48 @@ void Form1::Unload() {
   if (registration_->ListLoaded()) listFile_->SaveExtensionList();
   run_->Shutdown();
 }
+
+bool Form1::FolderOnlyChosen() const { return c_.Option1[0]->isChecked(); }
+
+bool Form1::RecycleChosen() const { return c_.Check1->isChecked(); }
+
+void Form1::SetControlEnabled(Control control, bool enabled) {
+  QWidget* widget = nullptr;
+  switch (control) {
+    case Control::File1:
+      widget = c_.File1;
+      break;
+    case Control::Option1_0:
+      widget = c_.Option1[0];
+      break;
+    case Control::Option1_1:
+      widget = c_.Option1[1];
+      break;
+    case Control::Check1:
+      widget = c_.Check1;
+      break;
+    case Control::Frame1:
+      widget = c_.Frame1;
+      break;
+    case Control::Text1:
+      widget = c_.Text1;
+      break;
+    case Control::List1:
+      widget = c_.List1;
+      break;
+    case Control::StatusBar1:
+      widget = c_.StatusBar1;
+      break;
+  }
+  if (widget) widget->setEnabled(enabled);
+}
+
+void Form1::SetCancelVisible(bool visible) { c_.Command1->setVisible(visible); }
+
+void Form1::SetCaption(const QString& text) { ::SetCaption(this, text); }
+
+void Form1::SetTopmost(bool topmost) { ::SetTopmost(this, topmost ? 1 : 0); }
+
+FileListing& Form1::File1() { return c_.File1->Listing(); }
+
+const ExtensionListView& Form1::List1() const { return *c_.List1; }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "cleaning/CleaningRunView.h"
 #include "platform/MainWindowControls.h"
 
 class CleaningRun;
@@ -15,8 +16,9 @@ class FileSystem;
 class MessageBoxService;
 
 // The main window. It owns every control and the state of the program; its
-// handlers turn the controls' events into calls of the logic.
-class Form1 : public QWidget {
+// handlers turn the controls' events into calls of the logic, and it is the
+// view through which a run reaches the controls.
+class Form1 : public QWidget, public CleaningRunView {
   Q_OBJECT
 
  public:
@@ -37,6 +39,16 @@ class Form1 : public QWidget {
   CleaningRun& Run() { return *run_; }
   ExtensionRegistration& Registration() { return *registration_; }
   ExtensionListFile& ListFile() { return *listFile_; }
+
+  // The window as a run sees it.
+  bool FolderOnlyChosen() const override;
+  bool RecycleChosen() const override;
+  void SetControlEnabled(Control control, bool enabled) override;
+  void SetCancelVisible(bool visible) override;
+  void SetCaption(const QString& text) override;
+  void SetTopmost(bool topmost) override;
+  FileListing& File1() override;
+  const ExtensionListView& List1() const override;
 
  protected:
   void closeEvent(QCloseEvent* event) override;

@@ -4,6 +4,7 @@
 #include "platform/PosixFileSystem.h"
 #include "platform/QtEventPump.h"
 #include "platform/QtMessageBoxService.h"
+#include "util/Texts.h"
 
 // The main window with the real services, loaded and ready to show: the
 // program itself, and the tools that run it as it runs.
@@ -15,6 +16,6 @@ struct ProgramWindow {
 
   PosixFileSystem fs;
   QtEventPump pump;
-  QtMessageBoxService messageBox;
+  QtMessageBoxService messageBox{Texts::kProductName};
   Form1 window{{messageBox, pump, fs}};
 };

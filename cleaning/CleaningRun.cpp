@@ -1,28 +1,20 @@
 #include "cleaning/CleaningRun.h"
 
-#include <QCheckBox>
-#include <QPushButton>
-#include <QRadioButton>
-
-#include "platform/CheckListBox.h"
+#include "cleaning/CleaningRunView.h"
 #include "platform/EventPump.h"
-#include "platform/FileListBox.h"
+#include "platform/ExtensionListView.h"
+#include "platform/FileListing.h"
 #include "platform/FileSystem.h"
-#include "platform/HintFrame.h"
 #include "platform/MessageBoxService.h"
 #include "platform/NativePath.h"
-#include "platform/StatusBar.h"
-#include "platform/TextBox.h"
-#include "platform/WindowCaption.h"
 #include "util/CommonUtil.h"
 #include "util/RecycleBin.h"
 #include "util/Texts.h"
-#include "util/Topmost.h"
 #include "util/TrimBlanks.h"
 
-CleaningRun::CleaningRun(const MainWindowControls& controls, MessageBoxService& messageBox,
-                         EventPump& pump, FileSystem& fs)
-    : c_(controls), messageBox_(messageBox), pump_(pump), fs_(fs) {}
+CleaningRun::CleaningRun(CleaningRunView& view, MessageBoxService& messageBox, EventPump& pump,
+                         FileSystem& fs)
+    : view_(view), messageBox_(messageBox), pump_(pump), fs_(fs) {}
 
 CleaningRun::~CleaningRun() = default;
 
@@ -31,8 +23,8 @@ void CleaningRun::File1_OLEDragDrop(const std::vector<std::string>& paths) {
   running_ = true;
   AbortRequested_ = false;
   SetControlsEnabled(false);
-  const bool folderOnly = c_.Option1[0]->isChecked();
-  SetCaption(c_.Form1, folderOnly ? Texts::kCaptionFolderRun : Texts::kCaptionTreeRun);
+  const bool folderOnly = view_.FolderOnlyChosen();
+  view_.SetCaption(folderOnly ? Texts::kCaptionFolderRun : Texts::kCaptionTreeRun);
   const std::string path = paths.front();
 
   if (folderOnly) {
@@ -50,7 +42,7 @@ void CleaningRun::File1_OLEDragDrop(const std::vector<std::string>& paths) {
     }
   }
 
-  SetCaption(c_.Form1, Texts::kProductName);
+  view_.SetCaption(Texts::kProductName);
   SetControlsEnabled(true);
   running_ = false;
   if (shuttingDown_) flds_.reset();
@@ -59,23 +51,20 @@ void CleaningRun::File1_OLEDragDrop(const std::vector<std::string>& paths) {
 void CleaningRun::Command1_Click() { AbortWithMessage(Texts::kCancelled, MsgStyle::kInformation); }
 
 void CleaningRun::AbortWithMessage(const QString& text, int style) {
-  SetTopmost(c_.Form1, 1);
+  view_.SetTopmost(true);
   pump_.Pump();
   messageBox_.Show(text, style);
   AbortRequested_ = true;
-  SetTopmost(c_.Form1, 0);
+  view_.SetTopmost(false);
 }
 
 void CleaningRun::SetControlsEnabled(bool enabled) {
-  c_.File1->setEnabled(enabled);
-  c_.Option1[0]->setEnabled(enabled);
-  c_.Option1[1]->setEnabled(enabled);
-  c_.Check1->setEnabled(enabled);
-  c_.Frame1->setEnabled(enabled);
-  c_.Text1->setEnabled(enabled);
-  c_.List1->setEnabled(enabled);
-  c_.StatusBar1->setEnabled(enabled);
-  c_.Command1->setVisible(!enabled);
+  using Control = CleaningRunView::Control;
+  for (const Control control :
+       {Control::File1, Control::Option1_0, Control::Option1_1, Control::Check1, Control::Frame1,
+        Control::Text1, Control::List1, Control::StatusBar1})
+    view_.SetControlEnabled(control, enabled);
+  view_.SetCancelVisible(!enabled);
 }
 
 void CleaningRun::CleanFolder(const std::string& givenPath) {
@@ -88,11 +77,11 @@ void CleaningRun::CleanFolder(const std::string& givenPath) {
     // it showed before.
     if (PointFileListAt(SplitAtLast(path, kPathSeparator, true))) return;
   }
-  FileListBox& File1 = *c_.File1;
+  FileListing& File1 = view_.File1();
   // Alone, a folder is its own scope, held before the pump below can change
   // what its path leads to.
   const DeleteScopeGuard scope(scope_, fs_, File1.Path());
-  SetCaption(c_.Form1, ToDisplay(SplitAtLast(File1.Path(), kPathSeparator, false)));
+  view_.SetCaption(ToDisplay(SplitAtLast(File1.Path(), kPathSeparator, false)));
 
   const std::string pattern = FilePatternFromList();
   if (pattern.empty()) {
@@ -107,7 +96,7 @@ void CleaningRun::CleanFolder(const std::string& givenPath) {
 }
 
 void CleaningRun::RemoveListedFiles() {
-  FileListBox& File1 = *c_.File1;
+  FileListing& File1 = view_.File1();
   const std::size_t n = File1.ListCount();
   if (n == 0) return;
   // The folder is reached once, beneath the run's start, without links, and
@@ -115,7 +104,7 @@ void CleaningRun::RemoveListedFiles() {
   // since, or lies outside, loses nothing.
   const std::unique_ptr<FolderHandle> here = scope_.Open(File1.Path());
   if (!here || !here->IsReachedBy(File1.Path())) return;
-  const bool recycle = c_.Check1->isChecked();
+  const bool recycle = view_.RecycleChosen();
   std::string folder = File1.Path();
   AddTrailingBackslash(folder);
   for (std::size_t i = 0; i < n; ++i) {
@@ -124,17 +113,17 @@ void CleaningRun::RemoveListedFiles() {
       // The trash takes a path: it gets it only while the path still leads
       // to this file of this folder. A file it refuses stays where it is.
       const std::string fullPath = folder + name;
-      if (here->PathReachesFile(fullPath, name)) MoveToRecycleBin(c_.Form1, fullPath);
+      if (here->PathReachesFile(fullPath, name)) MoveToRecycleBin(fullPath);
     } else {
       here->DeleteFile(name);  // a file that cannot go is passed over
     }
   }
 }
 
-bool CleaningRun::PointFileListAt(const std::string& path) { return !c_.File1->SetPath(path); }
+bool CleaningRun::PointFileListAt(const std::string& path) { return !view_.File1().SetPath(path); }
 
 std::string CleaningRun::FilePatternFromList() const {
-  const CheckListBox& List1 = *c_.List1;
+  const ExtensionListView& List1 = view_.List1();
   std::string pattern;
   for (int i = 0; i < List1.ListCount(); ++i) {
     const QString text = List1.List(i);

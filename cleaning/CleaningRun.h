@@ -7,8 +7,8 @@
 
 #include "cleaning/DeleteScope.h"
 #include "cleaning/Flds.h"
-#include "platform/MainWindowControls.h"
 
+class CleaningRunView;
 class EventPump;
 class FileSystem;
 class MessageBoxService;
@@ -18,7 +18,7 @@ class MessageBoxService;
 // unlocked. Between folders the run honours a stop request.
 class CleaningRun {
  public:
-  CleaningRun(const MainWindowControls& controls, MessageBoxService& messageBox, EventPump& pump,
+  CleaningRun(CleaningRunView& view, MessageBoxService& messageBox, EventPump& pump,
               FileSystem& fs);
   ~CleaningRun();
 
@@ -53,7 +53,7 @@ class CleaningRun {
   // Removes or recycles the files File1 lists, in the folder it shows.
   void RemoveListedFiles();
 
-  MainWindowControls c_;
+  CleaningRunView& view_;
   MessageBoxService& messageBox_;
   EventPump& pump_;
   FileSystem& fs_;

@@ -1,6 +1,5 @@
 #include "cleaning/DeleteScope.h"
 
-#include "platform/FileListBox.h"
 #include "platform/FileSystem.h"
 #include "platform/NativePath.h"
 

@@ -1,8 +1,8 @@
 #include "cleaning/Flds.h"
 
-#include "platform/FileListBox.h"
 #include "platform/FileSystem.h"
 #include "platform/MessageBoxService.h"
+#include "platform/NativePath.h"
 #include "util/CommonUtil.h"
 #include "util/Texts.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/FilePattern.h"
+#include "platform/FoldCase.h"
 
 void SortedTextList::Clear() {
   entries_.clear();

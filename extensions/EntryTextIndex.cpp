@@ -1,9 +1,11 @@
 #include "extensions/EntryTextIndex.h"
 
-#include "platform/CheckListBox.h"
+#include <QAbstractItemModel>
 
-EntryTextIndex::EntryTextIndex(CheckListBox* list) : list_(list) {
-  QAbstractItemModel* model = list->model();
+#include "platform/ExtensionListView.h"
+
+EntryTextIndex::EntryTextIndex(ExtensionListView* list) : list_(list) {
+  QAbstractItemModel* model = list->EntryModel();
   connect(model, &QAbstractItemModel::rowsInserted, this,
           [this](const QModelIndex&, int first, int last) { Inserted(first, last); });
   connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, this,

@@ -5,7 +5,7 @@
 #include <QString>
 #include <vector>
 
-class CheckListBox;
+class ExtensionListView;
 
 // The texts of List1's entries, kept in step with the list as entries come,
 // change and go, so that the duplicate test of a registration does not read
@@ -13,7 +13,7 @@ class CheckListBox;
 // linear time rather than quadratic.
 class EntryTextIndex : public QObject {
  public:
-  explicit EntryTextIndex(CheckListBox* list);
+  explicit EntryTextIndex(ExtensionListView* list);
 
   bool Contains(const QString& text) const { return counts_.contains(text); }
 
@@ -24,7 +24,7 @@ class EntryTextIndex : public QObject {
   void Rebuild();
   void Count(const QString& text, int delta);
 
-  CheckListBox* list_;
+  ExtensionListView* list_;
   std::vector<QString> texts_;  // the text of each row, as last seen
   QHash<QString, int> counts_;  // a text and the number of rows holding it
 };

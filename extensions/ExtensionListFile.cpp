@@ -4,11 +4,9 @@
 #include <QStringList>
 
 #include "extensions/ExtensionRegistration.h"
-#include "platform/CheckListBox.h"
 #include "platform/FileSystem.h"
 #include "platform/MessageBoxService.h"
 #include "platform/NativePath.h"
-#include "platform/TextBox.h"
 #include "util/CommonUtil.h"
 #include "util/Texts.h"
 
@@ -36,15 +34,15 @@ std::string ListFilePathFor(const FileSystem& fs) {
   return AddTrailingBackslash(folder) + kListFileName;
 }
 
-ExtensionListFile::ExtensionListFile(const MainWindowControls& controls,
+ExtensionListFile::ExtensionListFile(const RegistrationView& view,
                                      ExtensionRegistration& registration,
                                      MessageBoxService& messageBox, FileSystem& fs)
-    : c_(controls), registration_(registration), messageBox_(messageBox), fs_(fs) {}
+    : c_(view), registration_(registration), messageBox_(messageBox), fs_(fs) {}
 
 void ExtensionListFile::LoadExtensionList() {
   if (!fs_.Exists(ListFilePath_, FileSystem::kNormal)) {
     AddDefaultExtensions();
-    c_.Text1->clear();
+    c_.Text1->SetText(QString());
     return;
   }
   // A file that cannot be read leaves the text empty, and no line is found.
@@ -73,7 +71,7 @@ void ExtensionListFile::LoadExtensionList() {
       c_.List1->SetSelected(c_.List1->ListCount() - 1, false);
   }
   if (c_.List1->ListCount() == 0) AddDefaultExtensions();
-  c_.Text1->clear();
+  c_.Text1->SetText(QString());
 }
 
 void ExtensionListFile::AddDefaultExtensions() {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/MainWindowControls.h"
+#include "extensions/RegistrationView.h"
 
 class ExtensionRegistration;
 class FileSystem;
@@ -18,7 +18,7 @@ std::string ListFilePathFor(const FileSystem& fs);
 // written back at shut-down.
 class ExtensionListFile {
  public:
-  ExtensionListFile(const MainWindowControls& controls, ExtensionRegistration& registration,
+  ExtensionListFile(const RegistrationView& view, ExtensionRegistration& registration,
                     MessageBoxService& messageBox, FileSystem& fs);
 
   const std::string& ListFilePath() const { return ListFilePath_; }
@@ -34,7 +34,7 @@ class ExtensionListFile {
   bool SaveExtensionList();
 
  private:
-  MainWindowControls c_;
+  RegistrationView c_;
   ExtensionRegistration& registration_;
   MessageBoxService& messageBox_;
   FileSystem& fs_;

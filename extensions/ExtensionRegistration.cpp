@@ -2,10 +2,8 @@
 
 #include "extensions/ExtensionTables.h"
 #include "platform/AnsiCodePage.h"
-#include "platform/CheckListBox.h"
 #include "platform/KeyCodes.h"
 #include "platform/MessageBoxService.h"
-#include "platform/TextBox.h"
 #include "platform/TextFold.h"
 #include "util/Texts.h"
 #include "util/TrimBlanks.h"
@@ -36,24 +34,24 @@ const QStringList& Warnings() {
 
 }  // namespace
 
-ExtensionRegistration::ExtensionRegistration(const MainWindowControls& controls,
+ExtensionRegistration::ExtensionRegistration(const RegistrationView& view,
                                              MessageBoxService& messageBox)
-    : c_(controls), messageBox_(messageBox), entries_(controls.List1) {}
+    : c_(view), messageBox_(messageBox), entries_(view.List1) {}
 
 void ExtensionRegistration::Text1_KeyDown(int keyCode, int /*shift*/) {
   if (keyCode == KeyCode::kEnter) Register();
 }
 
 void ExtensionRegistration::RegisterExtension(const QString& text) {
-  c_.Text1->setText(text);
+  c_.Text1->SetText(text);
   Text1_KeyDown(KeyCode::kEnter, 0);
 }
 
 void ExtensionRegistration::Register() {
   // The fold comes before the trim, so full-width blanks at the ends go too.
   // What Text1 holds afterwards is what every rule below looks at.
-  c_.Text1->setText(TrimBlanks(FoldLowerHalfWidth(c_.Text1->text())));
-  const QString text = c_.Text1->text();
+  c_.Text1->SetText(TrimBlanks(FoldLowerHalfWidth(c_.Text1->Text())));
+  const QString text = c_.Text1->Text();
 
   if (text.isEmpty()) {
     messageBox_.Show(Texts::kCannotRegister, kInformationOk);

@@ -3,7 +3,7 @@
 #include <QString>
 
 #include "extensions/EntryTextIndex.h"
-#include "platform/MainWindowControls.h"
+#include "extensions/RegistrationView.h"
 
 class MessageBoxService;
 
@@ -11,7 +11,7 @@ class MessageBoxService;
 // it: Enter in Text1 registers, Delete in List1 removes after a question.
 class ExtensionRegistration {
  public:
-  ExtensionRegistration(const MainWindowControls& controls, MessageBoxService& messageBox);
+  ExtensionRegistration(const RegistrationView& view, MessageBoxService& messageBox);
 
   // Enter (whatever the shift state) registers the text of Text1.
   void Text1_KeyDown(int keyCode, int shift);
@@ -30,7 +30,7 @@ class ExtensionRegistration {
  private:
   void Register();
 
-  MainWindowControls c_;
+  RegistrationView c_;
   MessageBoxService& messageBox_;
   EntryTextIndex entries_;
   bool ListLoaded_ = false;

@@ -3,7 +3,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
-#include "platform/KeyCodes.h"
+#include "platform/KeyEvents.h"
 
 CheckListBox::CheckListBox(QWidget* parent) : QListWidget(parent) {
   setSortingEnabled(false);

@@ -2,24 +2,27 @@
 
 #include <QListWidget>
 
+#include "platform/ExtensionListView.h"
+
 // A list whose entries carry check boxes (List1). It does not sort: entries
 // keep the order in which they were added.
-class CheckListBox : public QListWidget {
+class CheckListBox : public QListWidget, public ExtensionListView {
   Q_OBJECT
 
  public:
   explicit CheckListBox(QWidget* parent = nullptr);
 
-  int ListCount() const { return count(); }
-  QString List(int index) const;
-  void AddItem(const QString& text);
-  void RemoveItem(int index);
-  bool Selected(int index) const;  // the entry's checked flag
-  void SetSelected(int index, bool checked);
-  // The entry the user has picked, -1 when there is none. Qt gives a list a
-  // current row of its own when it takes the focus; only a selection counts.
-  int ListIndex() const;
+  int ListCount() const override { return count(); }
+  QString List(int index) const override;
+  void AddItem(const QString& text) override;
+  void RemoveItem(int index) override;
+  bool Selected(int index) const override;
+  void SetSelected(int index, bool checked) override;
+  // Qt gives a list a current row of its own when it takes the focus; only a
+  // selection counts as the user's pick.
+  int ListIndex() const override;
   void SetListIndex(int index);
+  QAbstractItemModel* EntryModel() const override { return model(); }
 
  Q_SIGNALS:
   void KeyDown(int keyCode, int shift);

@@ -7,7 +7,6 @@
 #include <algorithm>
 
 #include "platform/DropPaths.h"
-#include "platform/FileSystem.h"
 #include "platform/NativePath.h"
 
 void FileNameModel::SetNames(FileNames names) {
@@ -28,18 +27,7 @@ QVariant FileNameModel::data(const QModelIndex& index, int role) const {
   return ToDisplay((*names_)[static_cast<std::size_t>(index.row())]);
 }
 
-std::string NormalizeFolderPath(const std::string& path) {
-  std::string out;
-  out.reserve(path.size());
-  for (char c : path) {
-    if (c == kPathSeparator && !out.empty() && out.back() == kPathSeparator) continue;
-    out.push_back(c);
-  }
-  while (out.size() > 1 && out.back() == kPathSeparator) out.pop_back();
-  return out;
-}
-
-FileListBox::FileListBox(FileSystem& fs, QWidget* parent) : QListView(parent), fs_(fs) {
+FileListBox::FileListBox(FileSystem& fs, QWidget* parent) : QListView(parent), listing_(fs) {
   setModel(&model_);
   setUniformItemSizes(true);
   setSelectionMode(QAbstractItemView::SingleSelection);
@@ -50,52 +38,7 @@ FileListBox::FileListBox(FileSystem& fs, QWidget* parent) : QListView(parent), f
   viewport()->setMouseTracking(true);
   showTimer_.setSingleShot(true);
   connect(&showTimer_, &QTimer::timeout, this, &FileListBox::Show);
-}
-
-bool FileListBox::SetPath(const std::string& path) {
-  if (!fs_.IsFolder(path)) return false;
-  path_ = NormalizeFolderPath(path);
-  stale_ = true;
-  ScheduleShow();
-  return true;
-}
-
-void FileListBox::SetPattern(const std::string& pattern) {
-  pattern_ = pattern;
-  stale_ = true;
-  ScheduleShow();
-}
-
-void FileListBox::Refresh() { Relist(); }
-
-std::size_t FileListBox::ListCount() const {
-  ListIfStale();
-  return names_->size();
-}
-
-const std::string& FileListBox::List(std::size_t index) const {
-  ListIfStale();
-  return names_->at(index);
-}
-
-void FileListBox::ListIfStale() const {
-  // Reading is a view of the folder as it now stands; the cache is ours.
-  if (stale_) const_cast<FileListBox*>(this)->Relist();
-}
-
-void FileListBox::Relist() {
-  stale_ = false;
-  auto names = std::make_shared<std::vector<std::string>>();
-  if (!path_.empty()) {
-    if (auto all = fs_.ListFiles(path_)) {
-      const FilePattern pattern(pattern_);
-      names->reserve(all->size());
-      for (auto& name : *all)
-        if (pattern.Matches(name)) names->push_back(std::move(name));
-    }
-  }
-  names_ = std::move(names);
-  ScheduleShow();
+  listing_.OnChange([this] { ScheduleShow(); });
 }
 
 void FileListBox::ScheduleShow() {
@@ -106,9 +49,9 @@ void FileListBox::ScheduleShow() {
 }
 
 void FileListBox::Show() {
-  ListIfStale();
+  const FileNames names = listing_.Names();
   sinceShown_.start();
-  if (model_.rowCount() != 0 || !names_->empty()) model_.SetNames(names_);
+  if (model_.rowCount() != 0 || !names->empty()) model_.SetNames(names);
 }
 
 void FileListBox::dragEnterEvent(QDragEnterEvent* event) {

@@ -8,12 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/FilePattern.h"
+#include "platform/FileListing.h"
 
 class FileSystem;
-
-// One listing of a file list, shared by the list and the view that shows it.
-using FileNames = std::shared_ptr<const std::vector<std::string>>;
 
 // The names a file list shows, as a model so that a folder of 100,000 files
 // is filled in one reset rather than item by item.
@@ -29,13 +26,9 @@ class FileNameModel : public QAbstractListModel {
   FileNames names_ = std::make_shared<const std::vector<std::string>>();
 };
 
-// A file list (File1): the files of one folder that match a pattern, hidden
-// and system files left out. It is the window's drop target for items
-// dragged from a file manager.
-//
-// Pointing it at a folder and setting the pattern take effect at the next
-// re-read; the listing is read at most once however both were set, and it is
-// read before anyone looks at it.
+// A file list (File1): shows a FileListing, the files of one folder that
+// match a pattern, and is the window's drop target for items dragged from a
+// file manager. Its folder, pattern and names are the listing's.
 //
 // What the list shows follows its listing at most once a frame: a run that
 // points it at thousands of folders a second lays out and paints the list
@@ -47,20 +40,17 @@ class FileListBox : public QListView {
  public:
   FileListBox(FileSystem& fs, QWidget* parent = nullptr);
 
-  // Fails, leaving the list as it was, for a path that is not an existing
-  // folder. The folder is kept as a full path without a trailing separator,
-  // except for the root.
-  bool SetPath(const std::string& path);
-  const std::string& Path() const { return path_; }
+  // What the list shows, as the logic reads and points it.
+  FileListing& Listing() { return listing_; }
+  const FileListing& Listing() const { return listing_; }
 
-  void SetPattern(const std::string& pattern);
-  const std::string& Pattern() const { return pattern_; }
-
-  // Reads the folder again.
-  void Refresh();
-
-  std::size_t ListCount() const;
-  const std::string& List(std::size_t index) const;
+  bool SetPath(const std::string& path) { return listing_.SetPath(path); }
+  const std::string& Path() const { return listing_.Path(); }
+  void SetPattern(const std::string& pattern) { listing_.SetPattern(pattern); }
+  const std::string& Pattern() const { return listing_.Pattern(); }
+  void Refresh() { listing_.Refresh(); }
+  std::size_t ListCount() const { return listing_.ListCount(); }
+  const std::string& List(std::size_t index) const { return listing_.List(index); }
 
   // True while the list shows an older listing than the latest (for at most
   // one frame).
@@ -83,21 +73,12 @@ class FileListBox : public QListView {
   void mouseMoveEvent(QMouseEvent* event) override;
 
  private:
-  void ListIfStale() const;
-  void Relist();
   void ScheduleShow();
   void Show();
 
-  FileSystem& fs_;
+  FileListing listing_;
   FileNameModel model_;
-  FileNames names_ = std::make_shared<const std::vector<std::string>>();
   QTimer showTimer_;
   QElapsedTimer sinceShown_;
-  std::string path_;
-  std::string pattern_ = "*";
-  bool stale_ = true;
   std::vector<std::string> dragPaths_;  // of the drag now over the list
 };
-
-// A full path as a file list keeps it: no trailing separator but for the root.
-std::string NormalizeFolderPath(const std::string& path);

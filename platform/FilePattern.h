@@ -14,8 +14,3 @@ class FilePattern {
  private:
   std::vector<std::string> folded_;  // each pattern, case-folded
 };
-
-// Folds a name for a comparison without regard to case, character by
-// character (Unicode simple case folding). Bytes that are not UTF-8 stay as
-// they are.
-std::string FoldCase(std::string_view text);

@@ -1,15 +1,7 @@
 #pragma once
 
-class QKeyEvent;
-
 // Key codes as the key-down handlers know them.
 namespace KeyCode {
 inline constexpr int kEnter = 13;
 inline constexpr int kDelete = 46;
 }  // namespace KeyCode
-
-// The key code of a Qt key event: the Windows virtual-key code for the keys
-// that have one the handlers could care about, otherwise 0.
-int KeyCodeOf(const QKeyEvent& event);
-// The shift state: 1 Shift, 2 Ctrl, 4 Alt, summed.
-int ShiftStateOf(const QKeyEvent& event);

@@ -2,8 +2,6 @@
 
 #include <QMessageBox>
 
-#include "util/Texts.h"
-
 int QtMessageBoxService::Show(const QString& text, int style) {
   QMessageBox::Icon icon = QMessageBox::NoIcon;
   switch (style & 0xF0) {
@@ -20,7 +18,7 @@ int QtMessageBoxService::Show(const QString& text, int style) {
       break;
   }
   const bool yesNo = (style & 0x0F) == MsgStyle::kYesNo;
-  QMessageBox box(icon, Texts::kProductName, text,
+  QMessageBox box(icon, title_, text,
                   yesNo ? (QMessageBox::Yes | QMessageBox::No) : QMessageBox::Ok, owner_);
   // Texts carry what the user typed or a file name; never read them as markup.
   box.setTextFormat(Qt::PlainText);

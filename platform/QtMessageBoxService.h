@@ -4,12 +4,14 @@
 
 class QWidget;
 
-// QMessageBox, owned by the given window, titled with the product's name.
+// QMessageBox, owned by the given window, every box with the same title.
 class QtMessageBoxService : public MessageBoxService {
  public:
+  explicit QtMessageBoxService(const QString& title) : title_(title) {}
   void SetOwner(QWidget* owner) { owner_ = owner; }
   int Show(const QString& text, int style) override;
 
  private:
+  QString title_;
   QWidget* owner_ = nullptr;
 };

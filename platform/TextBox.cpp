@@ -4,7 +4,7 @@
 #include <QMouseEvent>
 #include <limits>
 
-#include "platform/KeyCodes.h"
+#include "platform/KeyEvents.h"
 
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
   setMouseTracking(true);

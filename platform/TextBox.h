@@ -2,12 +2,17 @@
 
 #include <QLineEdit>
 
+#include "platform/TextInputView.h"
+
 // A one-line text box (Text1) that reports its key-down events.
-class TextBox : public QLineEdit {
+class TextBox : public QLineEdit, public TextInputView {
   Q_OBJECT
 
  public:
   explicit TextBox(QWidget* parent = nullptr);
+
+  QString Text() const override { return text(); }
+  void SetText(const QString& text) override { setText(text); }
 
  Q_SIGNALS:
   void KeyDown(int keyCode, int shift);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/FilePattern.h"
+#include "platform/FoldCase.h"
 
 struct MatchCase {
   const char* pattern;

@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "util/Topmost.h"
+#include "app/Topmost.h"
 
 TEST(SetTopmost, enters_and_leaves_the_top_most_band_in_place) {
   QWidget window;

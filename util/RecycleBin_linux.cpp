@@ -5,7 +5,7 @@
 // GIO's trash is the freedesktop trash that every file manager restores
 // from: it writes the .trashinfo with the original path percent-encoded, and
 // it refuses rather than deleting when no trash can take the file.
-void MoveToRecycleBin(QWidget* /*owner*/, const std::string& path) {
+void MoveToRecycleBin(const std::string& path) {
   GFile* file = g_file_new_for_path(path.c_str());
   GError* error = nullptr;
   g_file_trash(file, nullptr, &error);

@@ -1,7 +1,7 @@
+#include "app/Topmost.h"
+
 #include <QWidget>
 #include <QWindow>
-
-#include "util/Topmost.h"
 
 // QWidget::setWindowFlags would hide and re-create the window; the flag is
 // changed on the native window instead, which the window manager applies to

@@ -1,0 +1,62 @@
+#include "platform/FileListing.h"
+
+#include "platform/FilePattern.h"
+#include "platform/FileSystem.h"
+#include "platform/NativePath.h"
+
+FileListing::FileListing(FileSystem& fs) : fs_(fs) {}
+
+bool FileListing::SetPath(const std::string& path) {
+  if (!fs_.IsFolder(path)) return false;
+  path_ = NormalizeFolderPath(path);
+  stale_ = true;
+  Changed();
+  return true;
+}
+
+void FileListing::SetPattern(const std::string& pattern) {
+  pattern_ = pattern;
+  stale_ = true;
+  Changed();
+}
+
+void FileListing::Refresh() { Relist(); }
+
+std::size_t FileListing::ListCount() const {
+  ListIfStale();
+  return names_->size();
+}
+
+const std::string& FileListing::List(std::size_t index) const {
+  ListIfStale();
+  return names_->at(index);
+}
+
+FileNames FileListing::Names() const {
+  ListIfStale();
+  return names_;
+}
+
+void FileListing::ListIfStale() const {
+  // Reading is a view of the folder as it now stands; the cache is ours.
+  if (stale_) const_cast<FileListing*>(this)->Relist();
+}
+
+void FileListing::Relist() {
+  stale_ = false;
+  auto names = std::make_shared<std::vector<std::string>>();
+  if (!path_.empty()) {
+    if (auto all = fs_.ListFiles(path_)) {
+      const FilePattern pattern(pattern_);
+      names->reserve(all->size());
+      for (auto& name : *all)
+        if (pattern.Matches(name)) names->push_back(std::move(name));
+    }
+  }
+  names_ = std::move(names);
+  Changed();
+}
+
+void FileListing::Changed() const {
+  if (onChange_) onChange_();
+}

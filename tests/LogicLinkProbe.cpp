@@ -1,0 +1,14 @@
+// A program built from the logic library alone: what it needs at run time is
+// what the logic needs. It lists the folder it is given, as a run would.
+#include <cstdio>
+
+#include "platform/FileListing.h"
+#include "platform/PosixFileSystem.h"
+
+int main(int argc, char** argv) {
+  PosixFileSystem fs;
+  FileListing listing(fs);
+  if (argc < 2 || !listing.SetPath(argv[1])) return 2;
+  std::printf("%zu\n", listing.ListCount());
+  return 0;
+}
