@@ -10,6 +10,7 @@
 #include "app/StatusHints.h"
 #include "app/TabOrder.h"
 #include "app/Topmost.h"
+#include "app/Twips.h"
 #include "cleaning/CleaningRun.h"
 #include "extensions/ExtensionListFile.h"
 #include "extensions/ExtensionRegistration.h"
@@ -21,13 +22,6 @@
 #include "platform/TextBox.h"
 #include "platform/WindowCaption.h"
 #include "util/Texts.h"
-
-namespace {
-
-// Places and sizes are given in twips; 1440 twips make one logical inch.
-int Px(int twips, int dpi) { return (twips * dpi + 720) / 1440; }
-
-}  // namespace
 
 Form1::Form1(Services services, QWidget* parent) : QWidget(parent), services_(services) {
   setObjectName(QStringLiteral("Form1"));
@@ -53,7 +47,7 @@ void Form1::CreateControls() {
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   const int dpi = logicalDpiX();
   const auto place = [dpi](QWidget* w, int left, int top, int width, int height) {
-    w->setGeometry(Px(left, dpi), Px(top, dpi), Px(width, dpi), Px(height, dpi));
+    w->setGeometry(TwipsToPixels(left, top, width, height, dpi));
   };
 
   c_.Frame1 = new HintFrame(Texts::kFrame1, this);
@@ -100,7 +94,7 @@ void Form1::CreateControls() {
   c_.Command1->raise();
   c_.Command1->hide();
 
-  setFixedSize(Px(4200, dpi), Px(3270, dpi));
+  setFixedSize(TwipsToPixels(0, 0, 4200, 3270, dpi).size());
   SetTabOrder(c_);
 }
 

@@ -17,6 +17,7 @@
 #include <optional>
 #include <set>
 
+#include "app/Twips.h"
 #include "platform/CheckListBox.h"
 #include "platform/HintFrame.h"
 #include "platform/StatusBar.h"
@@ -70,7 +71,14 @@ std::vector<std::string> NamesOf(const std::vector<QWidget*>& widgets) {
 }
 
 // Twips to pixels at the screen's logical resolution, as the window lays out.
-int Px(int twips, const QWidget* w) { return (twips * w->logicalDpiX() + 720) / 1440; }
+int Px(int twips, int dpi) { return (twips * dpi + 720) / 1440; }
+int Px(int twips, const QWidget* w) { return Px(twips, w->logicalDpiX()); }
+
+// The resolution the tests were started for: QT_FONT_DPI when it is set.
+int ExpectedDpi() {
+  const QByteArray set = qgetenv("QT_FONT_DPI");
+  return set.isEmpty() ? 96 : set.toInt();
+}
 
 // The main window as the user gets it: shown, active, with the mouse and the
 // keyboard going through the window system's delivery to whatever widget is
@@ -79,6 +87,9 @@ class MainWindowTest : public FormFixture {
  protected:
   void SetUp() override {
     FormFixture::SetUp();
+    // A resolution the platform ignored would test 96 dpi twice.
+    ASSERT_EQ(form->logicalDpiX(), ExpectedDpi());
+    ASSERT_EQ(form->logicalDpiY(), ExpectedDpi());
     form->show();
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
@@ -197,14 +208,63 @@ TEST_F(MainWindowTest, every_control_stands_where_the_layout_places_it) {
   for (const Place& p : places) {
     SCOPED_TRACE(p.control->objectName().toStdString());
     EXPECT_EQ(p.control->parentWidget(), p.container);
+    // Every edge where its own twips put it.
     EXPECT_EQ(p.control->geometry(),
-              QRect(Px(p.left, w), Px(p.top, w), Px(p.width, w), Px(p.height, w)));
+              QRect(QPoint(Px(p.left, w), Px(p.top, w)),
+                    QPoint(Px(p.left + p.width, w) - 1, Px(p.top + p.height, w) - 1)));
     EXPECT_TRUE(p.control->isVisible());
   }
   // The status bar runs along the bottom edge over the whole width.
   EXPECT_EQ(c().StatusBar1->geometry().bottom(), form->rect().bottom());
   EXPECT_EQ(c().StatusBar1->width(), form->width());
   EXPECT_EQ(Utf8(c().Frame1->title()), kOption);
+}
+
+// The rounding of the layout at resolutions no test screen runs at: a
+// control that ends at its container's edge in twips ends there in pixels,
+// and none passes it.
+TEST(TwipLayoutTest, no_control_passes_its_containers_border_at_any_resolution) {
+  struct Twips {
+    const char* name;
+    int left, top, width, height;
+  };
+  const Twips window{"Form1", 0, 0, 4200, 3270};
+  const Twips frame{"Frame1", 60, 60, 1935, 1275};
+  const Twips inWindow[] = {
+      frame,
+      {"Command1", 180, 360, 1635, 855},
+      {"File1", 60, 1440, 1935, 1530},
+      {"Text1", 2100, 120, 1995, 375},
+      {"List1", 2100, 600, 1995, 2370},
+      {"StatusBar1", 0, 3015, 4200, 255},
+  };
+  const Twips inFrame[] = {
+      {"Option1(0)", 120, 300, 1695, 255},
+      {"Option1(1)", 120, 600, 1695, 255},
+      {"Check1", 130, 900, 1575, 300},
+  };
+  const auto px = [](const Twips& t, int dpi) {
+    return TwipsToPixels(t.left, t.top, t.width, t.height, dpi);
+  };
+  for (int dpi = 48; dpi <= 480; ++dpi) {
+    SCOPED_TRACE("dpi " + std::to_string(dpi));
+    const QRect client(QPoint(0, 0), px(window, dpi).size());
+    EXPECT_EQ(client.size(), QSize(Px(4200, dpi), Px(3270, dpi)));
+    for (const Twips& t : inWindow) {
+      SCOPED_TRACE(t.name);
+      EXPECT_TRUE(client.contains(px(t, dpi)));
+    }
+    const QRect frameArea(QPoint(0, 0), px(frame, dpi).size());
+    for (const Twips& t : inFrame) {
+      SCOPED_TRACE(t.name);
+      EXPECT_TRUE(frameArea.contains(px(t, dpi)));
+    }
+    // The status bar lies along the bottom edge over the whole width.
+    const QRect bar = px(inWindow[5], dpi);
+    EXPECT_EQ(bar.bottom(), client.bottom());
+    EXPECT_EQ(bar.left(), client.left());
+    EXPECT_EQ(bar.right(), client.right());
+  }
 }
 
 TEST_F(MainWindowTest, every_caption_is_byte_exact) {
