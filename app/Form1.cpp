@@ -11,6 +11,7 @@
 #include "app/TabOrder.h"
 #include "app/Topmost.h"
 #include "app/Twips.h"
+#include "app/WindowFont.h"
 #include "cleaning/CleaningRun.h"
 #include "extensions/ExtensionListFile.h"
 #include "extensions/ExtensionRegistration.h"
@@ -41,6 +42,7 @@ void Form1::CreateControls() {
   c_.Form1 = this;
   ::SetCaption(this, Texts::kProductName);
   setWindowIcon(ProgramIcon());
+  setFont(WindowFont());
   // A fixed size and no maximise button: the controls keep their places.
   // The window system chooses where the window opens.
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |

@@ -1,18 +1,30 @@
 #pragma once
 
 #include <QLabel>
+#include <QResizeEvent>
 #include <QStatusBar>
 
 // A status bar that shows one text over its whole width (StatusBar1).
+//
+// The text covers the whole bar rather than sitting in the bar's own layout,
+// which keeps a few pixels above its items: in a bar one line high, that
+// cut the tops and bottoms of the glyphs off.
 class StatusBar : public QStatusBar {
  public:
   explicit StatusBar(QWidget* parent = nullptr) : QStatusBar(parent), label_(new QLabel(this)) {
     setSizeGripEnabled(false);
-    addWidget(label_, 1);
+    label_->setIndent(kIndent);
   }
   void SetText(const QString& text) { label_->setText(text); }
   QString Text() const { return label_->text(); }
 
+ protected:
+  void resizeEvent(QResizeEvent* event) override {
+    QStatusBar::resizeEvent(event);
+    label_->setGeometry(rect());
+  }
+
  private:
+  static constexpr int kIndent = 2;  // pixels between the bar's left edge and the text
   QLabel* label_;
 };

@@ -11,6 +11,8 @@ set -euo pipefail
 program=(
   build-essential cmake pkg-config
   qt6-base-dev libicu-dev libglib2.0-dev
+  # The window's font, and Qt's own texts (box buttons) in the user's language.
+  fonts-noto-cjk fontconfig qt6-translations-l10n
 )
 tests=(
   libgtest-dev googletest

@@ -3,9 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# The window's texts are Japanese, half-width katakana included.
-read -ra extra <<<"$(scripts/japanese-font-packages.sh)"
-scripts/install-deps.sh --program "${extra[@]}"
+scripts/install-deps.sh --program
 
 build=${BUILD_DIR:-build}
 # Only the program: the tests and the benchmarks are not configured, so

@@ -10,8 +10,7 @@ cd "$(dirname "$0")/.."
 root=$PWD
 out=$(realpath -m "${1:-docs}")
 
-read -ra fonts <<<"$(scripts/japanese-font-packages.sh)"
-scripts/install-deps.sh xvfb xauth x11-utils xdotool imagemagick openbox "${fonts[@]}"
+scripts/install-deps.sh xvfb xauth x11-utils xdotool imagemagick openbox
 
 build=$(realpath -m "${BUILD_DIR:-build}")
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null

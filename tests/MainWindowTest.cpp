@@ -4,6 +4,9 @@
 #include <QCheckBox>
 #include <QCursor>
 #include <QDir>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
@@ -264,6 +267,32 @@ TEST(TwipLayoutTest, no_control_passes_its_containers_border_at_any_resolution) 
     EXPECT_EQ(bar.bottom(), client.bottom());
     EXPECT_EQ(bar.left(), client.left());
     EXPECT_EQ(bar.right(), client.right());
+  }
+}
+
+TEST_F(MainWindowTest, every_hint_fits_the_status_bar_in_the_bars_own_font) {
+  const QRect barPlace = c().StatusBar1->geometry();
+  const QLabel* label = c().StatusBar1->findChild<QLabel*>();
+  ASSERT_NE(label, nullptr);
+  // Measured in a font that fontconfig had substituted, the widths would
+  // say nothing about the font the window asks for.
+  ASSERT_EQ(QFontInfo(label->font()).family().toStdString(), "Noto Sans CJK JP");
+  const char* const hints[] = {kHintText1, kHintList1, kHintMethod, kHintFile1Tree,
+                               kHintFile1Folder};
+  for (const char* hint : hints) {
+    SCOPED_TRACE(hint);
+    c().StatusBar1->SetText(QString::fromUtf8(hint));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(Hint(), hint);
+    const QFontMetrics metrics(label->font());
+    const QRect room = label->contentsRect().adjusted(label->indent(), 0, 0, 0);
+    EXPECT_LE(std::max(metrics.horizontalAdvance(label->text()),
+                       metrics.boundingRect(label->text()).width()),
+              room.width());
+    EXPECT_LE(metrics.height(), room.height());
+    EXPECT_TRUE(c().StatusBar1->rect().contains(label->geometry()));
+    // The bar keeps its place along the bottom and its width.
+    EXPECT_EQ(c().StatusBar1->geometry(), barPlace);
   }
 }
 

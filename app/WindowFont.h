@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QFont>
+
+// The font of the window's controls: a small user-interface font, in which
+// the longest hint fits the status bar, with Noto Sans CJK JP for the
+// Japanese texts (and for the Latin ones, so that both match).
+QFont WindowFont();
