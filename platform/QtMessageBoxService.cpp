@@ -1,6 +1,29 @@
 #include "platform/QtMessageBoxService.h"
 
+#include <QKeyEvent>
 #include <QMessageBox>
+
+namespace {
+
+// A box with Yes and No and no cancel button asks for an answer: Escape
+// does nothing there, as on the systems such boxes come from. Qt would take
+// it for No. A box with OK alone is closed by Escape as before.
+class AnswerBox : public QMessageBox {
+ public:
+  using QMessageBox::QMessageBox;
+  bool escapeCloses = true;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    if (!escapeCloses && event->matches(QKeySequence::Cancel)) {
+      event->accept();
+      return;
+    }
+    QMessageBox::keyPressEvent(event);
+  }
+};
+
+}  // namespace
 
 int QtMessageBoxService::Show(const QString& text, int style) {
   QMessageBox::Icon icon = QMessageBox::NoIcon;
@@ -18,8 +41,11 @@ int QtMessageBoxService::Show(const QString& text, int style) {
       break;
   }
   const bool yesNo = (style & 0x0F) == MsgStyle::kYesNo;
-  QMessageBox box(icon, title_, text,
-                  yesNo ? (QMessageBox::Yes | QMessageBox::No) : QMessageBox::Ok, owner_);
+  AnswerBox box(icon, title_, text, yesNo ? (QMessageBox::Yes | QMessageBox::No) : QMessageBox::Ok,
+                owner_);
+  box.escapeCloses = !yesNo;
+  // A box is a window of its own and would not take the owner's font.
+  if (owner_) box.setFont(owner_->font());
   // Texts carry what the user typed or a file name; never read them as markup.
   box.setTextFormat(Qt::PlainText);
   const int pressed = box.exec();

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QLocale>
+
+class QTranslator;
+
+// Qt's own texts (the buttons of a message box, the menu of a text box) in
+// the given language, the system's unless told, as the boxes of the system
+// around the window would read. Returns the translator, which the
+// application owns, or null when Qt has no translation for the language.
+QTranslator* InstallQtTranslations(const QLocale& locale = QLocale::system());

@@ -1,0 +1,231 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <QTranslator>
+#include <functional>
+#include <memory>
+
+#include "app/Form1.h"
+#include "app/QtTranslations.h"
+#include "app/WindowFont.h"
+#include "platform/QtEventPump.h"
+#include "platform/QtMessageBoxService.h"
+#include "platform/TextBox.h"
+#include "support/FormFixture.h"
+#include "support/TempTree.h"
+
+namespace {
+
+// What a real box showed and how it went: its buttons' texts (mnemonic marks
+// left out), whether it was still open after the test had acted on it, and
+// the answer it returned.
+struct BoxSeen {
+  std::vector<std::string> buttons;
+  QString text;
+  QString fontFamily;
+  bool stayedOpen = false;
+  int answer = 0;
+};
+
+// Shows a real box through the service and, once it is on the screen, acts
+// on it. A box the act left open is answered with No (OK) afterwards.
+BoxSeen ShowBox(const std::function<int()>& show, const std::function<void(QMessageBox&)>& act) {
+  BoxSeen seen;
+  bool acted = false;
+  QTimer poll;
+  poll.setInterval(5);
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible()) return;
+    if (!acted) {
+      acted = true;
+      for (const QAbstractButton* b : box->buttons())
+        seen.buttons.push_back(b->text().remove(QLatin1Char('&')).toStdString());
+      seen.text = box->text();
+      seen.fontFamily = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->font().family();
+      act(*box);
+      return;
+    }
+    seen.stayedOpen = true;
+    QAbstractButton* way_out = box->button(QMessageBox::No);
+    if (!way_out) way_out = box->button(QMessageBox::Ok);
+    way_out->click();
+  });
+  poll.start();
+  seen.answer = show();
+  poll.stop();
+  return seen;
+}
+
+// A key as the user types it: to the widget with the focus inside the box
+// (a button), from where it reaches the box unless the button takes it.
+void Press(QMessageBox& box, Qt::Key key) {
+  QWidget* focus = QApplication::focusWidget();
+  QTest::keyClick(focus && box.isAncestorOf(focus) ? focus : &box, key);
+}
+
+struct EscapeCase {
+  const char* name;
+  int style;
+  bool closes;
+  int answer;  // after Escape, or after No (OK) when Escape left it open
+};
+
+TEST(MessageBoxTest, escape_closes_an_ok_box_and_does_nothing_on_a_yes_no_box) {
+  const EscapeCase cases[] = {
+      {"Yes/No", MsgStyle::kYesNo, false, MsgAnswer::kNo},
+      {"Yes/No question", MsgStyle::kQuestion | MsgStyle::kYesNo, false, MsgAnswer::kNo},
+      {"OK", MsgStyle::kOkOnly, true, MsgAnswer::kOk},
+      {"OK critical", MsgStyle::kCritical, true, MsgAnswer::kOk},
+      {"OK information", MsgStyle::kInformation, true, MsgAnswer::kOk},
+  };
+  QtMessageBoxService service{QStringLiteral("BakSweep")};
+  for (const EscapeCase& ec : cases) {
+    SCOPED_TRACE(ec.name);
+    const BoxSeen seen = ShowBox([&] { return service.Show(QStringLiteral("question"), ec.style); },
+                                 [](QMessageBox& box) { Press(box, Qt::Key_Escape); });
+    EXPECT_EQ(seen.text.toStdString(), "question");
+    EXPECT_EQ(seen.stayedOpen, !ec.closes);
+    EXPECT_EQ(seen.answer, ec.answer);
+  }
+}
+
+TEST(MessageBoxTest, yes_no_box_answers_the_button_pressed) {
+  QtMessageBoxService service{QStringLiteral("BakSweep")};
+  const std::pair<QMessageBox::StandardButton, int> presses[] = {
+      {QMessageBox::Yes, MsgAnswer::kYes}, {QMessageBox::No, MsgAnswer::kNo}};
+  for (const auto& [button, answer] : presses) {
+    const BoxSeen seen =
+        ShowBox([&] { return service.Show(QStringLiteral("q"), MsgStyle::kYesNo); },
+                [button = button](QMessageBox& box) { box.button(button)->click(); });
+    EXPECT_FALSE(seen.stayedOpen);
+    EXPECT_EQ(seen.answer, answer);
+  }
+}
+
+TEST(MessageBoxTest, box_is_drawn_in_its_owners_font) {
+  QWidget owner;
+  owner.setFont(WindowFont());
+  QtMessageBoxService service{QStringLiteral("BakSweep")};
+  service.SetOwner(&owner);
+  const BoxSeen seen = ShowBox([&] { return service.Show(QStringLiteral("x"), MsgStyle::kOkOnly); },
+                               [](QMessageBox& box) { box.button(QMessageBox::Ok)->click(); });
+  EXPECT_EQ(seen.fontFamily.toStdString(), "Noto Sans CJK JP");
+}
+
+// ---------------------------------------------------------------------------
+// Qt's own texts in the user's language
+
+// はい and いいえ with their access keys, as Japanese systems write them.
+const std::string kHai = "\xE3\x81\xAF\xE3\x81\x84(Y)";
+const std::string kIie = "\xE3\x81\x84\xE3\x81\x84\xE3\x81\x88(N)";
+
+struct LanguageCase {
+  const char* name;
+  QLocale locale;
+  bool translated;  // Qt ships a translation of its own texts
+  std::vector<std::string> yesNo, ok;
+};
+
+// Qt's translator is process-wide; each case takes its own away again.
+class QtTranslationsTest : public ::testing::Test {
+ protected:
+  void TearDown() override { installed.reset(); }
+  std::unique_ptr<QTranslator> installed;
+};
+
+TEST_F(QtTranslationsTest, box_buttons_read_in_the_language_of_the_locale) {
+  const LanguageCase cases[] = {
+      {"Japanese", QLocale(QLocale::Japanese, QLocale::Japan), true, {kHai, kIie}, {"OK"}},
+      {"German", QLocale(QLocale::German, QLocale::Germany), true, {"Ja", "Nein"}, {"OK"}},
+      {"Japanese without a country", QLocale(QLocale::Japanese), true, {kHai, kIie}, {"OK"}},
+      // A language Qt has no translation for keeps Qt's English texts.
+      {"Welsh", QLocale(QLocale::Welsh, QLocale::UnitedKingdom), false, {"Yes", "No"}, {"OK"}},
+  };
+  QtMessageBoxService service{QStringLiteral("BakSweep")};
+  for (const LanguageCase& lc : cases) {
+    SCOPED_TRACE(lc.name);
+    installed.reset(InstallQtTranslations(lc.locale));
+    ASSERT_EQ(installed != nullptr, lc.translated);
+    const auto shown = [&](int style) {
+      return ShowBox([&] { return service.Show(QStringLiteral("x"), style); },
+                     [](QMessageBox& box) { box.buttons().first()->click(); })
+          .buttons;
+    };
+    auto yesNo = shown(MsgStyle::kYesNo);
+    std::sort(yesNo.begin(), yesNo.end());
+    auto expected = lc.yesNo;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(yesNo, expected);
+    EXPECT_EQ(shown(MsgStyle::kOkOnly), lc.ok);
+    installed.reset();
+  }
+}
+
+// The warning question for a typed "doc" in the real window, its box the
+// program's own.
+TEST_F(QtTranslationsTest, question_for_a_typed_doc_asks_with_hai_and_iie) {
+  installed.reset(InstallQtTranslations(QLocale(QLocale::Japanese, QLocale::Japan)));
+  ASSERT_NE(installed, nullptr);
+  TempTree programTree;
+  TestFileSystem fs;
+  fs.programFolder = programTree.Root();
+  QtEventPump pump;
+  QtMessageBoxService service{QStringLiteral("BakSweep")};
+  Form1 form({service, pump, fs});
+  service.SetOwner(&form);
+  form.Load();
+  form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  TextBox* text1 = form.Controls().Text1;
+  text1->setFocus();
+  QTest::keyClicks(text1, "doc");
+  const BoxSeen seen = ShowBox(
+      [&] {
+        QTest::keyClick(text1, Qt::Key_Return);
+        return 0;
+      },
+      [](QMessageBox& box) {
+        Press(box, Qt::Key_Escape);  // asks on
+        box.button(QMessageBox::No)->click();
+      });
+  EXPECT_EQ(seen.text.toStdString(),
+            "\xE3\x80\x8E"
+            "doc"
+            "\xE3\x80\x8F \xE3\x81\xAF\xE7\x99\xBB\xE9\x8C\xB2\xE3\x81\x97\xE3\x81\xAA\xE3\x81\x84"
+            "\xE6\x96\xB9\xE3\x81\x8C\xE8\x89\xAF\xE3\x81\x84\xE3\x81\xA8\xE6\x80\x9D\xE3\x81\x84"
+            "\xE3\x81\xBE\xE3\x81\x99\xE3\x80\x82\r\n\xE7\x99\xBB\xE9\x8C\xB2\xE3\x81\x97\xE3\x81"
+            "\xBE\xE3\x81\x99\xE3\x81\x8B\xEF\xBC\x9F");
+  auto buttons = seen.buttons;
+  std::sort(buttons.begin(), buttons.end());
+  EXPECT_EQ(buttons, (std::vector<std::string>{kIie, kHai}));
+  // No: nothing is registered.
+  EXPECT_EQ(form.Controls().List1->count(), 2);
+  form.close();
+}
+
+// Under the locale the process was started with, as the program loads them.
+// Its ctest entry starts it under a Japanese locale.
+TEST_F(QtTranslationsTest, box_buttons_read_in_the_systems_language) {
+  const QByteArray language = qgetenv("BAKSWEEP_TEST_SYSTEM_LANGUAGE");
+  if (language.isEmpty())
+    GTEST_SKIP() << "runs under a locale of its own (see tests/CMakeLists.txt)";
+  ASSERT_EQ(QLocale::languageToCode(QLocale::system().language()).toStdString(),
+            language.toStdString());
+  installed.reset(InstallQtTranslations());
+  ASSERT_NE(installed, nullptr);
+  QtMessageBoxService service{QStringLiteral("BakSweep")};
+  const BoxSeen seen = ShowBox([&] { return service.Show(QStringLiteral("x"), MsgStyle::kYesNo); },
+                               [](QMessageBox& box) { box.button(QMessageBox::Yes)->click(); });
+  EXPECT_EQ(seen.answer, MsgAnswer::kYes);
+  auto buttons = seen.buttons;
+  std::sort(buttons.begin(), buttons.end());
+  EXPECT_EQ(buttons, (std::vector<std::string>{kIie, kHai}));
+}
+
+}  // namespace
