@@ -18,6 +18,7 @@ tests=(
   libgtest-dev googletest
   clang-14 libclang-rt-14-dev llvm-14
   clang-format
+  dpkg-dev file appstream desktop-file-utils
 )
 
 packages=("${program[@]}")

@@ -35,5 +35,8 @@ ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
 
 ((quick)) && exit 0
 
+# The Debian package, installed with apt, started, closed and removed again.
+scripts/test-package.sh "$build"
+
 # Once more under the sanitizers, and the bounded fuzz run.
 scripts/test-sanitized.sh

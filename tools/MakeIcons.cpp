@@ -1,6 +1,7 @@
 // Draws the program's icon, a page of a document swept by a broom, at the
 // sizes the window and the desktop use, and writes them as PNG files:
-//   baksweep_icons <folder>  ->  <folder>/baksweep-16.png, -32.png, -48.png
+//   baksweep_icons <folder>  ->  <folder>/baksweep-16.png, -32.png, -48.png,
+//   -64.png, -128.png (software centres ask for 64 pixels at least)
 // The images are committed; run this only to change the artwork.
 
 #include <QColor>
@@ -9,12 +10,14 @@
 #include <QPainterPath>
 #include <QPolygonF>
 #include <QString>
+#include <algorithm>
 #include <cstdio>
 
 namespace {
 
 // Drawn on a grid of 48 units; the strokes are given in pixels so that the
-// small images keep sharp one-pixel lines instead of grey smears.
+// small images keep sharp one-pixel lines instead of grey smears, and grow
+// with the large ones so that those do not look drawn with a hair.
 QImage DrawIcon(int size) {
   QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
@@ -22,7 +25,7 @@ QImage DrawIcon(int size) {
   p.setRenderHint(QPainter::Antialiasing);
   const double unit = size / 48.0;
   p.scale(unit, unit);
-  const double stroke = size >= 32 ? 2.0 : 1.0;
+  const double stroke = size >= 32 ? std::max(2.0, size / 24.0) : 1.0;
   const auto pen = [stroke](const QColor& color, double factor = 1.0) {
     QPen pen(color, stroke * factor);
     pen.setCosmetic(true);
@@ -98,7 +101,7 @@ int main(int argc, char* argv[]) {
     return 2;
   }
   const QString folder = QString::fromLocal8Bit(argv[1]);
-  for (int size : {16, 32, 48}) {
+  for (int size : {16, 32, 48, 64, 128}) {
     const QString path = QStringLiteral("%1/baksweep-%2.png").arg(folder).arg(size);
     if (!DrawIcon(size).save(path, "PNG")) {
       std::fprintf(stderr, "cannot write %s\n", qPrintable(path));

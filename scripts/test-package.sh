@@ -1,0 +1,134 @@
+#!/usr/bin/env bash
+# Makes the Debian package from a build, installs it on this machine with
+# apt, starts the installed program offscreen as an ordinary user and closes
+# it as a log-out would (SIGTERM), checks that it saved its list under that
+# user's XDG config folder, and removes the package again, also when a check
+# fails. Needs root (or sudo).
+#   scripts/test-package.sh [build folder]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build}
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+apt_get() {
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get -q -y -o DPkg::Lock::Timeout=300 "$@"
+}
+installed() { dpkg-query -W -f='${Status}' baksweep 2>/dev/null | grep -q 'install ok installed'; }
+
+work=$(mktemp -d)
+chmod 755 "$work"
+ours=no
+program_pid=""
+cleanup() {
+  [ -z "$program_pid" ] || kill -KILL "$program_pid" 2>/dev/null || true
+  if [ "$ours" = yes ] && installed; then
+    echo "Removing the package"
+    apt_get purge baksweep >/dev/null || echo "could not remove the package baksweep" >&2
+  fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# One such test on this machine at a time: two would install and remove the
+# same package under each other.
+exec 9>/tmp/baksweep-package-test.lock
+flock 9
+if installed; then
+  echo "baksweep is installed on this machine already; this test would replace and remove it." >&2
+  echo "Remove it first: apt-get purge baksweep" >&2
+  exit 1
+fi
+
+cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 ||
+  { cat "$work/cpack.log" >&2; exit 1; }
+deb=$(echo "$work"/out/baksweep_"$version"_*.deb)
+echo "Installing $(basename "$deb") with apt"
+ours=yes
+apt_get install --no-install-recommends "$deb" >"$work/apt.log" || { cat "$work/apt.log" >&2; exit 1; }
+installed || { echo "FAIL: dpkg does not list baksweep as installed" >&2; exit 1; }
+[ "$(command -v baksweep)" = /usr/bin/baksweep ] ||
+  { echo "FAIL: baksweep on the PATH is '$(command -v baksweep)', not /usr/bin/baksweep" >&2; exit 1; }
+
+user=nobody
+group=$(id -gn "$user")
+sigterm_bit=$((1 << (15 - 1)))
+
+# Starts the installed program as $user with the given environment, closes
+# it with SIGTERM once it handles that signal, and checks it exited with 0.
+run_installed() {
+  env -i PATH=/usr/bin:/bin QT_QPA_PLATFORM=offscreen "$@" \
+    setpriv --reuid="$user" --regid="$group" --clear-groups baksweep \
+    >"$work/program.log" 2>&1 &
+  program_pid=$!
+  local caught=0
+  for _ in $(seq 300); do
+    mask=$(sed -n 's/^SigCgt:\s*//p' "/proc/$program_pid/status" 2>/dev/null || true)
+    if [ -n "$mask" ] && (((16#$mask & sigterm_bit) != 0)); then
+      caught=1
+      break
+    fi
+    kill -0 "$program_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  if ((!caught)); then
+    cat "$work/program.log" >&2
+    echo "FAIL: the installed program never came to handle SIGTERM" >&2
+    return 1
+  fi
+  kill -TERM "$program_pid"
+  local rc=0
+  wait "$program_pid" || rc=$?
+  program_pid=""
+  if ((rc != 0)); then
+    cat "$work/program.log" >&2
+    echo "FAIL: the installed program exited with $rc after SIGTERM" >&2
+    return 1
+  fi
+}
+
+home_of() {
+  install -d -o "$user" -g "$group" "$work/$1"
+  echo "$work/$1"
+}
+failures=0
+check() { # check <what> <file> <expected bytes, printf format>
+  if ! cmp -s "$2" <(printf "$3"); then
+    echo "FAIL: $1: $2 does not hold the expected list" >&2
+    failures=$((failures + 1))
+  fi
+}
+
+# A new user: the program starts with its two default extensions and saves
+# them under ~/.config.
+home=$(home_of fresh)
+run_installed HOME="$home"
+check "a new user's list" "$home/.config/baksweep/bak.lst" 'bak\tTrue\r\nxlk\tTrue\r\n\r\n'
+
+# A user with a list under XDG_CONFIG_HOME: it is read from there and saved
+# back as it was, and nothing goes to ~/.config.
+home=$(home_of seeded)
+config=$(home_of seeded-config)
+install -d -o "$user" -g "$group" "$config/baksweep"
+printf 'tmp\tFalse\r\nbak\tTrue\r\n\r\n' >"$config/baksweep/bak.lst"
+chown "$user:$group" "$config/baksweep/bak.lst"
+run_installed HOME="$home" XDG_CONFIG_HOME="$config"
+check "a user's own list" "$config/baksweep/bak.lst" 'tmp\tFalse\r\nbak\tTrue\r\n\r\n'
+if [ -e "$home/.config" ]; then
+  echo "FAIL: the program wrote into ~/.config although XDG_CONFIG_HOME is set" >&2
+  failures=$((failures + 1))
+fi
+
+if [ -e /usr/bin/bak.lst ]; then
+  echo "FAIL: the installed program wrote a list beside itself" >&2
+  failures=$((failures + 1))
+fi
+((failures == 0)) || exit 1
+
+apt_get purge baksweep >"$work/apt.log" || { cat "$work/apt.log" >&2; exit 1; }
+if installed || [ -e /usr/bin/baksweep ] || [ -e /usr/share/metainfo/io.github.baksweep.BakSweep.metainfo.xml ]; then
+  echo "FAIL: the package is not fully removed" >&2
+  exit 1
+fi
+echo "The package installs, the installed program starts and closes, and the package is removed again"
