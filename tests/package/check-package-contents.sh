@@ -79,10 +79,17 @@ done < <(sed 's/, /\n/g' <<<"$depends")
 needed=$(readelf -d "$program" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
 [ -n "$needed" ] || fail "readelf finds no libraries the program needs"
 for soname in $needed; do
-  owner=$(dpkg -S "*/$soname" 2>/dev/null | awk -F': ' -v so="$soname" '
-    { n = split($2, parts, "/"); if (parts[n] == so) { sub(/:.*/, "", $1); print $1; exit } }')
+  # The package of the very file the loader picks (not a same-named library
+  # of another architecture), under any of the names merged /usr gives it.
+  resolved=$(ldd "$program" | awk -v so="$soname" '$1 == so {print $3}')
+  owner=""
+  if [ -n "$resolved" ]; then
+    for candidate in "$resolved" "$(realpath "$resolved")" "/usr$resolved" "${resolved#/usr}"; do
+      owner=$(dpkg -S "$candidate" 2>/dev/null | head -n 1 | sed 's/[:,].*//') && [ -n "$owner" ] && break
+    done
+  fi
   if [ -z "$owner" ]; then
-    fail "no installed package holds $soname"
+    fail "no installed package holds $soname (${resolved:-not found by the loader})"
     continue
   fi
   [ -n "${versioned[$owner]:-}" ] ||
