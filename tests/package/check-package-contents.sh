@@ -96,6 +96,8 @@ for soname in $needed; do
     fail "$soname comes from $owner, which Depends does not name with a version"
 done
 grep -Eq -- '-dev( |,|$)' <<<"$depends" && fail "Depends names a development package"
+# Beyond the libraries: the font the window's layout is measured with.
+grep -Eq '(^|, )fonts-noto-cjk(,|$| )' <<<"$depends" || fail "Depends does not name the window's font"
 file "$program" | grep -q ', stripped' || fail "the packed program is not stripped"
 
 # The menu entry: valid, starting the packed program, with its icon packed
