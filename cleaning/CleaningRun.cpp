@@ -81,7 +81,12 @@ void CleaningRun::CleanFolder(const std::string& givenPath) {
   // Alone, a folder is its own scope, held before the pump below can change
   // what its path leads to.
   const DeleteScopeGuard scope(scope_, fs_, File1.Path());
-  view_.SetCaption(ToDisplay(SplitAtLast(File1.Path(), kPathSeparator, false)));
+  // The root has no name after its separator; shown empty, the caption would
+  // be replaced with the application's name by the window system, and the
+  // window would look idle.
+  const bool root = File1.Path() == std::string(1, kPathSeparator);
+  view_.SetCaption(
+      ToDisplay(root ? File1.Path() : SplitAtLast(File1.Path(), kPathSeparator, false)));
 
   const std::string pattern = FilePatternFromList();
   if (pattern.empty()) {

@@ -24,10 +24,15 @@ int CheckListBox::ListIndex() const {
 
 void CheckListBox::SetListIndex(int index) {
   if (index < 0 || index >= count()) {
-    clearSelection();
+    Unpick();
     return;
   }
   setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
+}
+
+void CheckListBox::Unpick() {
+  clearSelection();
+  selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
 }
 
 void CheckListBox::AddItem(const QString& text) {
@@ -37,10 +42,11 @@ void CheckListBox::AddItem(const QString& text) {
 }
 
 void CheckListBox::RemoveItem(int index) {
-  // Qt would pick the next entry in its place; the removed one was the pick.
+  // Qt would move to the next entry in its place; the removed one was the
+  // pick, and the next one nobody has picked.
   const bool picked = ListIndex() == index;
   delete takeItem(index);
-  if (picked) clearSelection();
+  if (picked) Unpick();
 }
 
 bool CheckListBox::Selected(int index) const {
@@ -55,6 +61,24 @@ void CheckListBox::SetSelected(int index, bool checked) {
 void CheckListBox::keyPressEvent(QKeyEvent* event) {
   Q_EMIT KeyDown(KeyCodeOf(*event), ShiftStateOf(*event));
   QListWidget::keyPressEvent(event);
+}
+
+void CheckListBox::focusInEvent(QFocusEvent* event) {
+  // Qt makes the first entry current when a list without a current entry
+  // takes the focus, and frames it, while nothing is picked: Delete then
+  // did nothing and the first Down arrow went on to the second entry. The
+  // frame stays off until the user picks; the first arrow key picks the
+  // first entry, as in a list box whose selection is empty.
+  QListWidget::focusInEvent(event);
+  if (ListIndex() == -1) Unpick();
+}
+
+QModelIndex CheckListBox::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+  // With no current entry Qt goes to the first one for every key; End goes
+  // to the last, as it does from any other entry.
+  if (!currentIndex().isValid() && action == MoveEnd && count() > 0)
+    return model()->index(count() - 1, 0);
+  return QListWidget::moveCursor(action, modifiers);
 }
 
 void CheckListBox::mouseMoveEvent(QMouseEvent* event) {

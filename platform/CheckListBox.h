@@ -18,8 +18,8 @@ class CheckListBox : public QListWidget, public ExtensionListView {
   void RemoveItem(int index) override;
   bool Selected(int index) const override;
   void SetSelected(int index, bool checked) override;
-  // Qt gives a list a current row of its own when it takes the focus; only a
-  // selection counts as the user's pick.
+  // The entry the user picked (the selection), -1 for none; the current
+  // entry, which Qt frames and the arrow keys move from, is the same one.
   int ListIndex() const override;
   void SetListIndex(int index);
   QAbstractItemModel* EntryModel() const override { return model(); }
@@ -29,6 +29,12 @@ class CheckListBox : public QListWidget, public ExtensionListView {
   void MouseMove();
 
  protected:
+  void focusInEvent(QFocusEvent* event) override;
+  QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
   void keyPressEvent(QKeyEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+
+ private:
+  // Nothing picked and nothing current: no entry is framed.
+  void Unpick();
 };

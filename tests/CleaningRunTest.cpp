@@ -363,14 +363,15 @@ TEST_F(CleaningRunTest, a_second_drop_before_the_run_starts_is_turned_away) {
   ExpectIdle();
 }
 
-TEST_F(CleaningRunTest, the_root_folder_is_cleaned_under_an_empty_caption) {
+TEST_F(CleaningRunTest, the_root_folder_is_cleaned_under_the_caption_slash) {
   // Nothing checked, so nothing can go: the folder is pointed at and named.
   SetExtensions({{"bak", false}});
   QString caption;
   boxes.onShow = [&] { caption = Caption(form.get()); };
   form->Run().CleanFolder("/");
   EXPECT_EQ(c().File1->Path(), "/");
-  EXPECT_EQ(caption, QString());
+  EXPECT_EQ(caption, QStringLiteral("/"));
+  EXPECT_EQ(form->windowTitle(), QStringLiteral("/"));
   EXPECT_EQ(boxes.shown, (std::vector<Shown>{{Texts::kNoExtensionChecked, 16}}));
 }
 

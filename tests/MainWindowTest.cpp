@@ -486,6 +486,93 @@ TEST_F(MainWindowTest, focus_chain_holds_the_controls_that_take_focus_in_the_tab
 }
 
 // ---------------------------------------------------------------------------
+// List1 and the keyboard
+
+// The entry List1 frames (its current one) and the one it has picked.
+struct ListState {
+  int framed, picked;
+  bool operator==(const ListState&) const = default;
+};
+void PrintTo(const ListState& s, std::ostream* os) {
+  *os << "framed " << s.framed << ", picked " << s.picked;
+}
+
+class ListKeysTest : public MainWindowTest {
+ protected:
+  ListState State() const {
+    return {c().List1->currentIndex().isValid() ? c().List1->currentIndex().row() : -1,
+            c().List1->ListIndex()};
+  }
+  // What Delete asks about, if it asks.
+  std::vector<ScriptedMessageBox::Shown> DeleteAsks() {
+    boxes.shown.clear();
+    boxes.answers = {MsgAnswer::kNo};
+    QTest::keyClick(c().List1, Qt::Key_Delete);
+    boxes.answers.clear();
+    return boxes.shown;
+  }
+  static ScriptedMessageBox::Shown Asked(const char* entry) {
+    return {QString::fromUtf8(entry) + Texts::kCrLf + Texts::kDeleteAsk, 36};
+  }
+};
+
+TEST_F(ListKeysTest, at_start_no_entry_is_framed_and_delete_asks_nothing) {
+  ASSERT_EQ(QApplication::focusWidget(), c().List1);
+  EXPECT_EQ(State(), (ListState{-1, -1}));
+  EXPECT_TRUE(DeleteAsks().empty());
+  // Nor when the focus comes back by the keyboard.
+  Key(Qt::Key_Tab);
+  Key(Qt::Key_Backtab);
+  ASSERT_EQ(QApplication::focusWidget(), c().List1);
+  EXPECT_EQ(State(), (ListState{-1, -1}));
+}
+
+TEST_F(ListKeysTest, keys_act_on_the_framed_entry) {
+  struct Case {
+    const char* name;
+    std::vector<Qt::Key> keys;
+    ListState after;
+    const char* deleteAsksAbout;
+  };
+  const Case cases[] = {
+      {"Down picks the first entry", {Qt::Key_Down}, {0, 0}, "bak"},
+      {"Up picks the first entry", {Qt::Key_Up}, {0, 0}, "bak"},
+      {"a second Down the second", {Qt::Key_Down, Qt::Key_Down}, {1, 1}, "xlk"},
+      {"End the last", {Qt::Key_End}, {1, 1}, "xlk"},
+      {"Down, Down, Up the first", {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up}, {0, 0}, "bak"},
+  };
+  for (const Case& tc : cases) {
+    SCOPED_TRACE(tc.name);
+    c().List1->SetListIndex(-1);
+    ASSERT_EQ(State(), (ListState{-1, -1}));
+    for (Qt::Key key : tc.keys) QTest::keyClick(c().List1, key);
+    EXPECT_EQ(State(), tc.after);
+    EXPECT_EQ(DeleteAsks(), (std::vector<ScriptedMessageBox::Shown>{Asked(tc.deleteAsksAbout)}));
+  }
+}
+
+TEST_F(ListKeysTest, a_click_picks_and_frames_the_same_entry) {
+  const QRect second = c().List1->visualItemRect(c().List1->item(1));
+  // On the text, away from the check box.
+  QTest::mouseClick(c().List1->viewport(), Qt::LeftButton, {}, second.center());
+  EXPECT_EQ(State(), (ListState{1, 1}));
+  EXPECT_EQ(DeleteAsks(), (std::vector<ScriptedMessageBox::Shown>{Asked("xlk")}));
+}
+
+TEST_F(ListKeysTest, after_a_removal_nothing_is_framed_until_the_next_pick) {
+  Key(Qt::Key_Down);
+  ASSERT_EQ(State(), (ListState{0, 0}));
+  boxes.answers = {MsgAnswer::kYes};
+  QTest::keyClick(c().List1, Qt::Key_Delete);
+  ASSERT_EQ(c().List1->ListCount(), 1);
+  EXPECT_EQ(State(), (ListState{-1, -1}));
+  EXPECT_TRUE(DeleteAsks().empty());
+  Key(Qt::Key_Down);
+  EXPECT_EQ(State(), (ListState{0, 0}));
+  EXPECT_EQ(DeleteAsks(), (std::vector<ScriptedMessageBox::Shown>{Asked("xlk")}));
+}
+
+// ---------------------------------------------------------------------------
 // The busy state
 
 class BusyStateTest : public MainWindowTest {
