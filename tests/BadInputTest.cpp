@@ -5,10 +5,7 @@
 #include <unistd.h>
 
 #include <QByteArray>
-#include <QCheckBox>
 #include <QMimeData>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QUrl>
 #include <cctype>
 #include <climits>
@@ -20,11 +17,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/CheckListBox.h"
-#include "platform/WindowCaption.h"
-#include "support/FormFixture.h"
+#include "support/LogicFixture.h"
 #include "support/RemoveTree.h"
 #include "support/TempTree.h"
+#include "support/Trash.h"
 #include "util/Texts.h"
 
 // Input a person or another program may hand the run: names that are not
@@ -36,14 +32,12 @@ namespace {
 
 using Names = std::vector<std::string>;
 
-std::string Trash() { return std::string(std::getenv("XDG_DATA_HOME")) + "/Trash"; }
-
 // The original paths that the trash records, decoded from the Path= lines of
 // its .trashinfo files.
 std::multiset<std::string> TrashedOrigins() {
   std::multiset<std::string> out;
   std::error_code ec;
-  for (const auto& e : std::filesystem::directory_iterator(Trash() + "/info", ec)) {
+  for (const auto& e : std::filesystem::directory_iterator(TrashFolder() + "/info", ec)) {
     std::ifstream in(e.path(), std::ios::binary);
     std::string line;
     while (std::getline(in, line))
@@ -55,8 +49,8 @@ std::multiset<std::string> TrashedOrigins() {
 }
 
 void EmptyTrash() {
-  RemoveTree(Trash());
-  TempTree::MakeDirs(Trash());
+  RemoveTree(TrashFolder());
+  TempTree::MakeDirs(TrashFolder());
 }
 
 // A folder for trees of many thousand entries, deleted for good only: in
@@ -81,18 +75,12 @@ class ScratchFolder {
   std::string root_;
 };
 
-class BadInputTest : public FormFixture {
+class BadInputTest : public LogicFixture {
  protected:
   void SetUp() override {
-    FormFixture::SetUp();
-    c().List1->clear();
-    c().List1->AddItem(QStringLiteral("bak"));
-    c().List1->SetSelected(0, true);
+    LogicFixture::SetUp();
+    SetList({{"bak", true}});
     EmptyTrash();
-  }
-  void Mode(bool trash, bool folderOnly = false) {
-    c().Check1->setChecked(trash);
-    c().Option1[folderOnly ? 0 : 1]->setChecked(true);
   }
   // A drop of a path as raw bytes: a file manager percent-encodes every byte.
   bool DropBytes(const std::string& path) {
@@ -162,7 +150,7 @@ TEST_F(BadInputTest, odd_names_of_files_and_folders_are_cleaned_like_any_other) 
       tree.File(base + "-");
       expectLeft.push_back(base + "-");
     }
-    Mode(trash);
+    ChooseMode(trash);
 
     ASSERT_TRUE(Drop({tree.Path("w")}));
 
@@ -184,7 +172,7 @@ TEST_F(BadInputTest, a_dropped_folder_of_an_odd_name_is_cleaned_in_both_scopes) 
       tree.File(name + "/a.bak");
       tree.File(name + "/sub/b.bak");
       tree.File("beside.bak");
-      Mode(/*trash=*/false, folderOnly);
+      ChooseMode(/*trash=*/false, folderOnly);
       ASSERT_TRUE(DropBytes(tree.Path(name)));
       SCOPED_TRACE(::testing::PrintToString(name) + (folderOnly ? " folder only" : " tree"));
       EXPECT_FALSE(tree.Exists(name + "/a.bak"));
@@ -248,7 +236,7 @@ TEST_F(BadInputTest, paths_up_to_the_length_limit_are_cleaned_and_longer_ones_re
     const std::size_t nearLength = root.size() + 1 + near.size() + 1 + 5;  // ".../x.bak"
     ASSERT_EQ(nearLength, static_cast<std::size_t>(PATH_MAX) - 1);
     ASSERT_GT(root.size() + 1 + past.size(), static_cast<std::size_t>(PATH_MAX));
-    Mode(trash);
+    ChooseMode(trash);
 
     ASSERT_TRUE(Drop({root}));
 
@@ -273,7 +261,7 @@ TEST_F(BadInputTest, a_chain_of_a_thousand_nested_folders_is_cleaned_to_its_end)
       std::ofstream(root + "/" + relative + "/x.bak") << 'x';
     }
     std::ofstream(root + "/" + relative + "/keep.txt") << 'x';
-    Mode(trash);
+    ChooseMode(trash);
 
     ASSERT_TRUE(Drop({root}));
 
@@ -298,7 +286,7 @@ TEST_F(BadInputTest, a_hundred_thousand_files_in_one_folder_are_all_cleaned) {
   for (int i = 0; i < kFiles; ++i)
     close(open((flat + "/f" + std::to_string(i) + ".bak").c_str(), O_WRONLY | O_CREAT, 0644));
   close(open((flat + "/keep.txt").c_str(), O_WRONLY | O_CREAT, 0644));
-  Mode(/*trash=*/false, /*folderOnly=*/true);
+  ChooseMode(/*trash=*/false, /*folderOnly=*/true);
 
   ASSERT_TRUE(Drop({flat}));
 
@@ -323,7 +311,7 @@ TEST_F(BadInputTest, fifty_thousand_folders_are_all_cleaned) {
     if (i % 97 == 0) close(open((folder + "/x.bak").c_str(), O_WRONLY | O_CREAT, 0644));
   }
   close(open((wide + "/g99/d49999/last.bak").c_str(), O_WRONLY | O_CREAT, 0644));
-  Mode(/*trash=*/false);
+  ChooseMode(/*trash=*/false);
 
   ASSERT_TRUE(Drop({wide}));
 

@@ -1,38 +1,28 @@
 #include <gtest/gtest.h>
 
-#include <QCheckBox>
-#include <QPushButton>
-#include <QRadioButton>
+#include <QMimeData>
+#include <QUrl>
 #include <cstdlib>
 #include <fstream>
 
-#include "platform/CheckListBox.h"
-#include "platform/HintFrame.h"
-#include "platform/StatusBar.h"
-#include "platform/TextBox.h"
-#include "platform/WindowCaption.h"
-#include "support/FormFixture.h"
+#include "support/LogicFixture.h"
 #include "support/TempTree.h"
+#include "support/Trash.h"
 #include "util/Texts.h"
+
+// The run, through a scripted window. How the real window hands drops,
+// clicks and its closing to the run is in WindowWiringTest.
 
 namespace {
 
 using Shown = ScriptedMessageBox::Shown;
 using Names = std::vector<std::string>;
 
-class CleaningRunTest : public FormFixture {
+class CleaningRunTest : public LogicFixture {
  protected:
   void SetUp() override {
-    FormFixture::SetUp();
-    SetExtensions({{"bak", true}, {"xlk", true}});
-  }
-
-  void SetExtensions(const std::vector<std::pair<QString, bool>>& entries) {
-    c().List1->clear();
-    for (const auto& [text, checked] : entries) {
-      c().List1->AddItem(text);
-      c().List1->SetSelected(c().List1->ListCount() - 1, checked);
-    }
+    LogicFixture::SetUp();
+    SetList({{"bak", true}, {"xlk", true}});
   }
   void FolderOnly() { c().Option1[0]->setChecked(true); }
   void DeleteForGood() { c().Check1->setChecked(false); }
@@ -87,7 +77,7 @@ TEST_F(CleaningRunTest, the_file_pattern_follows_the_checked_entries_in_list_ord
       {{{"ﾊﾞｯｸ", true}}, "*.ﾊﾞｯｸ"},
   };
   for (const auto& c : cases) {
-    SetExtensions(c.entries);
+    SetList(c.entries);
     ASSERT_TRUE(Drop({tree.Path("w")}));
     EXPECT_EQ(this->c().File1->Pattern(), c.pattern);
   }
@@ -99,7 +89,7 @@ TEST_F(CleaningRunTest, no_checked_extension_shows_one_message_and_deletes_nothi
   for (int i = 0; i < 20; ++i) tree.File("w/f" + std::to_string(i) + "/a.bak");
   for (const auto& entries : std::vector<std::vector<std::pair<QString, bool>>>{
            {{"bak", false}, {"xlk", false}}, {{"  ", true}}, {}}) {
-    SetExtensions(entries);
+    SetList(entries);
     boxes.shown.clear();
     ASSERT_TRUE(Drop({tree.Path("w")}));
     EXPECT_EQ(boxes.shown, (std::vector<Shown>{{Texts::kNoExtensionChecked, 16}}));
@@ -262,7 +252,7 @@ TEST_F(CleaningRunTest, recycling_puts_files_into_the_trash_with_their_origin) {
   ASSERT_TRUE(Drop({tree.Path("w")}));
 
   EXPECT_EQ(tree.Listing(), (Names{"w/", "w/sub/"}));
-  const std::string trash = std::string(std::getenv("XDG_DATA_HOME")) + "/Trash";
+  const std::string trash = TrashFolder();
   std::ifstream trashed(trash + "/files/50% ü.bak");
   std::string content;
   std::getline(trashed, content);
@@ -312,66 +302,14 @@ TEST_F(CleaningRunTest, the_first_local_path_of_a_drop_is_the_one_cleaned) {
   EXPECT_FALSE(tree.Exists("w/a.bak"));
 }
 
-TEST_F(CleaningRunTest, a_drop_whose_data_is_gone_at_the_drop_cleans_the_paths_of_its_drag) {
-  DeleteForGood();
-  tree.File("w/a.bak");
-  QWidget* target = c().File1->viewport();
-  QMimeData during, atDrop;
-  const std::string uri =
-      QUrl::fromLocalFile(QString::fromStdString(tree.Path("w"))).toEncoded().toStdString();
-  during.setData(QStringLiteral("text/uri-list"), QByteArray::fromStdString(uri + "\r\n"));
-  atDrop.setData(QStringLiteral("text/uri-list"), QByteArray());
-
-  // A drag that left the list again carries nothing to the next drop.
-  QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &during, Qt::LeftButton, Qt::NoModifier);
-  QCoreApplication::sendEvent(target, &enter);
-  QDragLeaveEvent leave;
-  QCoreApplication::sendEvent(target, &leave);
-  QDropEvent stray(QPointF(5, 5), Qt::CopyAction, &atDrop, Qt::LeftButton, Qt::NoModifier);
-  QCoreApplication::sendEvent(target, &stray);
-  QCoreApplication::processEvents();
-  EXPECT_FALSE(stray.isAccepted());
-  EXPECT_TRUE(tree.Exists("w/a.bak"));
-
-  QCoreApplication::sendEvent(target, &enter);
-  QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &atDrop, Qt::LeftButton, Qt::NoModifier);
-  QCoreApplication::sendEvent(target, &drop);
-  QCoreApplication::processEvents();
-  EXPECT_TRUE(drop.isAccepted());
-  EXPECT_FALSE(tree.Exists("w/a.bak"));
-}
-
-TEST_F(CleaningRunTest, a_second_drop_before_the_run_starts_is_turned_away) {
-  DeleteForGood();
-  tree.File("first/a.bak");
-  tree.File("second/b.bak");
-  QWidget* target = c().File1->viewport();
-  std::vector<std::unique_ptr<QMimeData>> data;
-  for (const char* folder : {"first", "second"}) {
-    data.push_back(std::make_unique<QMimeData>());
-    data.back()->setUrls({QUrl::fromLocalFile(QString::fromStdString(tree.Path(folder)))});
-    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, data.back().get(), Qt::LeftButton,
-                          Qt::NoModifier);
-    QCoreApplication::sendEvent(target, &enter);
-    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, data.back().get(), Qt::LeftButton,
-                    Qt::NoModifier);
-    QCoreApplication::sendEvent(target, &drop);
-  }
-  QCoreApplication::processEvents();
-  EXPECT_FALSE(tree.Exists("first/a.bak"));
-  EXPECT_TRUE(tree.Exists("second/b.bak"));
-  ExpectIdle();
-}
-
 TEST_F(CleaningRunTest, the_root_folder_is_cleaned_under_the_caption_slash) {
   // Nothing checked, so nothing can go: the folder is pointed at and named.
-  SetExtensions({{"bak", false}});
+  SetList({{"bak", false}});
   QString caption;
   boxes.onShow = [&] { caption = Caption(form.get()); };
   form->Run().CleanFolder("/");
   EXPECT_EQ(c().File1->Path(), "/");
   EXPECT_EQ(caption, QStringLiteral("/"));
-  EXPECT_EQ(form->windowTitle(), QStringLiteral("/"));
   EXPECT_EQ(boxes.shown, (std::vector<Shown>{{Texts::kNoExtensionChecked, 16}}));
 }
 
@@ -411,11 +349,11 @@ TEST_F(CleaningRunTest,
 
   FolderOnly();
   boxes.onShow = [&] { captionAtWalk = Caption(form.get()); };
-  SetExtensions({});
+  SetList({});
   ASSERT_TRUE(Drop({tree.Path("w")}));
   EXPECT_EQ(captionAtWalk, QStringLiteral("w")) << "the folder's name replaces it at once";
 
-  SetExtensions({{"bak", true}});
+  SetList({{"bak", true}});
   ASSERT_TRUE(Drop({tree.Path("w")}));
   EXPECT_TRUE(locked);
   ExpectIdle();

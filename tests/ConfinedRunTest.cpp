@@ -6,9 +6,6 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
-#include <QCheckBox>
-#include <QPushButton>
-#include <QRadioButton>
 #include <cerrno>
 #include <cstddef>
 #include <cstdio>
@@ -17,9 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/CheckListBox.h"
-#include "platform/WindowCaption.h"
-#include "support/FormFixture.h"
+#include "support/LogicFixture.h"
 #include "support/TempTree.h"
 #include "support/TreeSnapshot.h"
 #include "util/Texts.h"
@@ -200,7 +195,7 @@ const SwapCase kCases[] = {
       "w/sub/back"}},
 };
 
-class ConfinedRunTest : public FormFixture,
+class ConfinedRunTest : public LogicFixture,
                         public ::testing::WithParamInterface<std::tuple<Mode, int>> {
  protected:
   const SwapCase& Case() const { return kCases[std::get<1>(GetParam())]; }
@@ -211,9 +206,7 @@ class ConfinedRunTest : public FormFixture,
 
 TEST_P(ConfinedRunTest, nothing_outside_the_dropped_folder_changes) {
   const SwapCase& sc = Case();
-  c().List1->clear();
-  c().List1->AddItem(QStringLiteral("bak"));
-  c().List1->SetSelected(0, true);
+  SetList({{"bak", true}});
   c().Check1->setChecked(Trash());
   c().Option1[sc.folderOnly ? 0 : 1]->setChecked(true);
 
@@ -252,7 +245,7 @@ INSTANTIATE_TEST_SUITE_P(Swaps, ConfinedRunTest,
                                   (std::get<0>(info.param) == Mode::Trash ? "_trash" : "_delete");
                          });
 
-class ConfinedRunFixture : public FormFixture {
+class ConfinedRunFixture : public LogicFixture {
  protected:
   TempTree tree;
 };

@@ -13,10 +13,13 @@
 #include "extensions/ExtensionListFile.h"
 #include "extensions/ExtensionRegistration.h"
 #include "platform/AnsiCodePage.h"
-#include "platform/CheckListBox.h"
-#include "platform/TextBox.h"
-#include "support/FormFixture.h"
+#include "support/LogicFixture.h"
+#include "support/ScopedEnv.h"
 #include "util/Texts.h"
+
+// The list file, through a scripted window that reads it at start-up and
+// writes it when it closes, as the main window does. That the main window
+// does so is in WindowWiringTest.
 
 namespace {
 
@@ -28,37 +31,12 @@ const std::string kDefaultFile = "bak\tTrue\r\nxlk\tTrue\r\n\r\n";
 const Shown kEmptyBox{Texts::kCannotRegister, 64};
 const Shown kDuplicateBox{Texts::kAlreadyRegistered, 64};
 
-// Sets an environment variable for one test and gives back the old value.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const std::string& value) : name_(name) {
-    if (const char* old = getenv(name)) old_ = old;
-    setenv(name, value.c_str(), 1);
-  }
-  ~ScopedEnv() {
-    if (old_)
-      setenv(name_, old_->c_str(), 1);
-    else
-      unsetenv(name_);
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
-
-class ExtensionListFileTest : public FormFixture {
+class ExtensionListFileTest : public LogicFixture {
  protected:
   std::string ListPath() const { return programTree.Path("bak.lst"); }
   std::optional<std::string> ListBytes() const { return FileBytes(ListPath()); }
   void WriteList(const std::string& bytes) const { programTree.File("bak.lst", bytes); }
 
-  Entries List() const {
-    Entries entries;
-    for (int i = 0; i < c().List1->ListCount(); ++i)
-      entries.emplace_back(c().List1->List(i), c().List1->Selected(i));
-    return entries;
-  }
   void ExpectLoaded() const {
     EXPECT_TRUE(form->Registration().ListLoaded());
     EXPECT_EQ(c().Text1->text(), QString()) << "the last registered text is cleared";
@@ -250,15 +228,6 @@ TEST_F(ExtensionListFileTest, an_entry_the_code_page_cannot_hold_fails_the_save_
   EXPECT_TRUE(form->close());
   EXPECT_EQ(ListBytes(), kDefaultFile);
   EXPECT_EQ(boxes.shown.size(), 1u);
-}
-
-TEST_F(ExtensionListFileTest, a_window_that_never_loaded_writes_nothing) {
-  WriteList("tmp\tFalse\r\n");
-  {
-    Form1 unloaded(Form1::Services{boxes, pump, fs});
-    unloaded.close();
-  }
-  EXPECT_EQ(ListBytes(), "tmp\tFalse\r\n");
 }
 
 TEST_F(ExtensionListFileTest, saving_keeps_the_permissions_and_leaves_no_other_file) {

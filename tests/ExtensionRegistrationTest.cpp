@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QKeyEvent>
 #include <deque>
 #include <string>
 #include <utility>
@@ -9,10 +7,12 @@
 
 #include "extensions/ExtensionRegistration.h"
 #include "extensions/ExtensionTables.h"
-#include "platform/CheckListBox.h"
-#include "platform/TextBox.h"
-#include "support/FormFixture.h"
+#include "support/LogicFixture.h"
 #include "util/Texts.h"
+
+// Registration and removal, through a scripted window whose key presses go
+// through the program's key mapping. The real window's keys are in
+// WindowWiringTest.
 
 namespace {
 
@@ -35,27 +35,12 @@ Shown UnstorableBox(const QString& text) {
   return {Texts::kUnstorableOpen + text + Texts::kUnstorableClose, 64};
 }
 
-class ExtensionRegistrationTest : public FormFixture {
+class ExtensionRegistrationTest : public LogicFixture {
  protected:
-  void SetList(const Entries& entries) {
-    c().List1->clear();
-    for (const auto& [text, checked] : entries) {
-      c().List1->AddItem(text);
-      c().List1->SetSelected(c().List1->ListCount() - 1, checked);
-    }
-  }
-  Entries List() const {
-    Entries entries;
-    for (int i = 0; i < c().List1->ListCount(); ++i)
-      entries.emplace_back(c().List1->List(i), c().List1->Selected(i));
-    return entries;
-  }
-  // A key press as the keyboard sends it, to the control itself.
-  static void Press(QWidget* target, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QKeyEvent press(QEvent::KeyPress, key, modifiers);
-    QCoreApplication::sendEvent(target, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, modifiers);
-    QCoreApplication::sendEvent(target, &release);
+  // A key press, to the control itself.
+  template <typename Control>
+  static void Press(Control* target, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    target->Press(key, modifiers);
   }
 };
 
@@ -379,26 +364,6 @@ TEST_F(ExtensionRegistrationTest, removal_takes_the_entry_current_after_the_ques
   c().List1->SetListIndex(0);
   Press(c().List1, Qt::Key_Delete);
   EXPECT_EQ(List(), (Entries{{"bak", true}, {"xlk", true}}));
-}
-
-TEST_F(ExtensionRegistrationTest, delete_asks_only_about_an_entry_the_user_picked) {
-  SetList({{"bak", true}, {"xlk", true}});
-  form->show();
-  c().List1->setFocus();
-  QCoreApplication::processEvents();
-  // The focus alone picks nothing.
-  Press(c().List1, Qt::Key_Delete);
-  EXPECT_TRUE(boxes.shown.empty());
-  EXPECT_EQ(c().List1->ListIndex(), -1);
-
-  c().List1->SetListIndex(0);
-  Press(c().List1, Qt::Key_Delete);
-  EXPECT_EQ(List(), (Entries{{"xlk", true}}));
-  // After a removal nothing is picked until the user picks again.
-  boxes.shown.clear();
-  Press(c().List1, Qt::Key_Delete);
-  EXPECT_TRUE(boxes.shown.empty());
-  EXPECT_EQ(List(), (Entries{{"xlk", true}}));
 }
 
 TEST(ExtensionTables, read_in_slots_and_pieces_as_written) {

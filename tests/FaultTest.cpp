@@ -2,9 +2,6 @@
 
 #include <sys/stat.h>
 
-#include <QCheckBox>
-#include <QPushButton>
-#include <QRadioButton>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -12,10 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/CheckListBox.h"
-#include "platform/WindowCaption.h"
-#include "support/FormFixture.h"
+#include "support/LogicFixture.h"
 #include "support/TempTree.h"
+#include "support/Trash.h"
 #include "support/TreeSnapshot.h"
 #include "util/Texts.h"
 
@@ -41,22 +37,15 @@ class VanishingFileSystem : public TestFileSystem {
   std::string vanishing;
 };
 
-class FaultTest : public FormFixture {
+class FaultTest : public LogicFixture {
  protected:
   void SetUp() override {
-    FormFixture::SetUp();
+    LogicFixture::SetUp();
     // The same window, on a file system that can vanish folders.
     vanishingFs.programFolder = fs.programFolder;
-    form = std::make_unique<Form1>(Form1::Services{boxes, pump, vanishingFs});
+    form = std::make_unique<ScriptedWindow>(ScriptedWindow::Services{boxes, pump, vanishingFs});
     form->Load();
-    c().List1->clear();
-    c().List1->AddItem(QStringLiteral("bak"));
-    c().List1->SetSelected(0, true);
-  }
-
-  void Mode(bool trash, bool folderOnly = false) {
-    c().Check1->setChecked(trash);
-    c().Option1[folderOnly ? 0 : 1]->setChecked(true);
+    SetList({{"bak", true}});
   }
 
   VanishingFileSystem vanishingFs;
@@ -88,7 +77,7 @@ TEST_F(FaultTest, a_folder_that_vanishes_during_the_walk_is_passed_over) {
       tree.File("w/b/c/d/z.bak");
       vanishingFs.afterListing = tree.Path(c.afterListing);
       vanishingFs.vanishing = tree.Path(c.vanishing);
-      Mode(trash);
+      ChooseMode(trash);
 
       ASSERT_TRUE(Drop({tree.Path("w")}));
 
@@ -127,7 +116,7 @@ TEST_F(FaultTest, a_folder_that_vanishes_during_the_run_is_passed_over) {
       tree.File("w/b/x.bak");
       tree.File("w/c/y.bak");
       tree.File("w/c/keep.txt");
-      Mode(trash, c.folderOnly);
+      ChooseMode(trash, c.folderOnly);
       pump.onPump = [&](int) {
         if (Caption(form.get()).toStdString() == c.atCaption)
           TempTree::RemoveAll(tree.Path(c.vanishing));
@@ -146,14 +135,14 @@ TEST_F(FaultTest, a_folder_that_vanishes_during_the_run_is_passed_over) {
 
 TEST_F(FaultTest, a_file_no_trash_can_take_stays_and_is_never_deleted_for_good) {
   // The trash folder is a plain file here: nothing can be moved into it.
-  const std::string trash = std::string(std::getenv("XDG_DATA_HOME")) + "/Trash";
+  const std::string trash = TrashFolder();
   const std::string aside = trash + ".aside";
   const bool hadTrash = std::rename(trash.c_str(), aside.c_str()) == 0;
   std::ofstream(trash) << "not a folder";
   tree.File("w/a.bak", "content");
   tree.File("w/sub/b.bak", "content");
   const auto before = TreeSnapshot(tree.Path("w"));
-  Mode(/*trash=*/true);
+  ChooseMode(/*trash=*/true);
 
   ASSERT_TRUE(Drop({tree.Path("w")}));
 

@@ -3,18 +3,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QCheckBox>
-#include <QPushButton>
-#include <QRadioButton>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
-#include "platform/CheckListBox.h"
-#include "platform/WindowCaption.h"
-#include "support/FormFixture.h"
+#include "support/LogicFixture.h"
 #include "support/TempTree.h"
 #include "util/Texts.h"
 
@@ -26,15 +21,13 @@ namespace {
 
 using Names = std::vector<std::string>;
 
-class UnprivilegedFaultTest : public FormFixture {
+class UnprivilegedFaultTest : public LogicFixture {
  protected:
   void SetUp() override {
     if (geteuid() == 0)
       GTEST_SKIP() << "permission bits do not bite for root: run through run-as-user.sh";
-    FormFixture::SetUp();
-    c().List1->clear();
-    c().List1->AddItem(QStringLiteral("bak"));
-    c().List1->SetSelected(0, true);
+    LogicFixture::SetUp();
+    SetList({{"bak", true}});
   }
 
   TempTree tree;
@@ -110,7 +103,7 @@ TEST_F(UnprivilegedFaultTest, a_list_file_that_cannot_be_written_stays_and_the_w
     ASSERT_EQ(chmod(settings.c_str(), c.settingsMode), 0);
     form.reset();
     boxes.shown.clear();
-    form = std::make_unique<Form1>(Form1::Services{boxes, pump, fs});
+    form = std::make_unique<ScriptedWindow>(ScriptedWindow::Services{boxes, pump, fs});
     form->Load();
     ASSERT_EQ(this->c().List1->ListCount(), 2);
 

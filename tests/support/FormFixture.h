@@ -18,77 +18,18 @@
 #include "platform/CheckListBox.h"
 #include "platform/FileListBox.h"
 #include "platform/HintFrame.h"
-#include "platform/PosixFileSystem.h"
 #include "platform/StatusBar.h"
 #include "platform/TextBox.h"
 #include "platform/WindowCaption.h"
 #include "support/Fakes.h"
 #include "support/TempTree.h"
+#include "support/WindowFixture.h"
 #include "util/Texts.h"
 
-// A file system whose program folder is a test's own folder, so that the
-// list file a test window reads and writes is the test's. A test can make
-// the replacing of files fail, as a full disk would.
-class TestFileSystem : public PosixFileSystem {
- public:
-  std::string ProgramFolder() const override { return programFolder; }
-  bool ReplaceFile(const std::string& path, const std::string& bytes) override {
-    ++replaceCalls;
-    return !failReplace && PosixFileSystem::ReplaceFile(path, bytes);
-  }
-  std::string programFolder = "/nonexistent";
-  bool failReplace = false;
-  int replaceCalls = 0;
-};
-
-// A real main window, not shown, with scripted boxes and pump. Its program
-// folder is a fresh folder of the test's own, so it starts with the default
-// list and its list file touches no other test.
-class FormFixture : public ::testing::Test {
+// The real main window, its drops sent as a file manager's drop reaches the
+// file list.
+class FormFixture : public WindowFixture<Form1> {
  protected:
-  void SetUp() override {
-    fs.programFolder = programTree.Root();
-    Start();
-  }
-  void TearDown() override { form.reset(); }
-
-  // A new window, loaded from the list file as it is now; the boxes shown
-  // so far are forgotten.
-  void Start() {
-    boxes.shown.clear();
-    form = std::make_unique<Form1>(Form1::Services{boxes, pump, fs});
-    form->Load();
-  }
-  // The window goes without its Unload event (the list file is not
-  // written), and a new one starts.
-  void Reopen() {
-    form.reset();
-    Start();
-  }
-  // The window is closed (the list file is written) and a new one starts.
-  void Restart() {
-    form->close();
-    form.reset();
-    Start();
-  }
-
-  const MainWindowControls& c() const { return form->Controls(); }
-
-  // The window is idle again: its caption back, every input unlocked, the
-  // cancel button hidden.
-  void ExpectIdle() {
-    EXPECT_EQ(Caption(form.get()), Texts::kProductName);
-    EXPECT_TRUE(c().File1->isEnabled());
-    EXPECT_TRUE(c().List1->isEnabled());
-    EXPECT_TRUE(c().Text1->isEnabled());
-    EXPECT_TRUE(c().Frame1->isEnabled());
-    EXPECT_TRUE(c().Option1[0]->isEnabled() && c().Option1[1]->isEnabled());
-    EXPECT_TRUE(c().Check1->isEnabled());
-    EXPECT_TRUE(c().StatusBar1->isEnabled());
-    EXPECT_TRUE(c().Command1->isHidden());
-    EXPECT_FALSE(form->Run().Running());
-  }
-
   // A drop as a file manager sends it: a text/uri-list of file URLs, onto
   // the file list's viewport. Returns whether the drop was taken; the run
   // it starts has ended when this returns.
@@ -113,10 +54,4 @@ class FormFixture : public ::testing::Test {
     delete data;
     return taken;
   }
-
-  TempTree programTree;
-  ScriptedMessageBox boxes;
-  ScriptedPump pump;
-  TestFileSystem fs;
-  std::unique_ptr<Form1> form;
 };

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QMimeData>
+#include <string>
+#include <vector>
+
+#include "cleaning/CleaningRun.h"
+#include "extensions/ExtensionListFile.h"
+#include "extensions/ExtensionRegistration.h"
+#include "platform/DropPaths.h"
+#include "support/ScriptedWindow.h"
+#include "support/WindowFixture.h"
+
+// The run, the registration and the list file, driven through a scripted
+// window: no widget is made. A drop hands its paths to the run at once.
+class LogicFixture : public WindowFixture<ScriptedWindow> {
+ protected:
+  // A drop of local paths; one without any is not taken. The run it starts
+  // has ended when this returns.
+  bool Drop(const std::vector<std::string>& paths) {
+    if (paths.empty()) return false;
+    form->Run().File1_OLEDragDrop(paths);
+    return true;
+  }
+  // A drop of what a file manager sends, read as the file list reads it.
+  bool DropData(QMimeData* data) {
+    const std::vector<std::string> paths = DroppedPaths(*data);
+    delete data;
+    return Drop(paths);
+  }
+};

@@ -1,0 +1,213 @@
+#pragma once
+
+#include <QAbstractListModel>
+#include <QString>
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "cleaning/CleaningRunView.h"
+#include "platform/ExtensionListView.h"
+#include "platform/FileListing.h"
+#include "platform/TextInputView.h"
+
+class CleaningRun;
+class EventPump;
+class ExtensionListFile;
+class ExtensionRegistration;
+class FileSystem;
+class MessageBoxService;
+
+// The controls of a scripted window: only what the logic and a test see of
+// a control, under the names Qt gives the same things, so that a test reads
+// the same against the scripted window and the real one.
+class ScriptedControl {
+ public:
+  bool isEnabled() const { return enabled_; }
+  void setEnabled(bool enabled) { enabled_ = enabled; }
+  bool isVisible() const { return visible_; }
+  bool isHidden() const { return !visible_; }
+  void setVisible(bool visible) { visible_ = visible; }
+
+ private:
+  bool enabled_ = true;
+  bool visible_ = true;
+};
+
+// One of the two radio buttons of Option1: checking one unchecks the other.
+class ScriptedOption : public ScriptedControl {
+ public:
+  bool isChecked() const { return checked_; }
+  void setChecked(bool checked);
+  ScriptedOption* other = nullptr;
+
+ private:
+  bool checked_ = false;
+};
+
+class ScriptedCheckBox : public ScriptedControl {
+ public:
+  bool isChecked() const { return checked_; }
+  void setChecked(bool checked) { checked_ = checked; }
+
+ private:
+  bool checked_ = false;
+};
+
+// A button a test clicks; like a real one, it does nothing while it is
+// hidden or disabled.
+class ScriptedButton : public ScriptedControl {
+ public:
+  void click() {
+    if (isVisible() && isEnabled() && onClick) onClick();
+  }
+  std::function<void()> onClick;
+};
+
+// File1: the real listing of the logic, and the enabled state of a control.
+class ScriptedFileList : public FileListing, public ScriptedControl {
+ public:
+  using FileListing::FileListing;
+};
+
+// Text1. A key press goes through the program's key mapping to onKeyDown.
+class ScriptedTextBox : public TextInputView, public ScriptedControl {
+ public:
+  QString Text() const override { return text_; }
+  void SetText(const QString& text) override { text_ = text; }
+  QString text() const { return text_; }
+  void setText(const QString& text) { text_ = text; }
+  void clear() { text_.clear(); }
+
+  void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+  std::function<void(int keyCode, int shift)> onKeyDown;
+
+ private:
+  QString text_;
+};
+
+// The entries of List1 and their checks, as an item model that tells of
+// each change, as the real list's model does.
+class ScriptedEntryModel : public QAbstractListModel {
+ public:
+  struct Entry {
+    QString text;
+    bool checked = false;
+  };
+
+  int rowCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+
+  void Append(const QString& text);
+  void Remove(int row);
+  void Clear();
+  void SetChecked(int row, bool checked);
+  const std::vector<Entry>& Entries() const { return entries_; }
+
+ private:
+  std::vector<Entry> entries_;
+};
+
+// List1: entries in the order they came, their checks, and the user's pick,
+// which a removal of the picked entry clears (as the real list does).
+class ScriptedListBox : public ExtensionListView, public ScriptedControl {
+ public:
+  int ListCount() const override { return model_.rowCount(); }
+  QString List(int index) const override;
+  void AddItem(const QString& text) override { model_.Append(text); }
+  void RemoveItem(int index) override;
+  bool Selected(int index) const override;
+  void SetSelected(int index, bool checked) override;
+  int ListIndex() const override { return pick_; }
+  QAbstractItemModel* EntryModel() const override;
+
+  void SetListIndex(int index);
+  void clear();
+
+  void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+  std::function<void(int keyCode, int shift)> onKeyDown;
+
+ private:
+  bool Valid(int index) const { return index >= 0 && index < ListCount(); }
+
+  mutable ScriptedEntryModel model_;
+  int pick_ = -1;
+};
+
+class ScriptedWindow;
+
+// The controls by their names in the window, as MainWindowControls names the
+// real ones.
+struct ScriptedControls {
+  ScriptedWindow* Form1 = nullptr;
+  ScriptedControl* Frame1 = nullptr;
+  std::array<ScriptedOption*, 2> Option1 = {};
+  ScriptedCheckBox* Check1 = nullptr;
+  ScriptedButton* Command1 = nullptr;
+  ScriptedFileList* File1 = nullptr;
+  ScriptedTextBox* Text1 = nullptr;
+  ScriptedListBox* List1 = nullptr;
+  ScriptedControl* StatusBar1 = nullptr;
+};
+
+// A window without widgets that the run, the registration and the list file
+// work through as they work through the main window: it opens in the same
+// state, wires the same events to the same calls, loads the list file at
+// start-up and saves it when it closes. A test scripts it and reads back
+// what the logic did to it.
+class ScriptedWindow : public CleaningRunView {
+ public:
+  struct Services {
+    MessageBoxService& messageBox;
+    EventPump& pump;
+    FileSystem& fs;
+  };
+
+  explicit ScriptedWindow(Services services);
+  ~ScriptedWindow() override;
+
+  // Start-up: the list file is read, then registration speaks up.
+  void Load();
+  // Closing, which is never refused: the list is saved if it was read, and a
+  // run stops after its folder. Closing twice does it once.
+  bool close();
+
+  const ScriptedControls& Controls() const { return c_; }
+  CleaningRun& Run() { return *run_; }
+  ExtensionRegistration& Registration() { return *registration_; }
+  ExtensionListFile& ListFile() { return *listFile_; }
+
+  QString caption;
+  bool topmost = false;
+  // Every caption the window showed, in order.
+  std::vector<QString> captions;
+
+  bool FolderOnlyChosen() const override;
+  bool RecycleChosen() const override;
+  void SetControlEnabled(Control control, bool enabled) override;
+  void SetCancelVisible(bool visible) override;
+  void SetCaption(const QString& text) override;
+  void SetTopmost(bool on) override { topmost = on; }
+  FileListing& File1() override { return file1_; }
+  const ExtensionListView& List1() const override { return list1_; }
+
+ private:
+  Services services_;
+  ScriptedControl frame1_, statusBar1_;
+  std::array<ScriptedOption, 2> option1_;
+  ScriptedCheckBox check1_;
+  ScriptedButton command1_;
+  ScriptedFileList file1_;
+  ScriptedTextBox text1_;
+  ScriptedListBox list1_;
+  ScriptedControls c_;
+  std::unique_ptr<CleaningRun> run_;
+  std::unique_ptr<ExtensionRegistration> registration_;
+  std::unique_ptr<ExtensionListFile> listFile_;
+  bool closed_ = false;
+};
+
+// The caption as the user would see it.
+QString Caption(const ScriptedWindow* window);

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "platform/WindowCaption.h"
+#include "support/Fakes.h"
+#include "support/ScriptedWindow.h"
+#include "support/TempTree.h"
+#include "support/TestFileSystem.h"
+#include "util/Texts.h"
+
+// A main window, not shown, with scripted boxes and pump: the real one
+// (FormFixture) or the scripted one (LogicFixture), which read the same to a
+// test. Its program folder is a fresh folder of the test's own, so it starts
+// with the default list and its list file touches no other test.
+template <typename Window>
+class WindowFixture : public ::testing::Test {
+ protected:
+  // List1's entries: each text with its checked flag.
+  using Entries = std::vector<std::pair<QString, bool>>;
+
+  void SetUp() override {
+    fs.programFolder = programTree.Root();
+    Start();
+  }
+  void TearDown() override { form.reset(); }
+
+  // A new window, loaded from the list file as it is now; the boxes shown
+  // so far are forgotten.
+  void Start() {
+    boxes.shown.clear();
+    form = std::make_unique<Window>(typename Window::Services{boxes, pump, fs});
+    form->Load();
+  }
+  // The window goes without its Unload event (the list file is not
+  // written), and a new one starts.
+  void Reopen() {
+    form.reset();
+    Start();
+  }
+  // The window is closed (the list file is written) and a new one starts.
+  void Restart() {
+    form->close();
+    form.reset();
+    Start();
+  }
+
+  const auto& c() const { return form->Controls(); }
+
+  // List1 holds exactly these entries.
+  void SetList(const Entries& entries) {
+    c().List1->clear();
+    for (const auto& [text, checked] : entries) {
+      c().List1->AddItem(text);
+      c().List1->SetSelected(c().List1->ListCount() - 1, checked);
+    }
+  }
+  Entries List() const {
+    Entries entries;
+    for (int i = 0; i < c().List1->ListCount(); ++i)
+      entries.emplace_back(c().List1->List(i), c().List1->Selected(i));
+    return entries;
+  }
+  // Into the trash or for good; the folder alone or the whole tree.
+  void ChooseMode(bool trash, bool folderOnly = false) {
+    c().Check1->setChecked(trash);
+    c().Option1[folderOnly ? 0 : 1]->setChecked(true);
+  }
+
+  // The window is idle again: its caption back, every input unlocked, the
+  // cancel button hidden.
+  void ExpectIdle() {
+    EXPECT_EQ(Caption(form.get()), Texts::kProductName);
+    EXPECT_TRUE(c().File1->isEnabled());
+    EXPECT_TRUE(c().List1->isEnabled());
+    EXPECT_TRUE(c().Text1->isEnabled());
+    EXPECT_TRUE(c().Frame1->isEnabled());
+    EXPECT_TRUE(c().Option1[0]->isEnabled() && c().Option1[1]->isEnabled());
+    EXPECT_TRUE(c().Check1->isEnabled());
+    EXPECT_TRUE(c().StatusBar1->isEnabled());
+    EXPECT_TRUE(c().Command1->isHidden());
+    EXPECT_FALSE(form->Run().Running());
+  }
+
+  TempTree programTree;
+  ScriptedMessageBox boxes;
+  ScriptedPump pump;
+  TestFileSystem fs;
+  std::unique_ptr<Window> form;
+};
