@@ -2,8 +2,9 @@
 # Builds BakSweep and runs every test. Does its own set-up on a fresh machine.
 #
 #   scripts/test.sh          everything: the format check, the build and its
-#                            tests, the tests again under the sanitizers, and
-#                            a bounded fuzz run (what CI runs)
+#                            tests, the Debian package installed and started,
+#                            the tests again under the sanitizers, and a
+#                            bounded fuzz run (what CI runs)
 #   scripts/test.sh --quick  the format check, the build and its tests only:
 #                            the developer's loop
 #
