@@ -1,5 +1,7 @@
 #include "cleaning/CleaningRun.h"
 
+#include <cerrno>
+
 #include "cleaning/CleaningRunView.h"
 #include "platform/EventPump.h"
 #include "platform/ExtensionListView.h"
@@ -7,8 +9,8 @@
 #include "platform/FileSystem.h"
 #include "platform/MessageBoxService.h"
 #include "platform/NativePath.h"
+#include "platform/Trash.h"
 #include "util/CommonUtil.h"
-#include "util/RecycleBin.h"
 #include "util/Texts.h"
 #include "util/TrimBlanks.h"
 
@@ -22,6 +24,8 @@ void CleaningRun::File1_OLEDragDrop(const std::vector<std::string>& paths) {
   if (paths.empty() || running_ || shuttingDown_) return;
   running_ = true;
   AbortRequested_ = false;
+  leftBehind_.Clear();
+  trashed_.clear();
   SetControlsEnabled(false);
   const bool folderOnly = view_.FolderOnlyChosen();
   view_.SetCaption(folderOnly ? Texts::kCaptionFolderRun : Texts::kCaptionTreeRun);
@@ -42,8 +46,13 @@ void CleaningRun::File1_OLEDragDrop(const std::vector<std::string>& paths) {
     }
   }
 
+  trash_.reset();
   view_.SetCaption(Texts::kProductName);
   SetControlsEnabled(true);
+  // Said once, at the end: a run that left files must not look like one
+  // that removed everything.
+  if (leftBehind_.Count() != 0 && !shuttingDown_)
+    messageBox_.Show(leftBehind_.Message(), MsgStyle::kExclamation);
   running_ = false;
   if (shuttingDown_) flds_.reset();
 }
@@ -109,18 +118,26 @@ void CleaningRun::RemoveListedFiles() {
   // since, or lies outside, loses nothing.
   const std::unique_ptr<FolderHandle> here = scope_.Open(File1.Path());
   if (!here || !here->IsReachedBy(File1.Path())) return;
-  const bool recycle = view_.RecycleChosen();
-  std::string folder = File1.Path();
-  AddTrailingBackslash(folder);
-  for (std::size_t i = 0; i < n; ++i) {
-    const std::string& name = File1.List(i);
-    if (recycle) {
-      // The trash takes a path: it gets it only while the path still leads
-      // to this file of this folder. A file it refuses stays where it is.
-      const std::string fullPath = folder + name;
-      if (here->PathReachesFile(fullPath, name)) MoveToRecycleBin(fullPath);
-    } else {
-      here->DeleteFile(name);  // a file that cannot go is passed over
+  const std::string folder = File1.Path();
+  if (view_.RecycleChosen()) {
+    // The trash moves each file out of the folder reached above, never by
+    // its path, which could lead elsewhere by now.
+    if (!trash_) trash_ = fs_.OpenTrash();
+    const std::unique_ptr<TrashFolder> toTrash = trash_->From(*here, folder);
+    const std::string below = scope_.Below(folder);
+    for (std::size_t i = 0; i < n; ++i) {
+      const std::string name = File1.List(i);
+      TrashOutcome outcome = toTrash->Move(name);
+      if (outcome.Moved())
+        trashed_.push_back(TrashedByRun{std::move(outcome.file), below, name});
+      else if (FileStayed(outcome.reason))
+        leftBehind_.Add(outcome.reason, folder);
+    }
+  } else {
+    for (std::size_t i = 0; i < n; ++i) {
+      if (here->DeleteFile(File1.List(i))) continue;
+      const StayReason reason = StayReasonFromErrno(errno);
+      if (FileStayed(reason)) leftBehind_.Add(reason, folder);
     }
   }
 }

@@ -7,11 +7,14 @@
 
 #include "cleaning/DeleteScope.h"
 #include "cleaning/Flds.h"
+#include "cleaning/LeftBehind.h"
+#include "cleaning/TrashedByRun.h"
 
 class CleaningRunView;
 class EventPump;
 class FileSystem;
 class MessageBoxService;
+class Trash;
 
 // One drop, cleaned: the window is locked, the folder (or the folder and
 // every folder below it) is cleaned one folder at a time, and the window is
@@ -48,6 +51,9 @@ class CleaningRun {
   // The hidden window, created by the first whole-tree run; null before.
   Flds* flds() const { return flds_.get(); }
 
+  // What the last run moved into the trash, in the order it went.
+  const std::vector<TrashedByRun>& Trashed() const { return trashed_; }
+
  private:
   std::string FilePatternFromList() const;
   // Removes or recycles the files File1 lists, in the folder it shows.
@@ -59,6 +65,10 @@ class CleaningRun {
   FileSystem& fs_;
   std::unique_ptr<Flds> flds_;
   DeleteScope scope_;
+  // The trash of the run under way, opened at its first file for the trash.
+  std::unique_ptr<Trash> trash_;
+  LeftBehind leftBehind_;
+  std::vector<TrashedByRun> trashed_;
   bool AbortRequested_ = false;
   bool running_ = false;
   bool shuttingDown_ = false;

@@ -9,7 +9,7 @@ DeleteScope::~DeleteScope() = default;
 bool DeleteScope::Pin(const FileSystem& fs, const std::string& path) {
   pinned_ = true;
   rootPath_ = NormalizeFolderPath(path);
-  root_ = fs.OpenFolder(rootPath_);
+  root_ = fs.IsInsideTrash(rootPath_) ? nullptr : fs.OpenFolder(rootPath_);
   return root_ != nullptr;
 }
 
@@ -28,6 +28,15 @@ std::unique_ptr<FolderHandle> DeleteScope::Open(const std::string& folder) const
   if (prefix.empty() || prefix.back() != kPathSeparator) prefix += kPathSeparator;
   if (path.size() <= prefix.size() || path.compare(0, prefix.size(), prefix) != 0) return nullptr;
   return root_->OpenBeneath(path.substr(prefix.size()));
+}
+
+std::string DeleteScope::Below(const std::string& folder) const {
+  const std::string path = NormalizeFolderPath(folder);
+  std::string prefix = rootPath_;
+  if (prefix.empty() || prefix.back() != kPathSeparator) prefix += kPathSeparator;
+  if (path.size() <= prefix.size() || path.compare(0, prefix.size(), prefix) != 0)
+    return std::string();
+  return path.substr(prefix.size());
 }
 
 DeleteScopeGuard::DeleteScopeGuard(DeleteScope& scope, const FileSystem& fs,

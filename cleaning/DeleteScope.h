@@ -19,7 +19,8 @@ class DeleteScope {
   DeleteScope& operator=(const DeleteScope&) = delete;
 
   // Holds the folder at `path` (a dropped link to a folder holds that
-  // folder). Fails, and every later Open with it, when it is not a folder.
+  // folder). Fails, and every later Open with it, when it is not a folder,
+  // or when it is a trash folder or lies inside one: no run cleans a trash.
   bool Pin(const FileSystem& fs, const std::string& path);
   void Release();
   bool Pinned() const { return pinned_; }
@@ -27,6 +28,8 @@ class DeleteScope {
   // The folder at `folder` (a full path as the file list keeps it), reached
   // beneath the pinned folder; null when refused.
   std::unique_ptr<FolderHandle> Open(const std::string& folder) const;
+  // The part of `folder` below the pinned folder: "" for that folder itself.
+  std::string Below(const std::string& folder) const;
 
  private:
   bool pinned_ = false;

@@ -47,6 +47,10 @@ std::vector<std::string> Flds::SubfoldersOf(const std::string& folder) const {
   std::string prefix = NormalizeFolderPath(folder);
   AddTrailingBackslash(prefix);
   paths.reserve(names->size());
-  for (const std::string& name : *names) paths.push_back(prefix + name);
+  for (const std::string& name : *names) {
+    std::string path = prefix + name;
+    // A trash holds what the user threw away: no run cleans it.
+    if (!fs_.IsTrashFolder(path)) paths.push_back(std::move(path));
+  }
   return paths;
 }

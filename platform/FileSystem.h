@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+class Trash;
+
 // A folder held open, so that what is removed in it is removed in exactly
 // this folder, whatever its path leads to by then.
 class FolderHandle {
@@ -17,17 +19,17 @@ class FolderHandle {
   virtual std::unique_ptr<FolderHandle> OpenBeneath(const std::string& relative) const = 0;
 
   // Removes the file `name` of this folder for good: a link goes as a link,
-  // its target is not touched, and a folder is never removed.
+  // its target is not touched, and a folder is never removed. On failure
+  // errno says why.
   virtual bool DeleteFile(const std::string& name) = 0;
 
   // Whether `path`, as another program resolves it now (links followed),
   // leads to this very folder: what was listed by that path is what is here.
   virtual bool IsReachedBy(const std::string& path) const = 0;
 
-  // Whether `fullPath`, as another program resolves it now, reaches the file
-  // `name` of this very folder, and that is a file or a link, not a folder.
-  // The trash takes paths only; this is the check right before it.
-  virtual bool PathReachesFile(const std::string& fullPath, const std::string& name) const = 0;
+  // The open descriptor of the folder, for the calls that work from it (the
+  // trash moves files out of it); it lives as long as the handle.
+  virtual int Descriptor() const = 0;
 };
 
 // What the program asks of the file system. Paths and names are native byte
@@ -68,6 +70,15 @@ class FileSystem {
   // followed as given, links included: a dropped link to a folder opens that
   // folder. Null when the path is not a folder.
   virtual std::unique_ptr<FolderHandle> OpenFolder(const std::string& path) const = 0;
+
+  // The trash as one run uses it, for the user of this process.
+  virtual std::unique_ptr<Trash> OpenTrash() const = 0;
+
+  // Whether the folder at `path` is a trash folder, which no run cleans: the
+  // home trash, or a trash at the top of a mount.
+  virtual bool IsTrashFolder(const std::string& path) const = 0;
+  // Whether `path` is a trash folder or lies inside one.
+  virtual bool IsInsideTrash(const std::string& path) const = 0;
 
   // The whole content of a file.
   virtual bool ReadFile(const std::string& path, std::string& bytes) const = 0;

@@ -1,6 +1,8 @@
 #include "platform/PosixFileSystem.h"
 
+#include "platform/FreedesktopTrash.h"
 #include "platform/PosixFolderHandle.h"
+#include "platform/TrashPlaces.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -123,6 +125,14 @@ std::optional<std::vector<std::string>> PosixFileSystem::ListSubfolders(
 std::unique_ptr<FolderHandle> PosixFileSystem::OpenFolder(const std::string& path) const {
   return PosixFolderHandle::Open(path);
 }
+
+std::unique_ptr<Trash> PosixFileSystem::OpenTrash() const {
+  return std::make_unique<FreedesktopTrash>(FreedesktopTrash::ForThisUser());
+}
+
+bool PosixFileSystem::IsTrashFolder(const std::string& path) const { return ::IsTrashFolder(path); }
+
+bool PosixFileSystem::IsInsideTrash(const std::string& path) const { return ::IsInsideTrash(path); }
 
 bool PosixFileSystem::ReadFile(const std::string& path, std::string& bytes) const {
   const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);

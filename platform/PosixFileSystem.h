@@ -10,6 +10,9 @@ class PosixFileSystem : public FileSystem {
   std::optional<std::vector<std::string>> ListFiles(const std::string& folder) const override;
   std::optional<std::vector<std::string>> ListSubfolders(const std::string& folder) const override;
   std::unique_ptr<FolderHandle> OpenFolder(const std::string& path) const override;
+  std::unique_ptr<Trash> OpenTrash() const override;
+  bool IsTrashFolder(const std::string& path) const override;
+  bool IsInsideTrash(const std::string& path) const override;
   bool ReadFile(const std::string& path, std::string& bytes) const override;
   bool ReplaceFile(const std::string& path, const std::string& bytes) override;
   std::string ProgramFolder() const override;

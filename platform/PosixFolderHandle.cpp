@@ -37,18 +37,3 @@ bool PosixFolderHandle::IsReachedBy(const std::string& path) const {
   struct stat st;
   return !path.empty() && stat(path.c_str(), &st) == 0 && st.st_dev == dev_ && st.st_ino == ino_;
 }
-
-bool PosixFolderHandle::PathReachesFile(const std::string& fullPath,
-                                        const std::string& name) const {
-  if (name.empty() || name.find('/') != std::string::npos || fullPath.size() <= name.size() ||
-      fullPath.compare(fullPath.size() - name.size(), name.size(), name) != 0)
-    return false;
-  struct stat entry, atPath;
-  if (fstatat(fd_, name.c_str(), &entry, AT_SYMLINK_NOFOLLOW) != 0) return false;
-  if (!S_ISREG(entry.st_mode) && !S_ISLNK(entry.st_mode)) return false;
-  // The file itself as the trash will take it (a link as a link), and the
-  // folder part of the path as it leads now, links followed.
-  if (lstat(fullPath.c_str(), &atPath) != 0) return false;
-  if (atPath.st_dev != entry.st_dev || atPath.st_ino != entry.st_ino) return false;
-  return IsReachedBy(fullPath.substr(0, fullPath.size() - name.size()));
-}

@@ -22,9 +22,7 @@ class PosixFolderHandle : public FolderHandle {
   std::unique_ptr<FolderHandle> OpenBeneath(const std::string& relative) const override;
   bool DeleteFile(const std::string& name) override;
   bool IsReachedBy(const std::string& path) const override;
-  bool PathReachesFile(const std::string& fullPath, const std::string& name) const override;
-
-  int Fd() const { return fd_; }
+  int Descriptor() const override { return fd_; }
 
  private:
   // Takes ownership of fd; null (and fd closed) when it is not a folder.

@@ -34,6 +34,9 @@ int QtMessageBoxService::Show(const QString& text, int style) {
     case MsgStyle::kQuestion:
       icon = QMessageBox::Question;
       break;
+    case MsgStyle::kExclamation:
+      icon = QMessageBox::Warning;
+      break;
     case MsgStyle::kInformation:
       icon = QMessageBox::Information;
       break;

@@ -10,12 +10,13 @@ set -euo pipefail
 
 program=(
   build-essential cmake pkg-config
-  qt6-base-dev libicu-dev libglib2.0-dev
+  qt6-base-dev libicu-dev
   # The window's font, and Qt's own texts (box buttons) in the user's language.
   fonts-noto-cjk fontconfig qt6-translations-l10n
 )
 tests=(
   libgtest-dev googletest
+  libglib2.0-bin gvfs dbus-daemon dbus-bin trash-cli e2fsprogs util-linux mount
   clang-14 libclang-rt-14-dev llvm-14
   clang-format
   dpkg-dev file appstream desktop-file-utils

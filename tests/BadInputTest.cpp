@@ -135,11 +135,9 @@ TEST_F(BadInputTest, odd_names_of_files_and_folders_are_cleaned_like_any_other) 
       for (const auto& name : matching) {
         if (name == "-") continue;  // no extension: kept below
         tree.File(base + name);
-        // A name that the trash cannot give a record of its own (255 bytes
-        // and ".trashinfo") stays where it is.
-        if (trash && name.size() + 10 > NAME_MAX) {
-          expectLeft.push_back(base + name);
-        } else if (trash) {
+        // A name too long for a record of its own (255 bytes and
+        // ".trashinfo") goes under a shorter one, recorded by its own bytes.
+        if (trash) {
           expectTrashed.insert(tree.Path(base + name));
         }
       }

@@ -147,7 +147,11 @@ TEST_F(FaultTest, a_file_no_trash_can_take_stays_and_is_never_deleted_for_good) 
   ASSERT_TRUE(Drop({tree.Path("w")}));
 
   EXPECT_EQ(TreeSnapshot(tree.Path("w")), before);
-  EXPECT_TRUE(boxes.shown.empty()) << "a failed recycle is passed over without a message";
+  // Both stayed, and the run says so once, with the first one's folder.
+  const QString told = QStringLiteral("2") + Texts::kFilesStayed + Texts::kCrLf +
+                       Texts::kStayedReason + Texts::kReasonNoTrash + Texts::kCrLf +
+                       Texts::kStayedFolder + QString::fromStdString(tree.Path("w"));
+  EXPECT_EQ(boxes.shown, (std::vector<ScriptedMessageBox::Shown>{{told, 48}}));
   ExpectIdle();
   std::remove(trash.c_str());
   if (hadTrash) std::rename(aside.c_str(), trash.c_str());

@@ -131,7 +131,7 @@ TEST_F(FolderHandleTest, a_link_to_a_folder_opens_that_folder_only_at_the_start)
   tree.Link("dropped", "real");
   auto start = PosixFolderHandle::Open(tree.Path("dropped"));
   ASSERT_TRUE(start);
-  EXPECT_EQ(IdentityOfFd(start->Fd()), IdentityOfPath(tree.Path("real")));
+  EXPECT_EQ(IdentityOfFd(start->Descriptor()), IdentityOfPath(tree.Path("real")));
   EXPECT_TRUE(start->OpenBeneath("sub"));
   tree.Link("real/sub-link", "sub");
   EXPECT_FALSE(start->OpenBeneath("sub-link"));
@@ -174,41 +174,10 @@ TEST_F(FolderHandleTest, a_held_folder_stays_itself_when_its_path_is_taken_over)
   ASSERT_EQ(rename(tree.Path("w").c_str(), tree.Path("moved").c_str()), 0);
   tree.Link("w", tree.Path("outside"));
 
-  EXPECT_FALSE(w->PathReachesFile(tree.Path("w/x.bak"), "x.bak"))
-      << "the path now leads to a file of another folder";
+  EXPECT_FALSE(w->IsReachedBy(tree.Path("w"))) << "the path now leads to another folder";
   EXPECT_TRUE(w->DeleteFile("x.bak"));
   EXPECT_FALSE(tree.Exists("moved/x.bak"));
   EXPECT_TRUE(tree.Exists("outside/x.bak"));
-}
-
-TEST_F(FolderHandleTest, the_check_before_the_trash_wants_this_very_file) {
-  tree.File("w/x.bak");
-  tree.File("w/sub/x.bak");
-  tree.File("w/folder.bak/inner");
-  tree.File("outside/target.bak");
-  tree.Link("w/link.bak", tree.Path("outside/target.bak"));
-  tree.Link("w/via", "sub");
-  auto w = PosixFolderHandle::Open(tree.Path("w"));
-  ASSERT_TRUE(w);
-  struct Case {
-    std::string fullPath, name;
-    bool reaches;
-  };
-  const Case cases[] = {
-      {tree.Path("w/x.bak"), "x.bak", true},
-      {tree.Path("w//x.bak"), "x.bak", true},
-      {tree.Path("w/link.bak"), "link.bak", true},  // the link itself goes, as a link
-      {tree.Path("w/folder.bak"), "folder.bak", false},
-      {tree.Path("w/missing.bak"), "missing.bak", false},
-      {tree.Path("w/sub/x.bak"), "x.bak", false},  // another folder's file of that name
-      {tree.Path("w/via/x.bak"), "x.bak", false},
-      {tree.Path("w/x.bak"), "sub/x.bak", false},
-      {"x.bak", "x.bak", false},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.fullPath + " / " + c.name);
-    EXPECT_EQ(w->PathReachesFile(c.fullPath, c.name), c.reaches);
-  }
 }
 
 }  // namespace

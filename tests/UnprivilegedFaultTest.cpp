@@ -74,7 +74,16 @@ TEST_F(UnprivilegedFaultTest, what_cannot_be_removed_or_listed_stays_and_the_run
       }
       std::sort(expected.begin(), expected.end());
       EXPECT_EQ(tree.Listing(), expected);
-      EXPECT_TRUE(boxes.shown.empty());
+      if (c.mode == 0555) {
+        // Told once, at the end: the file of the read-only folder stayed.
+        const QString told = QStringLiteral("1") + Texts::kFilesStayed + Texts::kCrLf +
+                             Texts::kStayedReason + Texts::kReasonPermission + Texts::kCrLf +
+                             Texts::kStayedFolder + QString::fromStdString(tree.Path(c.folder));
+        EXPECT_EQ(boxes.shown, (std::vector<ScriptedMessageBox::Shown>{{told, 48}}));
+      } else {
+        EXPECT_TRUE(boxes.shown.empty());
+      }
+      boxes.shown.clear();
       ExpectIdle();
       TempTree::RemoveAll(tree.Path("w"));
     }

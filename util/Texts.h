@@ -25,6 +25,19 @@ inline const QString kCancelled = QStringLiteral("処理を中断しました");
 inline const QString kNoExtensionChecked = QStringLiteral("拡張子を最低ひとつ選択してください");
 inline const QString kPathNotFound = QStringLiteral("バックアップ元のパスが見つかりませんでした");
 
+// The end of a run that left files where they were: the count, then
+// kFilesStayed, CR LF, kStayedReason and the reason of the first file, CR LF,
+// kStayedFolder and its folder.
+inline const QString kFilesStayed = QStringLiteral(" 個のﾌｧｲﾙを削除出来ませんでした");
+inline const QString kStayedReason = QStringLiteral("理由: ");
+inline const QString kStayedFolder = QStringLiteral("ﾌｫﾙﾀﾞ: ");
+inline const QString kReasonNoTrash = QStringLiteral("このﾌｧｲﾙｼｽﾃﾑにはごみ箱がありません");
+inline const QString kReasonPermission = QStringLiteral("アクセス権がありません");
+inline const QString kReasonReadOnly = QStringLiteral("読み取り専用のﾌｧｲﾙｼｽﾃﾑです");
+inline const QString kReasonInUse = QStringLiteral("使用中です");
+inline const QString kReasonNoSpace = QStringLiteral("ﾃﾞｨｽｸに空きがありません");
+inline const QString kReasonOther = QStringLiteral("予期しないエラーが起きました");
+
 // Messages of registration and removal
 inline const QString kCannotRegister = QStringLiteral("登録出来ません");
 inline const QString kForbidden = QStringLiteral("登録させません！");

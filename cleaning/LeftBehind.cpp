@@ -1,0 +1,36 @@
+#include "cleaning/LeftBehind.h"
+
+#include "platform/NativePath.h"
+#include "util/Texts.h"
+
+void LeftBehind::Add(StayReason reason, const std::string& folder, std::size_t files) {
+  if (files == 0) return;
+  if (count_ == 0) {
+    firstReason_ = reason;
+    firstFolder_ = folder;
+  }
+  count_ += files;
+}
+
+QString LeftBehind::Message() const {
+  return QString::number(count_) + Texts::kFilesStayed + Texts::kCrLf + Texts::kStayedReason +
+         StayReasonText(firstReason_) + Texts::kCrLf + Texts::kStayedFolder +
+         ToDisplay(firstFolder_);
+}
+
+QString StayReasonText(StayReason reason) {
+  switch (reason) {
+    case StayReason::kNoTrash:
+      return Texts::kReasonNoTrash;
+    case StayReason::kPermissionDenied:
+      return Texts::kReasonPermission;
+    case StayReason::kReadOnly:
+      return Texts::kReasonReadOnly;
+    case StayReason::kInUse:
+      return Texts::kReasonInUse;
+    case StayReason::kNoSpace:
+      return Texts::kReasonNoSpace;
+    default:
+      return Texts::kReasonOther;
+  }
+}

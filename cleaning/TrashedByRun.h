@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+#include "platform/Trash.h"
+
+// A file a run moved into the trash: where the trash holds it, and where it
+// was, as the run saw it.
+struct TrashedByRun {
+  TrashedFile trash;
+  std::string folderBelowStart;  // its folder below the run's start folder; "" for that folder
+  std::string name;              // its own name there
+};
