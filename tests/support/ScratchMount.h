@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+// A file system of its own, mounted for one test at a folder of its tree: a
+// small ext4 image on a loop device, or a tmpfs. Mounting needs root; where
+// it is not permitted, Mounted() is false and Why() says what failed.
+class ScratchMount {
+ public:
+  enum class Kind { Ext4, Tmpfs };
+  ScratchMount(const std::string& where, Kind kind);
+  ~ScratchMount();
+  ScratchMount(const ScratchMount&) = delete;
+  ScratchMount& operator=(const ScratchMount&) = delete;
+
+  bool Mounted() const { return mounted_; }
+  const std::string& Why() const { return why_; }
+  const std::string& Path() const { return where_; }
+
+ private:
+  std::string where_;
+  std::string image_;
+  std::string why_;
+  bool mounted_ = false;
+};
