@@ -33,7 +33,7 @@ Form1::Form1(Services services, QWidget* parent) : QWidget(parent), services_(se
   listFile_ = std::make_unique<ExtensionListFile>(entries, *registration_, services_.messageBox,
                                                   services_.fs);
   WireEvents();
-  new StatusHints(c_, this);
+  hints_ = new StatusHints(c_, this);
 }
 
 Form1::~Form1() = default;
@@ -185,6 +185,11 @@ void Form1::SetCancelVisible(bool visible) { c_.Command1->setVisible(visible); }
 void Form1::SetCaption(const QString& text) { ::SetCaption(this, text); }
 
 void Form1::SetTopmost(bool topmost) { ::SetTopmost(this, topmost ? 1 : 0); }
+
+void Form1::ShowRunOutcome(const QString& line) {
+  c_.StatusBar1->SetText(line);
+  hints_->HoldOverFile1();
+}
 
 FileListing& Form1::File1() { return c_.File1->Listing(); }
 

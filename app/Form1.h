@@ -14,6 +14,7 @@ class ExtensionListFile;
 class ExtensionRegistration;
 class FileSystem;
 class MessageBoxService;
+class StatusHints;
 
 // The main window. It owns every control and the state of the program; its
 // handlers turn the controls' events into calls of the logic, and it is the
@@ -47,6 +48,7 @@ class Form1 : public QWidget, public CleaningRunView {
   void SetCancelVisible(bool visible) override;
   void SetCaption(const QString& text) override;
   void SetTopmost(bool topmost) override;
+  void ShowRunOutcome(const QString& line) override;
   FileListing& File1() override;
   const ExtensionListView& List1() const override;
 
@@ -63,6 +65,7 @@ class Form1 : public QWidget, public CleaningRunView {
   std::unique_ptr<CleaningRun> run_;
   std::unique_ptr<ExtensionRegistration> registration_;
   std::unique_ptr<ExtensionListFile> listFile_;
+  StatusHints* hints_ = nullptr;  // a child of the window
   bool unloaded_ = false;
   bool runPending_ = false;  // a drop is taken and its run not yet started
 };

@@ -1,5 +1,7 @@
 #include "app/StatusHints.h"
 
+#include <QCursor>
+#include <QEvent>
 #include <QRadioButton>
 
 #include "platform/CheckListBox.h"
@@ -15,6 +17,7 @@ StatusHints::StatusHints(const MainWindowControls& controls, QObject* parent)
   connect(c_.List1, &CheckListBox::MouseMove, this, &StatusHints::List1_MouseMove);
   connect(c_.Frame1, &HintFrame::MouseMove, this, &StatusHints::Frame1_MouseMove);
   connect(c_.File1, &FileListBox::MouseMove, this, &StatusHints::File1_MouseMove);
+  c_.File1->installEventFilter(this);
   for (int index = 0; index < 2; ++index) {
     // A selection by the arrow keys counts as much as a click, and each
     // selection raises the event once: the button that gains the selection
@@ -25,18 +28,34 @@ StatusHints::StatusHints(const MainWindowControls& controls, QObject* parent)
   }
 }
 
-void StatusHints::Text1_MouseMove() { c_.StatusBar1->SetText(Texts::kHintText1); }
+void StatusHints::Text1_MouseMove() { Show(Texts::kHintText1); }
 
-void StatusHints::List1_MouseMove() { c_.StatusBar1->SetText(Texts::kHintList1); }
+void StatusHints::List1_MouseMove() { Show(Texts::kHintList1); }
 
 void StatusHints::Frame1_MouseMove() { ShowMethodHint(); }
 
 void StatusHints::Option1_Click(int /*index*/) { ShowMethodHint(); }
 
 void StatusHints::File1_MouseMove() {
+  if (holdOverFile1_) return;
   // Read at every move, so the hint names the scope a drop would use now.
   const QRadioButton* scope = c_.Option1[0]->isChecked() ? c_.Option1[0] : c_.Option1[1];
-  c_.StatusBar1->SetText(Texts::kHintFile1Open + scope->text() + Texts::kHintFile1Close);
+  Show(Texts::kHintFile1Open + scope->text() + Texts::kHintFile1Close);
 }
 
-void StatusHints::ShowMethodHint() { c_.StatusBar1->SetText(Texts::kHintMethod); }
+void StatusHints::ShowMethodHint() { Show(Texts::kHintMethod); }
+
+void StatusHints::Show(const QString& hint) {
+  // Any hint replaces a run's line, and with it the hold.
+  holdOverFile1_ = false;
+  c_.StatusBar1->SetText(hint);
+}
+
+void StatusHints::HoldOverFile1() {
+  holdOverFile1_ = c_.File1->rect().contains(c_.File1->mapFromGlobal(QCursor::pos()));
+}
+
+bool StatusHints::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == c_.File1 && event->type() == QEvent::Leave) holdOverFile1_ = false;
+  return QObject::eventFilter(watched, event);
+}

@@ -21,6 +21,17 @@ class StatusHints : public QObject {
   void File1_MouseMove();
   void ShowMethodHint();
 
+  // A run's line is on the bar. The pointer that dropped the folder is
+  // still over File1, and its File1 hint would replace the line at the
+  // slightest move: while the pointer stays on File1, it does not.
+  void HoldOverFile1();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
+  void Show(const QString& hint);
+
   MainWindowControls c_;
+  bool holdOverFile1_ = false;
 };

@@ -3,6 +3,7 @@
 #include <cerrno>
 
 #include "cleaning/CleaningRunView.h"
+#include "cleaning/RunTally.h"
 #include "platform/EventPump.h"
 #include "platform/ExtensionListView.h"
 #include "platform/FileListing.h"
@@ -26,6 +27,7 @@ void CleaningRun::File1_OLEDragDrop(const std::vector<std::string>& paths) {
   AbortRequested_ = false;
   leftBehind_.Clear();
   trashed_.clear();
+  tally_ = RunTally{view_.RecycleChosen()};
   SetControlsEnabled(false);
   const bool folderOnly = view_.FolderOnlyChosen();
   view_.SetCaption(folderOnly ? Texts::kCaptionFolderRun : Texts::kCaptionTreeRun);
@@ -49,6 +51,8 @@ void CleaningRun::File1_OLEDragDrop(const std::vector<std::string>& paths) {
   trash_.reset();
   view_.SetCaption(Texts::kProductName);
   SetControlsEnabled(true);
+  if (const QString line = RunOutcomeLine(tally_); !line.isEmpty() && !shuttingDown_)
+    view_.ShowRunOutcome(line);
   // Said once, at the end: a run that left files must not look like one
   // that removed everything.
   if (leftBehind_.Count() != 0 && !shuttingDown_)
@@ -119,6 +123,7 @@ void CleaningRun::RemoveListedFiles() {
   const std::unique_ptr<FolderHandle> here = scope_.Open(File1.Path());
   if (!here || !here->IsReachedBy(File1.Path())) return;
   const std::string folder = File1.Path();
+  std::size_t removed = 0;
   if (view_.RecycleChosen()) {
     // The trash moves each file out of the folder reached above, never by
     // its path, which could lead elsewhere by now.
@@ -128,18 +133,24 @@ void CleaningRun::RemoveListedFiles() {
     for (std::size_t i = 0; i < n; ++i) {
       const std::string name = File1.List(i);
       TrashOutcome outcome = toTrash->Move(name);
-      if (outcome.Moved())
+      if (outcome.Moved()) {
         trashed_.push_back(TrashedByRun{std::move(outcome.file), below, name});
-      else if (FileStayed(outcome.reason))
+        ++removed;
+      } else if (FileStayed(outcome.reason)) {
         leftBehind_.Add(outcome.reason, folder);
+      }
     }
   } else {
     for (std::size_t i = 0; i < n; ++i) {
-      if (here->DeleteFile(File1.List(i))) continue;
+      if (here->DeleteFile(File1.List(i))) {
+        ++removed;
+        continue;
+      }
       const StayReason reason = StayReasonFromErrno(errno);
       if (FileStayed(reason)) leftBehind_.Add(reason, folder);
     }
   }
+  tally_.FolderDone(removed);
 }
 
 bool CleaningRun::PointFileListAt(const std::string& path) { return !view_.File1().SetPath(path); }

@@ -8,6 +8,7 @@
 #include "cleaning/DeleteScope.h"
 #include "cleaning/Flds.h"
 #include "cleaning/LeftBehind.h"
+#include "cleaning/RunTally.h"
 #include "cleaning/TrashedByRun.h"
 
 class CleaningRunView;
@@ -48,6 +49,9 @@ class CleaningRun {
   // the hidden window goes once nothing reads it any more.
   void Shutdown();
 
+  // What the last run removed.
+  const RunTally& Tally() const { return tally_; }
+
   // The hidden window, created by the first whole-tree run; null before.
   Flds* flds() const { return flds_.get(); }
 
@@ -69,6 +73,7 @@ class CleaningRun {
   std::unique_ptr<Trash> trash_;
   LeftBehind leftBehind_;
   std::vector<TrashedByRun> trashed_;
+  RunTally tally_;
   bool AbortRequested_ = false;
   bool running_ = false;
   bool shuttingDown_ = false;

@@ -28,6 +28,9 @@ class CleaningRunView {
   // Puts the window above all others, or back among them.
   virtual void SetTopmost(bool topmost) = 0;
 
+  // The status-bar line that says what a run did, when it removed something.
+  virtual void ShowRunOutcome(const QString& line) = 0;
+
   virtual FileListing& File1() = 0;
   virtual const ExtensionListView& List1() const = 0;
 };

@@ -61,6 +61,11 @@ inline const QString kHintMethod = QStringLiteral("削除方法を指定");
 inline const QString kHintFile1Open = QStringLiteral("ﾌｫﾙﾀﾞ・ﾌｧｲﾙをﾄﾞﾗｯｸﾞﾄﾞﾛｯﾌﾟすると");
 inline const QString kHintFile1Close = QStringLiteral("を削除");
 
+// The status-bar line after a run that removed something: %1 folders, %2
+// files. Numbers are written as plain digits, without separators.
+inline const QString kRunTrashed = QStringLiteral("%1ﾌｫﾙﾀﾞの%2ﾌｧｲﾙをごみ箱へ移動しました");
+inline const QString kRunDeleted = QStringLiteral("%1ﾌｫﾙﾀﾞの%2ﾌｧｲﾙを削除しました");
+
 inline const QString kCrLf = QStringLiteral("\r\n");
 
 }  // namespace Texts

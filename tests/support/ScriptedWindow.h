@@ -183,6 +183,8 @@ class ScriptedWindow : public CleaningRunView {
   bool topmost = false;
   // Every caption the window showed, in order.
   std::vector<QString> captions;
+  // The last line a run showed in the status bar.
+  QString runOutcome;
 
   bool FolderOnlyChosen() const override;
   bool RecycleChosen() const override;
@@ -190,6 +192,7 @@ class ScriptedWindow : public CleaningRunView {
   void SetCancelVisible(bool visible) override;
   void SetCaption(const QString& text) override;
   void SetTopmost(bool on) override { topmost = on; }
+  void ShowRunOutcome(const QString& line) override { runOutcome = line; }
   FileListing& File1() override { return file1_; }
   const ExtensionListView& List1() const override { return list1_; }
 

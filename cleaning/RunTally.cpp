@@ -1,0 +1,9 @@
+#include "cleaning/RunTally.h"
+
+#include "util/Texts.h"
+
+QString RunOutcomeLine(const RunTally& tally) {
+  if (tally.files == 0) return QString();
+  const QString& text = tally.toTrash ? Texts::kRunTrashed : Texts::kRunDeleted;
+  return text.arg(QString::number(tally.folders), QString::number(tally.files));
+}

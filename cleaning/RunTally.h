@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <cstddef>
+
+// What one run removed: how many files, from how many folders, and whether
+// they went into the trash or for good.
+struct RunTally {
+  bool toTrash = false;
+  std::size_t files = 0;
+  std::size_t folders = 0;
+
+  // One folder's files are done, `removed` of them gone.
+  void FolderDone(std::size_t removed) {
+    if (removed == 0) return;
+    files += removed;
+    ++folders;
+  }
+};
+
+// The status-bar line that says what the run did; empty when it removed
+// nothing, which leaves the bar as it was.
+QString RunOutcomeLine(const RunTally& tally);
