@@ -51,6 +51,7 @@ void FileListing::Relist() {
       names->reserve(all->size());
       for (auto& name : *all)
         if (pattern.Matches(name)) names->push_back(std::move(name));
+      order_.Sort(*names);
     }
   }
   names_ = std::move(names);

@@ -6,14 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "platform/FileNameOrder.h"
+
 class FileSystem;
 
 // One listing of a file list, shared by the list and whatever shows it.
 using FileNames = std::shared_ptr<const std::vector<std::string>>;
 
 // What a file list (File1) holds: the files of one folder that match a
-// pattern, hidden and system files left out. The run points it at folders
-// and reads its names; the window's list shows it.
+// pattern, hidden and system files left out, in the order a file manager
+// lists them. The run points it at folders and reads its names; the
+// window's list shows it.
 //
 // Pointing it at a folder and setting the pattern take effect at the next
 // re-read; the listing is read at most once however both were set, and it is
@@ -49,6 +52,7 @@ class FileListing {
   void Changed() const;
 
   FileSystem& fs_;
+  FileNameOrder order_;
   FileNames names_ = std::make_shared<const std::vector<std::string>>();
   std::string path_;
   std::string pattern_ = "*";

@@ -1,0 +1,94 @@
+#include "platform/FileNameOrder.h"
+
+#include <unicode/ucol.h>
+
+#include <QLocale>
+#include <QString>
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+#include "platform/NativePath.h"
+
+// ICU's collator is used directly rather than through QCollator: with one
+// buffer for all the sort keys and their first bytes kept beside each name,
+// a folder of 200,000 names sorts in well under half the time that
+// QCollator's key objects took (see docs/performance.md). QCollator would
+// also ignore the numeric order under the C locale.
+
+namespace {
+
+// The user's language; the common collation for a system without one.
+std::string CollationLocale() {
+  const QLocale system;
+  return system.language() == QLocale::C ? std::string() : system.name().toStdString();
+}
+
+struct Keyed {
+  std::uint64_t head;  // the key's first eight bytes, big-endian
+  std::size_t key;     // where the key starts in the buffer
+  std::size_t name;    // the index of the name
+};
+
+std::uint64_t Head(const std::uint8_t* key, std::size_t length) {
+  std::uint64_t head = 0;
+  for (std::size_t i = 0; i < 8; ++i) head = head << 8 | (i < length ? key[i] : 0);
+  return head;
+}
+
+}  // namespace
+
+FileNameOrder::FileNameOrder() {
+  UErrorCode status = U_ZERO_ERROR;
+  collator_ = ucol_open(CollationLocale().c_str(), &status);
+  if (U_FAILURE(status)) {
+    if (collator_) ucol_close(collator_);
+    collator_ = nullptr;
+    return;
+  }
+  ucol_setAttribute(collator_, UCOL_NUMERIC_COLLATION, UCOL_ON, &status);
+}
+
+FileNameOrder::~FileNameOrder() {
+  if (collator_) ucol_close(collator_);
+}
+
+void FileNameOrder::Sort(std::vector<std::string>& names) const {
+  if (names.size() < 2) return;
+  if (!collator_) {
+    std::sort(names.begin(), names.end());
+    return;
+  }
+  // One sort key per name, computed once: a comparison is then a comparison
+  // of bytes, mostly of the eight kept beside the name.
+  std::vector<std::uint8_t> keys;
+  std::vector<Keyed> keyed;
+  keyed.reserve(names.size());
+  std::vector<std::uint8_t> scratch(256);
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const QString text = ToDisplay(names[i]);
+    const auto* chars = reinterpret_cast<const UChar*>(text.utf16());
+    const auto length = static_cast<int32_t>(text.size());
+    auto size = ucol_getSortKey(collator_, chars, length, scratch.data(),
+                                static_cast<int32_t>(scratch.size()));
+    if (static_cast<std::size_t>(size) > scratch.size()) {
+      scratch.resize(static_cast<std::size_t>(size));
+      size = ucol_getSortKey(collator_, chars, length, scratch.data(), size);
+    }
+    // The key ends with a zero byte, the only one it holds.
+    const auto bytes = static_cast<std::size_t>(size);
+    keyed.push_back({Head(scratch.data(), bytes), keys.size(), i});
+    keys.insert(keys.end(), scratch.begin(), scratch.begin() + static_cast<std::ptrdiff_t>(bytes));
+  }
+  const auto* base = reinterpret_cast<const char*>(keys.data());
+  std::sort(keyed.begin(), keyed.end(), [&](const Keyed& a, const Keyed& b) {
+    if (a.head != b.head) return a.head < b.head;
+    const int byKey = std::strcmp(base + a.key, base + b.key);
+    return byKey != 0 ? byKey < 0 : names[a.name] < names[b.name];
+  });
+
+  std::vector<std::string> sorted;
+  sorted.reserve(names.size());
+  for (const Keyed& k : keyed) sorted.push_back(std::move(names[k.name]));
+  names = std::move(sorted);
+}
