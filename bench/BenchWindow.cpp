@@ -25,6 +25,7 @@
 #include "app/ApplicationIdentity.h"
 #include "app/Form1.h"
 #include "app/ProgramWindow.h"
+#include "app/QtTranslations.h"
 #include "bench/IdleProbe.h"
 #include "bench/PeakMemory.h"
 #include "cleaning/CleaningRun.h"
@@ -85,6 +86,7 @@ int main(int argc, char* argv[]) {
   // As main() starts the program.
   QApplication app(argc, argv);
   SetApplicationIdentity();
+  InstallQtTranslations();
   ProgramWindow program;
   Form1& window = program.window;
   PaintWatch paints;

@@ -32,7 +32,7 @@ scripts/install-deps.sh libglib2.0-bin dbus-daemon gnuplot-nox findutils
 
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DBAKSWEEP_BUILD_TESTS=OFF >/dev/null
 cmake --build "$build" -j"$(nproc)" --target bench_driver bench_window bench_collect bench_floor \
-  bench_empty_window >/dev/null
+  bench_empty_window bench_file_order >/dev/null
 
 mkdir -p "$work"
 work=$(cd "$work" && pwd)
@@ -54,6 +54,8 @@ driver --phase clean
 driver --phase startup
 driver --phase collect --sizes small,large
 driver --phase delete --sizes "$sizes"
+# File1's name order on one folder of 200,000 names.
+"$bin/bench_file_order" "$work" 200000 "$reps" >"$work/file-order.txt"
 
 status=0
 driver --phase report >"$work/report.md" || status=$?
@@ -61,6 +63,8 @@ driver --phase report >"$work/report.md" || status=$?
 echo
 echo "$(date +%F), $(nproc) cores, bench/run.sh ${reps} repetitions"
 cat "$work/report.md"
+echo
+cat "$work/file-order.txt"
 echo
 echo "Report: $work/report.md  Plot: $work/plot.png" >&2
 exit $status

@@ -12,6 +12,7 @@
 #include "app/ApplicationIdentity.h"
 #include "app/Form1.h"
 #include "app/ProgramWindow.h"
+#include "app/QtTranslations.h"
 #include "cleaning/CleaningRun.h"
 #include "platform/WindowCaption.h"
 #include "util/Texts.h"
@@ -19,6 +20,7 @@
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   SetApplicationIdentity();
+  InstallQtTranslations();
 
   ProgramWindow program;
   Form1& window = program.window;
