@@ -59,7 +59,9 @@ sleep 1
 # program (its process) and window (its window id).
 program="" window=""
 open_window() {
-  (cd "$folder" && exec env HOME="$work" XDG_CONFIG_HOME="$work/.config" "$@") \
+  # As a Japanese user sees it: Qt's own texts, the order of the names.
+  (cd "$folder" && exec env HOME="$work" XDG_CONFIG_HOME="$work/.config" \
+    LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8 LANGUAGE=ja "$@") \
     >>"$work/program.log" 2>&1 &
   program=$!
   pids+=("$program")
