@@ -7,7 +7,7 @@
 // The first byte chooses the way in: even, the bytes are the list file;
 // odd, they are lines typed one after another.
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QString>
 #include <cstdint>
@@ -17,14 +17,13 @@
 #include <utility>
 #include <vector>
 
-#include "app/Form1.h"
 #include "extensions/ExtensionRegistration.h"
 #include "platform/AnsiCodePage.h"
-#include "platform/CheckListBox.h"
 #include "platform/EventPump.h"
 #include "platform/KeyCodes.h"
 #include "platform/MessageBoxService.h"
 #include "platform/PosixFileSystem.h"
+#include "support/ScriptedWindow.h"
 #include "util/Texts.h"
 
 namespace {
@@ -84,9 +83,9 @@ class NoPump : public EventPump {
 
 using Entries = std::vector<std::pair<QString, bool>>;
 
-Entries EntriesOf(Form1& form) {
+Entries EntriesOf(ScriptedWindow& form) {
   Entries entries;
-  const CheckListBox& list = *form.Controls().List1;
+  const ScriptedListBox& list = *form.Controls().List1;
   for (int i = 0; i < list.ListCount(); ++i) entries.emplace_back(list.List(i), list.Selected(i));
   return entries;
 }
@@ -103,7 +102,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   static int argc = 1;
   static char name[] = "list_file_fuzz";
   static char* argv[] = {name, nullptr};
-  static QApplication app(argc, argv);
+  static QCoreApplication app(argc, argv);
   return 0;
 }
 
@@ -120,7 +119,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   Entries first;
   {
-    Form1 form({boxes, pump, fs});
+    ScriptedWindow form({boxes, pump, fs});
     form.Load();
     if (typed) {
       // One line a text, as the list file's code page or as UTF-8 by turns;
@@ -148,7 +147,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string saved = *fs.list;
 
   {
-    Form1 form({boxes, pump, fs});
+    ScriptedWindow form({boxes, pump, fs});
     form.Load();
     // An emptied list is saved as such, and the next start offers the
     // defaults again.
