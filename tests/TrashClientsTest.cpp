@@ -114,8 +114,11 @@ TEST_F(TrashClientsTest, gio_lists_every_trashed_file_and_restores_it) {
   const ProgramResult trashList = Gio({"trash", "--list"});
   ASSERT_EQ(trashList.status, 0) << trashList.output;
   std::vector<std::string> uris;
+  // The clients look into the trash at the top of every mount: other tests
+  // may have one mounted at the same time. Only this test's files count.
   for (const std::string& line : Lines(trashList.output))
-    if (line.rfind("trash:///", 0) == 0) uris.push_back(line.substr(0, line.find('\t')));
+    if (line.rfind("trash:///", 0) == 0 && line.find("\t" + tree.Root() + "/") != std::string::npos)
+      uris.push_back(line.substr(0, line.find('\t')));
   EXPECT_EQ(uris.size(), kFiles.size() + 2) << trashList.output;
   for (const std::string& uri : uris) {
     const ProgramResult restored = Gio({"trash", "--restore", uri});
@@ -178,7 +181,8 @@ TEST_F(TrashClientsTest, trash_cli_lists_every_trashed_file_and_restores_it) {
   ASSERT_EQ(listed.status, 0) << listed.output;
   std::multiset<std::string> origins;
   for (const std::string& line : Lines(listed.output))  // "YYYY-MM-DD hh:mm:ss PATH"
-    if (line.size() > 20) origins.insert(line.substr(20));
+    if (line.size() > 20 && line.compare(20, tree.Root().size() + 1, tree.Root() + "/") == 0)
+      origins.insert(line.substr(20));
   std::multiset<std::string> expected = {tree.Path("earlier/again.bak")};
   for (const auto& [name, content] : kFiles)
     // trash-cli 0.17 decodes Path= as UTF-8 and shows other bytes as U+FFFD.
