@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "cleaning/BatchRun.h"
+
+// A command-line run as its options asked for it.
+struct NoWindowRequest {
+  BatchOptions options;
+  bool nulTerminated = false;  // the dry-run list ends each path with a NUL
+  bool japanese = false;       // the summary line's language
+  std::vector<std::string> paths;
+};
+
+// Cleans every path with the checked extensions of the user's list (read,
+// never saved), lists what a dry run would remove on standard output, and
+// ends with one summary line on standard error. Exits 0 when every file
+// went, 1 when some stayed, 2 when a path is not there or no extension is
+// checked.
+int RunWithoutWindow(const NoWindowRequest& request);

@@ -1,0 +1,3 @@
+#include "app/ReadOnlyExtensionList.h"
+
+std::string CheckedExtensionsPattern(FileSystem&, MessageBoxService&) { return "*.bak;*.xlk"; }

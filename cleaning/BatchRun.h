@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+
+class FileSystem;
+class MessageBoxService;
+
+// How a run without a window cleans: the scope and the removal, as the
+// window's option group and recycle box would set them.
+struct BatchOptions {
+  bool folderOnly = false;
+  bool forGood = false;
+  // Lists what would go and removes nothing.
+  bool dryRun = false;
+  // Worker threads; 0 for one per core this process may run on, at most 16.
+  unsigned threads = 0;
+};
+
+// What a run did, over every path it was given.
+struct BatchSummary {
+  std::size_t removed = 0;  // in a dry run: the files that would go
+  std::size_t stayed = 0;   // listed, and still there after the run
+  std::size_t folders = 0;  // folders cleaned
+  bool pathNotFound = false;
+};
+
+// Cleans paths as a drop on the window's file list cleans them, without the
+// window: the same folder collection, every folder reached beneath the path
+// it was given right before its files go, and the same trash. The folders of
+// one path are cleaned on a pool of worker threads; what is reported comes in
+// the order of the collection whatever the order of the work.
+class BatchRun {
+ public:
+  // `pattern` is the file list's pattern, as the checked extensions make it
+  // ("*.bak;*.xlk"). Messages the window would show in a box go to
+  // `messages`.
+  BatchRun(FileSystem& fs, MessageBoxService& messages, std::string pattern, BatchOptions options);
+
+  // Cleans one path: a folder, or a file standing for the folder that holds
+  // it. In a dry run, `listed` gets the full path of each file that would
+  // go, in the order of the collection.
+  void Clean(const std::string& path, const std::function<void(const std::string&)>& listed = {});
+
+  const BatchSummary& Summary() const { return summary_; }
+
+  // Called on a worker with the full path of each folder right after its
+  // files were listed and before any of them goes, for a look at the run
+  // while it works.
+  std::function<void(const std::string& folder)> onFolderListed;
+
+  // The worker threads a run with threads = 0 uses.
+  static unsigned DefaultThreads();
+
+ private:
+  struct FolderResult;
+  class Worker;
+
+  FileSystem& fs_;
+  MessageBoxService& messages_;
+  std::string pattern_;
+  BatchOptions options_;
+  BatchSummary summary_;
+};
