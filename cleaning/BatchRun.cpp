@@ -3,11 +3,12 @@
 #include <sched.h>
 
 #include <algorithm>
-#include <atomic>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <string_view>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
 #include "cleaning/DeleteScope.h"
@@ -105,67 +106,111 @@ unsigned BatchRun::DefaultThreads() {
   return std::clamp(count, 1u, 16u);
 }
 
+namespace {
+
+// The folders to clean, added by the collection as it finds them and taken
+// by the workers in that order. A worker waits only when it has caught up
+// with the collection.
+class FolderQueue {
+ public:
+  void Add(std::string folder) {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    folders_.push_back(std::move(folder));
+    if (waiting_) added_.notify_one();
+  }
+  void Close() {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    closed_ = true;
+    added_.notify_all();
+  }
+  // The next folder and its place in the queue; false once the queue is
+  // closed and every folder taken.
+  bool Take(std::size_t& index, std::string& folder) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    while (next_ == folders_.size() && !closed_) {
+      ++waiting_;
+      added_.wait(lock);
+      --waiting_;
+    }
+    if (next_ == folders_.size()) return false;
+    index = next_++;
+    folder = folders_[index];
+    return true;
+  }
+  // Only once every worker has finished.
+  const std::vector<std::string>& Folders() const { return folders_; }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable added_;
+  std::vector<std::string> folders_;
+  std::size_t next_ = 0;
+  int waiting_ = 0;
+  bool closed_ = false;
+};
+
+}  // namespace
+
 void BatchRun::Clean(const std::string& path,
                      const std::function<void(const std::string&)>& listed) {
   // The folder every removal stays beneath is held before anything is read,
   // as the window's run holds it.
   DeleteScope scope;
-  std::vector<std::string> folders;
-  if (options_.folderOnly) {
-    std::string folder = path;
-    if (!fs_.IsFolder(folder)) folder = SplitAtLast(path, kPathSeparator, true);
-    if (!fs_.IsFolder(folder)) return;
-    scope.Pin(fs_, folder);
-    folders.push_back(folder);
-  } else {
-    scope.Pin(fs_, fs_.IsFolder(path) ? path : SplitAtLast(path, kPathSeparator, true));
-    Flds flds(fs_, messages_);
-    flds.fldsch(path);
-    const std::size_t n = flds.fldList2.ListCount();
-    if (n == 0) summary_.pathNotFound = true;  // fldsch has said so
-    folders.reserve(n);
-    for (std::size_t i = 0; i < n; ++i) folders.push_back(flds.fldList2.List(i));
-  }
-  if (folders.empty()) return;
-
   const Worker worker(*this, scope);
-  std::vector<FolderResult> results(folders.size());
-  std::vector<char> done(folders.size(), 0);
-  std::mutex mutex;
-  std::condition_variable finished;
-  std::atomic<std::size_t> next{0};
-  const auto work = [&] {
-    for (;;) {
-      const std::size_t i = next.fetch_add(1, std::memory_order_relaxed);
-      if (i >= folders.size()) return;
-      FolderResult result = worker.Clean(folders[i]);
-      {
-        const std::lock_guard<std::mutex> lock(mutex);
-        results[i] = std::move(result);
-        done[i] = 1;
-      }
-      finished.notify_one();
-    }
-  };
-  const unsigned threads =
-      std::min<std::size_t>(options_.threads ? options_.threads : DefaultThreads(), folders.size());
-  std::vector<std::jthread> pool;
-  pool.reserve(threads);
-  for (unsigned t = 0; t < threads; ++t) pool.emplace_back(work);
-
-  // Reported in the order of the collection, each folder as soon as it and
-  // every folder before it are done.
-  for (std::size_t i = 0; i < folders.size(); ++i) {
-    FolderResult result;
-    {
-      std::unique_lock<std::mutex> lock(mutex);
-      finished.wait(lock, [&] { return done[i] != 0; });
-      result = std::move(results[i]);
-    }
+  const auto report = [&](const FolderResult& result) {
     if (listed)
       for (const std::string& file : result.listed) listed(file);
     summary_.removed += result.removed;
     summary_.stayed += result.stayed;
     if (result.cleaned) ++summary_.folders;
+  };
+
+  if (options_.folderOnly) {
+    std::string folder = path;
+    if (!fs_.IsFolder(folder)) folder = SplitAtLast(path, kPathSeparator, true);
+    if (!fs_.IsFolder(folder)) return;
+    scope.Pin(fs_, folder);
+    report(worker.Clean(folder));
+    return;
+  }
+
+  scope.Pin(fs_, fs_.IsFolder(path) ? path : SplitAtLast(path, kPathSeparator, true));
+  // The workers clean the folders while the collection is still finding
+  // them: only files go, so what it finds is the same.
+  FolderQueue queue;
+  std::vector<std::vector<std::pair<std::size_t, FolderResult>>> done(
+      options_.threads ? options_.threads : DefaultThreads());
+  const auto work = [&](std::vector<std::pair<std::size_t, FolderResult>>& mine) {
+    std::size_t index;
+    std::string folder;
+    while (queue.Take(index, folder)) mine.emplace_back(index, worker.Clean(folder));
+  };
+  Flds flds(fs_, messages_);
+  {
+    std::vector<std::jthread> pool;
+    // The collection takes this thread first; it joins the workers after.
+    for (std::size_t t = 1; t < done.size(); ++t) pool.emplace_back(work, std::ref(done[t]));
+    flds.onFolderFound = [&](const std::string& folder) { queue.Add(folder); };
+    flds.fldsch(path);
+    if (flds.fldList2.ListCount() != 0) queue.Add(path);
+    queue.Close();
+    work(done[0]);
+  }
+
+  const std::size_t n = flds.fldList2.ListCount();
+  if (n == 0) {
+    summary_.pathNotFound = true;  // fldsch has said so
+    return;
+  }
+  std::vector<FolderResult> results(queue.Folders().size());
+  for (auto& mine : done)
+    for (auto& [index, result] : mine) results[index] = std::move(result);
+  std::unordered_map<std::string_view, std::size_t> indexOf;
+  indexOf.reserve(results.size());
+  for (std::size_t i = 0; i < queue.Folders().size(); ++i) indexOf.emplace(queue.Folders()[i], i);
+  // Reported in the order of the collection.
+  for (std::size_t i = 0; i < n; ++i) {
+    const auto it = indexOf.find(flds.fldList2.List(i));
+    if (it != indexOf.end()) report(results[it->second]);
   }
 }

@@ -15,6 +15,7 @@ void Flds::fldsch(const std::string& path) {
     return;
   }
   for (std::string& sub : SubfoldersOf(ResolveScanFolder(path))) {
+    if (onFolderFound) onFolderFound(sub);
     fldList1.push_back(sub);
     fldList2.AddItem(std::move(sub));
   }
@@ -28,6 +29,7 @@ void Flds::fldSch1() {
   fldList3.clear();
   for (const std::string& folder : fldList1) {
     for (std::string& sub : SubfoldersOf(folder)) {
+      if (onFolderFound) onFolderFound(sub);
       fldList3.push_back(sub);
       fldList2.AddItem(std::move(sub));
     }

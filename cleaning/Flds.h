@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,10 @@ class Flds {
   std::vector<std::string> fldList1;
   SortedTextList fldList2;
   std::vector<std::string> fldList3;
+
+  // Told of every folder the walk finds, as it finds it (not the path it was
+  // given), so that work on the folders can start while the walk goes on.
+  std::function<void(const std::string& folder)> onFolderFound;
 
  private:
   std::string ResolveScanFolder(const std::string& path) const;
