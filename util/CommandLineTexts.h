@@ -61,10 +61,12 @@ inline const Text kSeeHelp{QStringLiteral("See %1 --help."),
 
 // The summary line at the end of a run: files removed, files that stayed,
 // folders visited.
-inline const Text kSummary{QStringLiteral("%1 files removed, %2 stayed, %3 folders visited"),
-                           QStringLiteral("削除 %1 ファイル、残り %2 ファイル、%3 フォルダを処理")};
+inline const Text kSummary{
+    QStringLiteral("files removed: %1, files that stayed: %2, folders visited: %3"),
+    QStringLiteral("削除したファイル: %1、残ったファイル: %2、処理したフォルダ: %3")};
 inline const Text kDrySummary{
-    QStringLiteral("%1 files would be removed, %2 would stay, %3 folders visited (dry run)"),
-    QStringLiteral("削除予定 %1 ファイル、残り %2 ファイル、%3 フォルダを処理 (試行のみ)")};
+    QStringLiteral("files that would be removed: %1, files that would stay: %2, folders visited: "
+                   "%3 (dry run)"),
+    QStringLiteral("削除するファイル: %1、残るファイル: %2、処理したフォルダ: %3 (試行のみ)")};
 
 }  // namespace CommandLineTexts

@@ -1,0 +1,408 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "support/ProgramRun.h"
+#include "support/TempTree.h"
+#include "support/TreeSnapshot.h"
+
+// The program from a terminal: the real executable, copied into a folder of
+// the test's own so that the list beside it is the test's, run with no
+// display at all.
+
+namespace {
+
+constexpr char kProgram[] = BAKSWEEP_PROGRAM;
+
+std::vector<std::string> Lines(const std::string& text, char end = '\n') {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t at; (at = text.find(end, start)) != std::string::npos; start = at + 1)
+    lines.push_back(text.substr(start, at - start));
+  if (start < text.size()) lines.push_back(text.substr(start));
+  return lines;
+}
+
+class CommandLineTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    tree.Folder("bin");
+    std::filesystem::copy_file(kProgram, Program());
+    tree.Folder("home/.local/share");
+    tree.Folder("outside");
+  }
+
+  std::string Program() const { return tree.Path("bin/baksweep"); }
+  std::string ListFile() const { return tree.Path("bin/bak.lst"); }
+  std::string TrashFiles() const { return tree.Path("home/.local/share/Trash/files"); }
+
+  // Runs the program without any display, in English unless asked.
+  ProgramRun& Run(const std::vector<std::string>& args, std::vector<std::string> env = {}) {
+    std::vector<std::string> all = {"DISPLAY",
+                                    "WAYLAND_DISPLAY",
+                                    "QT_QPA_PLATFORM",
+                                    "LC_ALL",
+                                    "LC_MESSAGES",
+                                    "LANGUAGE",
+                                    "LANG=C.UTF-8",
+                                    "HOME=" + tree.Path("home"),
+                                    "XDG_DATA_HOME=" + tree.Path("home/.local/share"),
+                                    "XDG_CONFIG_HOME=" + tree.Path("home/.config")};
+    all.insert(all.end(), env.begin(), env.end());
+    run_ = std::make_unique<ProgramRun>(Program(), args, all);
+    EXPECT_TRUE(run_->Wait()) << "the program did not end";
+    return *run_;
+  }
+
+  // The last line of standard error: the summary.
+  static std::string Summary(const ProgramRun& r) {
+    const auto lines = Lines(r.err);
+    return lines.empty() ? std::string() : lines.back();
+  }
+
+  std::set<std::string> Trashed() const {
+    std::set<std::string> names;
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(TrashFiles(), ec))
+      names.insert(e.path().filename().string());
+    return names;
+  }
+
+  TempTree tree;
+
+ private:
+  std::unique_ptr<ProgramRun> run_;
+};
+
+// A small tree with every kind of entry a run tells apart.
+void MakeTree(const TempTree& t) {
+  t.File("w/a.bak");
+  t.File("w/B.XLK");
+  t.File("w/keep.txt");
+  t.File("w/report.bak.txt");
+  t.File("w/.hidden.bak");
+  t.File("w/.dot/in-hidden.bak");
+  t.File("w/sub/c.bak");
+  t.File("w/sub/deep/d.xlk");
+  t.File("w/old.bak/inside.txt");
+}
+
+TEST_F(CommandLineTest, help_and_version_answer_on_standard_output_in_the_users_language) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> args;
+    std::string lang;
+    std::vector<std::string> shown;
+  };
+  const Case cases[] = {
+      {"help in English",
+       {"--help"},
+       "LANG=C.UTF-8",
+       {"Usage:", "--no-window", "--folder-only", "--for-good", "--dry-run", "-0", "PATH",
+        "Deletes for good instead of moving to the trash."}},
+      {"short help", {"-h"}, "LANG=en_US.UTF-8", {"--no-window", "Options:"}},
+      {"help in Japanese",
+       {"--help"},
+       "LANG=ja_JP.UTF-8",
+       {"--no-window", "ごみ箱へ移さずに完全に削除します。", "オプション"}},
+      {"Japanese from the messages locale",
+       {"--help"},
+       "LC_MESSAGES=ja_JP.UTF-8",
+       {"ウィンドウを開かずに"}},
+      {"version", {"--version"}, "LANG=C.UTF-8", {"baksweep " BAKSWEEP_VERSION "\n"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ProgramRun& r = Run(c.args, {c.lang});
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.err, "");
+    for (const std::string& text : c.shown) EXPECT_NE(r.out.find(text), std::string::npos) << text;
+  }
+  // Japanese only where the locale is.
+  EXPECT_EQ(Run({"--help"}).out.find("ごみ箱"), std::string::npos);
+  EXPECT_FALSE(tree.Exists("bin/bak.lst"));
+}
+
+TEST_F(CommandLineTest, bad_usage_exits_2_with_a_message_and_removes_nothing) {
+  MakeTree(tree);
+  const auto before = TreeSnapshot(tree.Path("w"));
+  const std::string w = tree.Path("w");
+  struct Case {
+    const char* name;
+    std::vector<std::string> args;
+    std::string said;
+  };
+  const Case cases[] = {
+      {"unknown option", {"--no-window", "--bogus", w}, "bogus"},
+      {"a run option without --no-window", {"--for-good", w}, "--for-good is only for --no-window"},
+      {"dry run without --no-window", {"--dry-run", w}, "--dry-run is only for --no-window"},
+      {"-0 without --dry-run", {"--no-window", "-0", w}, "-0 is only for --dry-run"},
+      {"no path", {"--no-window", "--for-good"}, "No PATH given"},
+      {"a path that is not there", {"--no-window", tree.Path("nothing")}, "no such file or folder"},
+      {"one path of several not there, the others untouched",
+       {"--no-window", "--for-good", w, tree.Path("nothing")},
+       "nothing: no such file or folder"},
+      {"an option of a value", {"--no-window", "--for-good=yes", w}, "for-good"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ProgramRun& r = Run(c.args);
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err.find(c.said), std::string::npos) << r.err;
+    EXPECT_EQ(TreeSnapshot(tree.Path("w")), before);
+  }
+}
+
+TEST_F(CommandLineTest, each_option_cleans_what_the_window_would_with_the_same_choices) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> options;
+    std::vector<const char*> gone;
+    bool trashed;
+    const char* summary;
+  };
+  const std::vector<const char*> all = {"w/a.bak", "w/B.XLK", "w/sub/c.bak", "w/sub/deep/d.xlk"};
+  const std::vector<const char*> top = {"w/a.bak", "w/B.XLK"};
+  const Case cases[] = {
+      {"whole tree into the trash (the default)",
+       {},
+       all,
+       true,
+       "files removed: 4, files that stayed: 0, folders visited: 4"},
+      {"whole tree for good",
+       {"--for-good"},
+       all,
+       false,
+       "files removed: 4, files that stayed: 0, folders visited: 4"},
+      {"folder alone into the trash",
+       {"--folder-only"},
+       top,
+       true,
+       "files removed: 2, files that stayed: 0, folders visited: 1"},
+      {"folder alone for good",
+       {"--folder-only", "--for-good"},
+       top,
+       false,
+       "files removed: 2, files that stayed: 0, folders visited: 1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MakeTree(tree);
+    std::vector<std::string> args = {"--no-window"};
+    args.insert(args.end(), c.options.begin(), c.options.end());
+    args.push_back(tree.Path("w"));
+    const ProgramRun& r = Run(args);
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(Summary(r), std::string("baksweep: ") + c.summary);
+    std::set<std::string> expectTrashed;
+    for (const char* gone : c.gone) {
+      EXPECT_FALSE(tree.Exists(gone)) << gone;
+      expectTrashed.insert(std::filesystem::path(gone).filename().string());
+    }
+    for (const char* kept : {"w/keep.txt", "w/report.bak.txt", "w/.hidden.bak",
+                             "w/.dot/in-hidden.bak", "w/old.bak/inside.txt"})
+      EXPECT_TRUE(tree.Exists(kept)) << kept;
+    if (c.options.size() == 1 && c.options[0] == "--folder-only") {
+      EXPECT_TRUE(tree.Exists("w/sub/c.bak"));
+    }
+    EXPECT_EQ(Trashed(), c.trashed ? expectTrashed : std::set<std::string>{});
+    TempTree::RemoveAll(tree.Path("w"));
+    TempTree::RemoveAll(tree.Path("home/.local/share/Trash"));
+  }
+  // Read, never written: no list appears beside the program.
+  EXPECT_FALSE(tree.Exists("bin/bak.lst"));
+}
+
+TEST_F(CommandLineTest, paths_of_every_kind_are_cleaned_as_a_drop_of_them_would_be) {
+  tree.File("w/a.bak");
+  tree.File("w/keep.txt");
+  tree.File("w/sub/b.bak");
+  tree.File("v/c.bak");
+  tree.Link("link", tree.Path("w"));
+  struct Case {
+    const char* name;
+    std::vector<std::string> paths;
+    std::string cwd;
+    std::vector<const char*> gone;
+    std::vector<const char*> kept;
+  };
+  const Case cases[] = {
+      {"a file stands for its folder and the tree below",
+       {tree.Path("w/keep.txt")},
+       "",
+       {"w/a.bak", "w/sub/b.bak"},
+       {"w/keep.txt", "v/c.bak"}},
+      {"every path in turn",
+       {tree.Path("w"), tree.Path("v")},
+       "",
+       {"w/a.bak", "w/sub/b.bak", "v/c.bak"},
+       {}},
+      {"a link to a folder cleans that folder",
+       {tree.Path("link")},
+       "",
+       {"w/a.bak", "w/sub/b.bak"},
+       {"link", "v/c.bak"}},
+      {"a relative path from the current folder",
+       {"../w/sub/./"},
+       "v",
+       {"w/sub/b.bak"},
+       {"w/a.bak", "v/c.bak"}},
+      {"the current folder itself", {"."}, "v", {"v/c.bak"}, {"w/a.bak"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const char* f : {"w/a.bak", "w/sub/b.bak", "v/c.bak"}) tree.File(f);
+    std::vector<std::string> args = {"--no-window", "--for-good"};
+    args.insert(args.end(), c.paths.begin(), c.paths.end());
+    if (!c.cwd.empty()) ASSERT_EQ(chdir(tree.Path(c.cwd).c_str()), 0);
+    const ProgramRun& r = Run(args);
+    ASSERT_EQ(chdir(tree.Root().c_str()), 0);
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    for (const char* gone : c.gone) EXPECT_FALSE(tree.Exists(gone)) << gone;
+    for (const char* kept : c.kept) EXPECT_TRUE(tree.Exists(kept)) << kept;
+  }
+}
+
+TEST_F(CommandLineTest, a_dry_run_removes_nothing_and_lists_exactly_what_the_real_run_removes) {
+  for (const bool forGood : {false, true}) {
+    for (const bool folderOnly : {false, true}) {
+      SCOPED_TRACE(std::string(forGood ? "for good" : "trash") +
+                   (folderOnly ? ", folder alone" : ", whole tree"));
+      MakeTree(tree);
+      tree.File("w/sub/deep/e f%.bak");
+      tree.Link("w/to-file.bak", tree.Path("outside/o.bak"));
+      tree.File("outside/o.bak");
+      tree.Link("w/dangling.bak", tree.Path("nowhere"));
+      std::vector<std::string> options = {"--no-window"};
+      if (forGood) options.push_back("--for-good");
+      if (folderOnly) options.push_back("--folder-only");
+      std::vector<std::string> dry = options;
+      dry.push_back("--dry-run");
+      dry.push_back(tree.Path("w"));
+      options.push_back(tree.Path("w"));
+
+      const auto before = TreeSnapshot(tree.Root());
+      const ProgramRun& listing = Run(dry);
+      EXPECT_EQ(listing.exitCode, 0) << listing.err;
+      EXPECT_EQ(TreeSnapshot(tree.Root()), before);
+      const std::vector<std::string> listed = Lines(listing.out);
+      const std::string drySummary = Summary(listing);
+      EXPECT_NE(
+          drySummary.find("files that would be removed: " + std::to_string(listed.size()) + ","),
+          std::string::npos)
+          << drySummary;
+
+      const ProgramRun& real = Run(options);
+      EXPECT_EQ(real.exitCode, 0) << real.err;
+      std::vector<std::string> removed;
+      for (const auto& [path, entry] : before) {
+        if (path == "." || path.rfind("w/", 0) != 0) continue;
+        if (!tree.Exists(path)) removed.push_back(tree.Path(path));
+      }
+      std::vector<std::string> sortedListed = listed;
+      std::sort(sortedListed.begin(), sortedListed.end());
+      EXPECT_EQ(sortedListed, removed);
+      EXPECT_EQ(listed.size(), folderOnly ? 3u : 6u);
+      EXPECT_TRUE(tree.Exists("outside/o.bak"));
+      TempTree::RemoveAll(tree.Path("w"));
+      TempTree::RemoveAll(tree.Path("home/.local/share/Trash"));
+    }
+  }
+}
+
+TEST_F(CommandLineTest, the_listing_comes_in_the_order_of_the_folder_collection) {
+  // Folders sort without regard to case, each before the folders inside it,
+  // whatever order the workers finish them in; the names of one folder in
+  // byte order.
+  std::vector<std::string> expected;
+  for (const char* folder : {"", "/A", "/A/x", "/b", "/C", "/C/d/e"}) {
+    for (const char* name : {"2.bak", "1.bak"}) tree.File(std::string("w") + folder + "/" + name);
+    for (const char* name : {"1.bak", "2.bak"})
+      expected.push_back(tree.Path("w") + folder + "/" + name);
+  }
+  // Enough folders around them for every worker to have work.
+  for (int i = 0; i < 200; ++i) tree.File("w/b/f" + std::to_string(1000 + i) + "/k.txt");
+  const ProgramRun& r = Run({"--no-window", "--dry-run", tree.Path("w")});
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(Lines(r.out), expected);
+  EXPECT_EQ(Summary(r),
+            "baksweep: files that would be removed: 12, files that would stay: 0, folders visited: "
+            "207 (dry run)");
+}
+
+TEST_F(CommandLineTest, nul_ends_each_listed_path_so_any_name_survives) {
+  const std::string newline = "two\nlines.bak";
+  const std::string notUtf8 = "caf\xe9.bak";
+  tree.File("w/" + newline);
+  tree.File("w/" + notUtf8);
+  tree.File("w/\xff-folder/plain.bak");
+  const ProgramRun& r = Run({"--no-window", "--dry-run", "-0", tree.Path("w")});
+  EXPECT_EQ(r.exitCode, 0);
+  ASSERT_FALSE(r.out.empty());
+  EXPECT_EQ(r.out.back(), '\0');
+  std::vector<std::string> listed = Lines(r.out, '\0');
+  std::sort(listed.begin(), listed.end());
+  std::vector<std::string> expected = {tree.Path("w/" + newline), tree.Path("w/" + notUtf8),
+                                       tree.Path("w/\xff-folder/plain.bak")};
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(listed, expected);
+  // The same names go in a real run, and a path given in bytes that are not
+  // UTF-8 is taken as it is.
+  const ProgramRun& real = Run({"--no-window", "--for-good", tree.Path("w/\xff-folder")});
+  EXPECT_EQ(real.exitCode, 0);
+  EXPECT_FALSE(tree.Exists("w/\xff-folder/plain.bak"));
+  EXPECT_EQ(Run({"--no-window", "--for-good", tree.Path("w")}).exitCode, 0);
+  EXPECT_FALSE(tree.Exists("w/" + newline));
+  EXPECT_FALSE(tree.Exists("w/" + notUtf8));
+}
+
+TEST_F(CommandLineTest, files_that_stay_make_the_exit_code_1_and_are_counted) {
+  // No trash takes files on a tmpfs: each one stays where it is.
+  char shm[] = "/dev/shm/baksweep-test-XXXXXX";
+  if (!mkdtemp(shm)) GTEST_SKIP() << "no /dev/shm here";
+  const std::string folder = shm;
+  for (const char* name : {"/a.bak", "/b.xlk", "/keep.txt"}) {
+    FILE* f = std::fopen((folder + name).c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    std::fclose(f);
+  }
+  const ProgramRun& r = Run({"--no-window", folder});
+  const std::string summary = Summary(r);
+  const bool stayed = access((folder + "/a.bak").c_str(), F_OK) == 0;
+  TempTree::RemoveAll(folder);
+  ASSERT_TRUE(stayed) << "the trash took a file on a tmpfs";
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(summary, "baksweep: files removed: 0, files that stayed: 2, folders visited: 1");
+}
+
+TEST_F(CommandLineTest, the_window_s_messages_go_to_standard_error_in_its_words) {
+  tree.File("w/.hidden/a.bak");
+  // A hidden folder is not found by the collection, as in the window.
+  const ProgramRun& hidden = Run({"--no-window", "--for-good", tree.Path("w/.hidden")});
+  EXPECT_EQ(hidden.exitCode, 2);
+  EXPECT_NE(hidden.err.find("バックアップ元のパスが見つかりませんでした"), std::string::npos)
+      << hidden.err;
+  EXPECT_TRUE(tree.Exists("w/.hidden/a.bak"));
+  // Cleaned alone, it is a folder like any other.
+  const ProgramRun& alone =
+      Run({"--no-window", "--for-good", "--folder-only", tree.Path("w/.hidden")});
+  EXPECT_EQ(alone.exitCode, 0) << alone.err;
+  EXPECT_FALSE(tree.Exists("w/.hidden/a.bak"));
+}
+
+TEST_F(CommandLineTest, the_summary_speaks_japanese_under_a_japanese_locale) {
+  tree.File("w/a.bak");
+  const ProgramRun& r = Run({"--no-window", "--for-good", tree.Path("w")}, {"LANG=ja_JP.UTF-8"});
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(Summary(r), "baksweep: 削除したファイル: 1、残ったファイル: 0、処理したフォルダ: 1");
+}
+
+}  // namespace
