@@ -1,3 +1,19 @@
 #include "app/ReadOnlyExtensionList.h"
 
-std::string CheckedExtensionsPattern(FileSystem&, MessageBoxService&) { return "*.bak;*.xlk"; }
+#include "cleaning/FilePatternFromList.h"
+#include "extensions/ExtensionListFile.h"
+#include "extensions/ExtensionRegistration.h"
+#include "platform/MemoryExtensionList.h"
+
+std::string CheckedExtensionsPattern(FileSystem& fs, MessageBoxService& messages) {
+  // The window's own loading, through its registration rules, into a list
+  // that is no control. Nothing here ever saves it.
+  MemoryExtensionList list;
+  MemoryTextInput text;
+  const RegistrationView view{&list, &text};
+  ExtensionRegistration registration(view, messages);
+  ExtensionListFile listFile(view, registration, messages, fs);
+  listFile.SetListFilePath(ListFilePathFor(fs));
+  listFile.LoadExtensionList();
+  return FilePatternFromList(list);
+}

@@ -72,8 +72,8 @@ class BatchRun::Worker {
       } else {
         // The trash takes a path: it gets it only while the path still leads
         // to this file of this folder.
-        gone = here->PathReachesFile(fullPath, name) &&
-               (options.dryRun || MoveToRecycleBin(fullPath));
+        gone =
+            here->PathReachesFile(fullPath, name) && (options.dryRun || MoveToRecycleBin(fullPath));
       }
       if (!gone) {
         ++result.stayed;

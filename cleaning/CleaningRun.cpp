@@ -3,9 +3,9 @@
 #include <cerrno>
 
 #include "cleaning/CleaningRunView.h"
+#include "cleaning/FilePatternFromList.h"
 #include "cleaning/RunTally.h"
 #include "platform/EventPump.h"
-#include "platform/ExtensionListView.h"
 #include "platform/FileListing.h"
 #include "platform/FileSystem.h"
 #include "platform/MessageBoxService.h"
@@ -13,7 +13,6 @@
 #include "platform/Trash.h"
 #include "util/CommonUtil.h"
 #include "util/Texts.h"
-#include "util/TrimBlanks.h"
 
 CleaningRun::CleaningRun(CleaningRunView& view, MessageBoxService& messageBox, EventPump& pump,
                          FileSystem& fs)
@@ -156,15 +155,7 @@ void CleaningRun::RemoveListedFiles() {
 bool CleaningRun::PointFileListAt(const std::string& path) { return !view_.File1().SetPath(path); }
 
 std::string CleaningRun::FilePatternFromList() const {
-  const ExtensionListView& List1 = view_.List1();
-  std::string pattern;
-  for (int i = 0; i < List1.ListCount(); ++i) {
-    const QString text = List1.List(i);
-    if (!List1.Selected(i) || TrimBlanks(text).isEmpty()) continue;
-    pattern += ";*.";
-    pattern += ToNative(text);
-  }
-  return pattern.empty() ? pattern : pattern.substr(1);
+  return ::FilePatternFromList(view_.List1());
 }
 
 void CleaningRun::Shutdown() {

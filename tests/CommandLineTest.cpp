@@ -262,7 +262,9 @@ TEST_F(CommandLineTest, paths_of_every_kind_are_cleaned_as_a_drop_of_them_would_
     for (const char* f : {"w/a.bak", "w/sub/b.bak", "v/c.bak"}) tree.File(f);
     std::vector<std::string> args = {"--no-window", "--for-good"};
     args.insert(args.end(), c.paths.begin(), c.paths.end());
-    if (!c.cwd.empty()) ASSERT_EQ(chdir(tree.Path(c.cwd).c_str()), 0);
+    if (!c.cwd.empty()) {
+      ASSERT_EQ(chdir(tree.Path(c.cwd).c_str()), 0);
+    }
     const ProgramRun& r = Run(args);
     ASSERT_EQ(chdir(tree.Root().c_str()), 0);
     EXPECT_EQ(r.exitCode, 0) << r.err;
@@ -403,6 +405,51 @@ TEST_F(CommandLineTest, the_summary_speaks_japanese_under_a_japanese_locale) {
   const ProgramRun& r = Run({"--no-window", "--for-good", tree.Path("w")}, {"LANG=ja_JP.UTF-8"});
   EXPECT_EQ(r.exitCode, 0);
   EXPECT_EQ(Summary(r), "baksweep: 削除したファイル: 1、残ったファイル: 0、処理したフォルダ: 1");
+}
+
+TEST_F(CommandLineTest,
+       the_checked_extensions_of_the_users_list_are_used_and_the_list_is_never_written) {
+  struct Case {
+    const char* name;
+    std::string list;  // bak.lst beside the program, as the window saves it
+    std::vector<const char*> gone;
+    std::vector<const char*> kept;
+  };
+  const Case cases[] = {
+      {"checked and unchecked entries",
+       "tmp\tTrue\r\nbak\tFalse\r\n~\tTrue\r\n\r\n",
+       {"w/a.tmp", "w/x.~"},
+       {"w/a.bak", "w/b.xlk"}},
+      {"a blank entry stands for nothing",
+       " \tTrue\r\nxlk\tTrue\r\n\r\n",
+       {"w/b.xlk"},
+       {"w/a.bak", "w/a.tmp"}},
+      {"a forbidden extension never enters, quietly",
+       "exe\tTrue\r\ntmp\tTrue\r\n\r\n",
+       {"w/a.tmp"},
+       {"w/c.exe", "w/a.bak"}},
+      {"nothing usable: the defaults", "no tab here\r\n", {"w/a.bak", "w/b.xlk"}, {"w/a.tmp"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const char* f : {"w/a.bak", "w/b.xlk", "w/a.tmp", "w/x.~", "w/c.exe"}) tree.File(f);
+    tree.File("bin/bak.lst", c.list);
+    const ProgramRun& r = Run({"--no-window", "--for-good", tree.Path("w")});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    for (const char* gone : c.gone) EXPECT_FALSE(tree.Exists(gone)) << gone;
+    for (const char* kept : c.kept) EXPECT_TRUE(tree.Exists(kept)) << kept;
+    EXPECT_EQ(FileBytes(ListFile()), c.list);
+    TempTree::RemoveAll(tree.Path("w"));
+  }
+}
+
+TEST_F(CommandLineTest, no_checked_extension_says_so_and_removes_nothing) {
+  tree.File("w/a.bak");
+  tree.File("bin/bak.lst", "bak\tFalse\r\nxlk\tFalse\r\n\r\n");
+  const ProgramRun& r = Run({"--no-window", "--for-good", tree.Path("w")});
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_NE(r.err.find("拡張子を最低ひとつ選択してください"), std::string::npos) << r.err;
+  EXPECT_TRUE(tree.Exists("w/a.bak"));
 }
 
 }  // namespace

@@ -39,6 +39,7 @@ expected_files=$(sort <<LIST
 -rw-r--r-- root/root ./usr/share/icons/hicolor/48x48/apps/baksweep.png
 -rw-r--r-- root/root ./usr/share/icons/hicolor/64x64/apps/baksweep.png
 -rw-r--r-- root/root ./usr/share/icons/hicolor/128x128/apps/baksweep.png
+-rw-r--r-- root/root ./usr/share/man/man1/baksweep.1.gz
 -rw-r--r-- root/root ./usr/share/metainfo/io.github.baksweep.BakSweep.metainfo.xml
 LIST
 )
