@@ -2,10 +2,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <signal.h>
+
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "support/ProgramRun.h"
@@ -450,6 +454,33 @@ TEST_F(CommandLineTest, no_checked_extension_says_so_and_removes_nothing) {
   EXPECT_EQ(r.exitCode, 2);
   EXPECT_NE(r.err.find("拡張子を最低ひとつ選択してください"), std::string::npos) << r.err;
   EXPECT_TRUE(tree.Exists("w/a.bak"));
+}
+
+TEST_F(CommandLineTest, a_path_given_to_the_window_is_cleaned_as_a_drop_of_it) {
+  // The window's choices as it opens: the whole tree, into the trash; only
+  // the first path; a relative path is the current folder's.
+  tree.File("w/a.bak");
+  tree.File("w/sub/b.bak");
+  tree.File("w/keep.txt");
+  tree.File("v/c.bak");
+  ASSERT_EQ(chdir(tree.Root().c_str()), 0);
+  ProgramRun window(Program(), {"w", tree.Path("v")},
+                    {"QT_QPA_PLATFORM=offscreen", "LANG=C.UTF-8", "HOME=" + tree.Path("home"),
+                     "XDG_DATA_HOME=" + tree.Path("home/.local/share"),
+                     "XDG_CONFIG_HOME=" + tree.Path("home/.config")});
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while ((tree.Exists("w/a.bak") || tree.Exists("w/sub/b.bak")) &&
+         std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  // Asked to end, the window closes as at log-out.
+  kill(window.Pid(), SIGTERM);
+  ASSERT_TRUE(window.Wait());
+  EXPECT_EQ(window.exitCode, 0) << window.err;
+  EXPECT_FALSE(tree.Exists("w/a.bak"));
+  EXPECT_FALSE(tree.Exists("w/sub/b.bak"));
+  EXPECT_TRUE(tree.Exists("w/keep.txt"));
+  EXPECT_TRUE(tree.Exists("v/c.bak"));
+  EXPECT_EQ(Trashed(), (std::set<std::string>{"a.bak", "b.bak"}));
 }
 
 }  // namespace
