@@ -55,6 +55,8 @@ int RunWithoutWindow(const NoWindowRequest& request) {
   for (const std::string& path : paths) run.Clean(path, listed);
   std::fflush(stdout);
 
+  // Said once, as the window says it at the end of its run.
+  if (run.Left().Count() != 0) boxes.Show(run.Left().Message(), MsgStyle::kExclamation);
   const BatchSummary& summary = run.Summary();
   const QString line = text(request.options.dryRun ? kDrySummary : kSummary)
                            .arg(summary.removed)

@@ -3,6 +3,7 @@
 #include <sched.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -16,25 +17,35 @@
 #include "platform/FilePattern.h"
 #include "platform/FileSystem.h"
 #include "platform/NativePath.h"
+#include "platform/StayReason.h"
+#include "platform/Trash.h"
 #include "util/CommonUtil.h"
-#include "util/RecycleBin.h"
 
 struct BatchRun::FolderResult {
   std::vector<std::string> listed;  // dry run: what would go, in name order
   std::size_t removed = 0;
   std::size_t stayed = 0;
+  StayReason firstReason = StayReason::kNone;  // of the first file that stayed
+  std::string folder;
   bool cleaned = false;
+
+  void Stayed(StayReason reason) {
+    if (!FileStayed(reason)) return;  // gone by itself, or no file any more
+    if (stayed++ == 0) firstReason = reason;
+  }
 };
 
 // Cleans the folders of one path, any worker taking the next folder of the
 // collection. Everything it reads is shared read-only: the file system is
-// stateless, the scope's held folder is only ever opened beneath.
+// stateless, the scope's held folder is only ever opened beneath. Each worker
+// has a trash of its own (it keeps the trash folders it found and names of
+// its own for clashes).
 class BatchRun::Worker {
  public:
   Worker(const BatchRun& run, const DeleteScope& scope)
       : run_(run), scope_(scope), pattern_(run.pattern_) {}
 
-  FolderResult Clean(const std::string& entry) const {
+  FolderResult Clean(const std::string& entry, std::unique_ptr<Trash>& trash) const {
     FolderResult result;
     // As the window's file list takes it: an entry that is no folder (the
     // file a path named, or a folder gone since the collection) stands for
@@ -47,6 +58,7 @@ class BatchRun::Worker {
     }
     folder = NormalizeFolderPath(folder);
     result.cleaned = true;
+    result.folder = folder;
 
     std::vector<std::string> names;
     if (auto all = run_.fs_.ListFiles(folder)) {
@@ -64,23 +76,27 @@ class BatchRun::Worker {
     AddTrailingBackslash(prefix);
     const BatchOptions& options = run_.options_;
     if (options.dryRun) std::sort(names.begin(), names.end());
+    std::unique_ptr<TrashFolder> toTrash;
+    if (!options.forGood) {
+      if (!trash) trash = run_.fs_.OpenTrash();
+      toTrash = trash->From(*here, folder);
+    }
     for (const std::string& name : names) {
-      const std::string fullPath = prefix + name;
-      bool gone;
-      if (options.forGood) {
-        gone = options.dryRun || here->DeleteFile(name);
-      } else {
-        // The trash takes a path: it gets it only while the path still leads
-        // to this file of this folder.
-        gone =
-            here->PathReachesFile(fullPath, name) && (options.dryRun || MoveToRecycleBin(fullPath));
+      StayReason reason = StayReason::kNone;
+      if (options.dryRun) {
+        // A run that only looks knows whether the trash would take them.
+        if (toTrash) reason = toTrash->Refusal();
+      } else if (toTrash) {
+        reason = toTrash->Move(name).reason;
+      } else if (!here->DeleteFile(name)) {
+        reason = StayReasonFromErrno(errno);
       }
-      if (!gone) {
-        ++result.stayed;
+      if (reason != StayReason::kNone) {
+        result.Stayed(reason);
         continue;
       }
       ++result.removed;
-      if (options.dryRun) result.listed.push_back(fullPath);
+      if (options.dryRun) result.listed.push_back(prefix + name);
     }
     return result;
   }
@@ -162,6 +178,7 @@ void BatchRun::Clean(const std::string& path,
       for (const std::string& file : result.listed) listed(file);
     summary_.removed += result.removed;
     summary_.stayed += result.stayed;
+    leftBehind_.Add(result.firstReason, result.folder, result.stayed);
     if (result.cleaned) ++summary_.folders;
   };
 
@@ -170,7 +187,8 @@ void BatchRun::Clean(const std::string& path,
     if (!fs_.IsFolder(folder)) folder = SplitAtLast(path, kPathSeparator, true);
     if (!fs_.IsFolder(folder)) return;
     scope.Pin(fs_, folder);
-    report(worker.Clean(folder));
+    std::unique_ptr<Trash> trash;
+    report(worker.Clean(folder, trash));
     return;
   }
 
@@ -183,7 +201,8 @@ void BatchRun::Clean(const std::string& path,
   const auto work = [&](std::vector<std::pair<std::size_t, FolderResult>>& mine) {
     std::size_t index;
     std::string folder;
-    while (queue.Take(index, folder)) mine.emplace_back(index, worker.Clean(folder));
+    std::unique_ptr<Trash> trash;
+    while (queue.Take(index, folder)) mine.emplace_back(index, worker.Clean(folder, trash));
   };
   Flds flds(fs_, messages_);
   {

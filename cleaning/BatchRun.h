@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "cleaning/LeftBehind.h"
+
 class FileSystem;
 class MessageBoxService;
 
@@ -44,6 +46,9 @@ class BatchRun {
   void Clean(const std::string& path, const std::function<void(const std::string&)>& listed = {});
 
   const BatchSummary& Summary() const { return summary_; }
+  // The files that stayed, and why the first of them did, as the window
+  // tells it at the end of its run.
+  const LeftBehind& Left() const { return leftBehind_; }
 
   // Called on a worker with the full path of each folder right after its
   // files were listed and before any of them goes, for a look at the run
@@ -62,4 +67,5 @@ class BatchRun {
   std::string pattern_;
   BatchOptions options_;
   BatchSummary summary_;
+  LeftBehind leftBehind_;
 };

@@ -129,6 +129,7 @@ class FreedesktopTrashFolder : public TrashFolder {
         encodedFolder_(std::move(encodedFolder)) {}
 
   TrashOutcome Move(const std::string& name) override;
+  StayReason Refusal() const override { return refused_; }
 
  private:
   TrashOutcome Refused(StayReason reason) const { return TrashOutcome{reason, {}}; }

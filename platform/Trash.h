@@ -30,6 +30,9 @@ class TrashFolder {
   // into the trash of its file system. Nothing is copied and nothing is
   // deleted for good: a file no trash can take stays, and the outcome says why.
   virtual TrashOutcome Move(const std::string& name) = 0;
+  // Why no file of this folder can go (no trash for its file system, say),
+  // kNone when they can: what a run that only looks is told.
+  virtual StayReason Refusal() const = 0;
 };
 
 // The trash as one run uses it: which trash serves a file system is found

@@ -295,10 +295,18 @@ TEST_F(CommandLineTest, a_dry_run_removes_nothing_and_lists_exactly_what_the_rea
       dry.push_back(tree.Path("w"));
       options.push_back(tree.Path("w"));
 
-      const auto before = TreeSnapshot(tree.Root());
+      // Nothing in the tree or outside it changes, and nothing is trashed.
+      auto before = TreeSnapshot(tree.Root(), "w");
+      before.merge(TreeSnapshot(tree.Root(), "outside"));
+      const auto Now = [&] {
+        auto now = TreeSnapshot(tree.Root(), "w");
+        now.merge(TreeSnapshot(tree.Root(), "outside"));
+        return now;
+      };
       const ProgramRun& listing = Run(dry);
       EXPECT_EQ(listing.exitCode, 0) << listing.err;
-      EXPECT_EQ(TreeSnapshot(tree.Root()), before);
+      EXPECT_EQ(Now(), before);
+      EXPECT_TRUE(Trashed().empty());
       const std::vector<std::string> listed = Lines(listing.out);
       const std::string drySummary = Summary(listing);
       EXPECT_NE(
@@ -310,7 +318,7 @@ TEST_F(CommandLineTest, a_dry_run_removes_nothing_and_lists_exactly_what_the_rea
       EXPECT_EQ(real.exitCode, 0) << real.err;
       std::vector<std::string> removed;
       for (const auto& [path, entry] : before) {
-        if (path == "." || path.rfind("w/", 0) != 0) continue;
+        if (path.rfind("w/", 0) != 0) continue;
         if (!tree.Exists(path)) removed.push_back(tree.Path(path));
       }
       std::vector<std::string> sortedListed = listed;
@@ -380,13 +388,25 @@ TEST_F(CommandLineTest, files_that_stay_make_the_exit_code_1_and_are_counted) {
     ASSERT_NE(f, nullptr);
     std::fclose(f);
   }
+  const ProgramRun& dry = Run({"--no-window", "--dry-run", folder});
+  const std::string drySummary = Summary(dry);
+  const std::string dryOut = dry.out;
   const ProgramRun& r = Run({"--no-window", folder});
   const std::string summary = Summary(r);
+  const std::string said = r.err;
   const bool stayed = access((folder + "/a.bak").c_str(), F_OK) == 0;
   TempTree::RemoveAll(folder);
   ASSERT_TRUE(stayed) << "the trash took a file on a tmpfs";
   EXPECT_EQ(r.exitCode, 1);
   EXPECT_EQ(summary, "baksweep: files removed: 0, files that stayed: 2, folders visited: 1");
+  // The window's end-of-run message, once, before the summary.
+  EXPECT_EQ(Lines(said).size(), 2u) << said;
+  EXPECT_NE(said.find(folder), std::string::npos) << said;
+  // A dry run knows it too.
+  EXPECT_EQ(dryOut, "");
+  EXPECT_EQ(drySummary,
+            "baksweep: files that would be removed: 0, files that would stay: 2, folders visited: "
+            "1 (dry run)");
 }
 
 TEST_F(CommandLineTest, the_window_s_messages_go_to_standard_error_in_its_words) {
