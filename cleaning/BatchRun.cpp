@@ -193,18 +193,28 @@ void BatchRun::Clean(const std::string& path,
   }
 
   scope.Pin(fs_, fs_.IsFolder(path) ? path : SplitAtLast(path, kPathSeparator, true));
+  Flds flds(fs_, messages_);
+  const unsigned threads = options_.threads ? options_.threads : DefaultThreads();
+  if (threads == 1) {
+    // One thread gains nothing from overlapping: the folders are cleaned as
+    // the window cleans them, in the collection's order once it is done.
+    flds.fldsch(path);
+    if (flds.fldList2.ListCount() == 0) summary_.pathNotFound = true;  // fldsch has said so
+    std::unique_ptr<Trash> trash;
+    for (std::size_t i = 0; i < flds.fldList2.ListCount(); ++i)
+      report(worker.Clean(flds.fldList2.List(i), trash));
+    return;
+  }
   // The workers clean the folders while the collection is still finding
   // them: only files go, so what it finds is the same.
   FolderQueue queue;
-  std::vector<std::vector<std::pair<std::size_t, FolderResult>>> done(
-      options_.threads ? options_.threads : DefaultThreads());
+  std::vector<std::vector<std::pair<std::size_t, FolderResult>>> done(threads);
   const auto work = [&](std::vector<std::pair<std::size_t, FolderResult>>& mine) {
     std::size_t index;
     std::string folder;
     std::unique_ptr<Trash> trash;
     while (queue.Take(index, folder)) mine.emplace_back(index, worker.Clean(folder, trash));
   };
-  Flds flds(fs_, messages_);
   {
     std::vector<std::jthread> pool;
     // The collection takes this thread first; it joins the workers after.

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "support/ProgramRun.h"
+#include "support/SwapCases.h"
 #include "support/TempTree.h"
 #include "support/TreeSnapshot.h"
 
@@ -501,6 +502,31 @@ TEST_F(CommandLineTest, a_path_given_to_the_window_is_cleaned_as_a_drop_of_it) {
   EXPECT_TRUE(tree.Exists("w/keep.txt"));
   EXPECT_TRUE(tree.Exists("v/c.bak"));
   EXPECT_EQ(Trashed(), (std::set<std::string>{"a.bak", "b.bak"}));
+}
+
+TEST_F(CommandLineTest, links_in_the_tree_lead_nowhere_outside_in_the_real_program) {
+  // The table's case of a tree that already holds links of every kind, with
+  // the real program on many workers.
+  const SwapCase* links = nullptr;
+  for (const SwapCase& sc : kSwapCases)
+    if (std::string(sc.name) == "links_already_in_the_tree") links = &sc;
+  ASSERT_NE(links, nullptr);
+  for (const bool forGood : {false, true}) {
+    SCOPED_TRACE(forGood ? "for good" : "trash");
+    for (const char* name : {"x.bak", "y.bak", "a.bak", "b/x.bak"})
+      tree.File(std::string("outside/") + name, "outside");
+    links->setUp(tree);
+    const auto outsideBefore = TreeSnapshot(tree.Path("outside"));
+    std::vector<std::string> args = {"--no-window", tree.Path("w")};
+    if (forGood) args.push_back("--for-good");
+    const ProgramRun& r = Run(args);
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(TreeSnapshot(tree.Path("outside")), outsideBefore);
+    for (const char* gone : links->gone) EXPECT_FALSE(tree.Exists(gone)) << gone;
+    for (const char* kept : links->kept) EXPECT_TRUE(tree.Exists(kept)) << kept;
+    TempTree::RemoveAll(tree.Path("w"));
+    TempTree::RemoveAll(tree.Path("outside"));
+  }
 }
 
 }  // namespace
