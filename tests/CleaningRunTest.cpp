@@ -128,6 +128,26 @@ TEST_F(CleaningRunTest, cancel_in_the_first_pump_finishes_that_folder_only) {
   EXPECT_EQ(tree.Listing(), (Names{"w/", "w/sub1/", "w/sub2/"}));
 }
 
+TEST_F(CleaningRunTest, a_stopping_message_is_shown_above_all_other_windows) {
+  // The cancel and a list with nothing checked stop the run with a message
+  // the user must not miss behind another window; afterwards the window goes
+  // back among the others.
+  tree.File("w/a.bak");
+  std::vector<bool> topmostAtBox;
+  boxes.onShow = [&] { topmostAtBox.push_back(form->topmost); };
+  pump.onPump = [&](int n) {
+    if (n == 1) c().Command1->click();
+  };
+  ASSERT_TRUE(Drop({tree.Path("w")}));
+  pump.onPump = nullptr;
+  SetList({{"bak", false}});
+  ASSERT_TRUE(Drop({tree.Path("w")}));
+  EXPECT_EQ(boxes.shown,
+            (std::vector<Shown>{{Texts::kCancelled, 64}, {Texts::kNoExtensionChecked, 16}}));
+  EXPECT_EQ(topmostAtBox, (std::vector<bool>{true, true}));
+  EXPECT_FALSE(form->topmost);
+}
+
 TEST_F(CleaningRunTest, cancel_while_the_last_folder_is_cleaned_ends_the_run_normally) {
   DeleteForGood();
   tree.File("w/a.bak");

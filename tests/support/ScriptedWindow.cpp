@@ -179,9 +179,6 @@ void ScriptedWindow::SetControlEnabled(Control control, bool enabled) {
 
 void ScriptedWindow::SetCancelVisible(bool visible) { command1_.setVisible(visible); }
 
-void ScriptedWindow::SetCaption(const QString& text) {
-  caption = text;
-  captions.push_back(text);
-}
+void ScriptedWindow::SetCaption(const QString& text) { caption = text; }
 
 QString Caption(const ScriptedWindow* window) { return window->caption; }

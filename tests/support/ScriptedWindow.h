@@ -180,9 +180,7 @@ class ScriptedWindow : public CleaningRunView {
   ExtensionListFile& ListFile() { return *listFile_; }
 
   QString caption;
-  bool topmost = false;
-  // Every caption the window showed, in order.
-  std::vector<QString> captions;
+  bool topmost = false;  // above all other windows
   // The last line a run showed in the status bar.
   QString runOutcome;
 
