@@ -38,6 +38,7 @@ void CloseOnSignal(QWidget* window) {
   action.sa_handler = OnSignal;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
-  sigaction(SIGTERM, &action, nullptr);
-  sigaction(SIGINT, &action, nullptr);
+  // SIGHUP: the terminal the program was started from was closed; SIGQUIT:
+  // Ctrl+\ there. Both would end the program without its save otherwise.
+  for (const int signal : {SIGTERM, SIGINT, SIGHUP, SIGQUIT}) sigaction(signal, &action, nullptr);
 }

@@ -16,22 +16,47 @@ const std::string kListFileName = "bak.lst";
 // The folder of this program inside the user's settings folder.
 const std::string kSettingsFolderName = "baksweep";
 
+// A list file kept because it could not be read is renamed to this, beside itself.
+const std::string kUnreadableSuffix = ".unreadable";
+
 const QString kTrue = QStringLiteral("True");
 const QString kFalse = QStringLiteral("False");
 const QChar kTab = QLatin1Char('\t');
+
+// Whether the program runs installed: from the bin folder of the prefix it
+// was built for, or from the bin folder of any prefix that holds its desktop
+// entry, which only an install puts there (another prefix, a staging
+// DESTDIR, a moved tree). A build folder has neither.
+bool IsInstalledProgram(const FileSystem& fs, const std::string& folder) {
+  if (folder == BAKSWEEP_INSTALL_FULL_BINDIR) return true;
+  const std::string bin = std::string(1, kPathSeparator) + BAKSWEEP_INSTALL_BINDIR;
+  if (folder.size() <= bin.size() || folder.compare(folder.size() - bin.size(), bin.size(), bin))
+    return false;
+  const std::string prefix = folder.substr(0, folder.size() - bin.size());
+  return fs.Exists(
+      prefix + kPathSeparator + BAKSWEEP_INSTALL_DATADIR + "/applications/" + BAKSWEEP_DESKTOP_FILE,
+      FileSystem::kNormal);
+}
 
 }  // namespace
 
 std::string ListFilePathFor(const FileSystem& fs) {
   std::string folder = fs.ProgramFolder();
-  if (!fs.IsWritableFolder(folder)) {
-    // An installed program's folder is not its users' to write; the list
-    // could never be saved there.
-    std::string settings = fs.UserConfigFolder();
-    if (!settings.empty())
-      return AddTrailingBackslash(settings) + kSettingsFolderName + kPathSeparator + kListFileName;
-  }
-  return AddTrailingBackslash(folder) + kListFileName;
+  std::string settings = fs.UserConfigFolder();
+  const std::string inSettings =
+      settings.empty()
+          ? std::string()
+          : AddTrailingBackslash(settings) + kSettingsFolderName + kPathSeparator + kListFileName;
+  // An installed program's folder belongs to the system, even where its user
+  // (root) could write there: a list beside it would be shared by every user
+  // and left behind by the package.
+  if (!inSettings.empty() && IsInstalledProgram(fs, folder)) return inSettings;
+  const std::string beside = AddTrailingBackslash(folder) + kListFileName;
+  if (fs.IsWritableFolder(folder)) return beside;
+  // A list the user may write, in a folder the user may not: it is the
+  // user's list, written in place.
+  if (fs.IsWritableFile(beside)) return beside;
+  return inSettings.empty() ? beside : inSettings;
 }
 
 ExtensionListFile::ExtensionListFile(const RegistrationView& view,
@@ -40,14 +65,14 @@ ExtensionListFile::ExtensionListFile(const RegistrationView& view,
     : c_(view), registration_(registration), messageBox_(messageBox), fs_(fs) {}
 
 void ExtensionListFile::LoadExtensionList() {
-  if (!fs_.Exists(ListFilePath_, FileSystem::kNormal)) {
-    AddDefaultExtensions();
-    c_.Text1->SetText(QString());
-    return;
-  }
   // A file that cannot be read leaves the text empty, and no line is found.
   QString text;
-  ReadTextFile(fs_, ListFilePath_, text);
+  TextFileProblem problem = TextFileProblem::kNone;
+  ReadTextFile(fs_, ListFilePath_, text, &problem);
+  // Lines with bad bytes are refused below; the file that held them is kept,
+  // or the next save would drop them without a trace.
+  if (problem == TextFileProblem::kUnreadable || problem == TextFileProblem::kBadBytes)
+    KeepUnreadableFile(problem == TextFileProblem::kBadBytes);
 
   // The lines are the pieces in front of each CR LF; what follows the last
   // one is not read. The first line without a TAB ends the reading.
@@ -79,7 +104,22 @@ void ExtensionListFile::AddDefaultExtensions() {
   registration_.RegisterExtension(QStringLiteral("xlk"));
 }
 
+void ExtensionListFile::KeepUnreadableFile(bool partlyRead) {
+  const std::string kept = fs_.KeepAside(ListFilePath_, kUnreadableSuffix);
+  QString text = (partlyRead ? Texts::kListPartlyRead : Texts::kListNotRead) + Texts::kCrLf +
+                 ToDisplay(ListFilePath_) + Texts::kCrLf;
+  if (kept.empty()) {
+    keepInPlace_ = true;
+    text += Texts::kListNotReplaced;
+  } else {
+    text += Texts::kListKeptAs + Texts::kCrLf + ToDisplay(kept);
+  }
+  messageBox_.Show(text, MsgStyle::kExclamation | MsgStyle::kOkOnly);
+}
+
 bool ExtensionListFile::SaveExtensionList() {
+  // The user was told at start that this file stays as it is.
+  if (keepInPlace_) return false;
   QString text;
   for (int i = 0; i < c_.List1->ListCount(); ++i)
     text += c_.List1->List(i) + kTab + (c_.List1->Selected(i) ? kTrue : kFalse) + Texts::kCrLf;

@@ -8,9 +8,11 @@ class ExtensionRegistration;
 class FileSystem;
 class MessageBoxService;
 
-// Where the list file lives: bak.lst beside the program, or, when the
-// program's folder is not the user's to write (an installed program), bak.lst
-// in the user's settings folder for this program.
+// Where the list file lives: bak.lst in the user's settings folder for this
+// program when the program is installed (it runs from the install prefix's
+// bin folder), for root too; otherwise bak.lst beside the program when that
+// folder is the user's to write, or holds a bak.lst that is; otherwise the
+// settings folder again.
 std::string ListFilePathFor(const FileSystem& fs);
 
 // The list file bak.lst: List1 and its checked flags, one line an entry
@@ -25,7 +27,9 @@ class ExtensionListFile {
   void SetListFilePath(const std::string& path) { ListFilePath_ = path; }
 
   // Fills List1 from the file, or with the defaults when it gives nothing,
-  // and empties Text1.
+  // and empties Text1. A file that is there but could not be read, or only in
+  // part, is kept: renamed beside itself (bak.lst.unreadable), or, where it
+  // cannot be renamed, never replaced by a save. The user is told once.
   void LoadExtensionList();
   // "bak" and "xlk", both checked.
   void AddDefaultExtensions();
@@ -34,9 +38,13 @@ class ExtensionListFile {
   bool SaveExtensionList();
 
  private:
+  void KeepUnreadableFile(bool partlyRead);
+
   RegistrationView c_;
   ExtensionRegistration& registration_;
   MessageBoxService& messageBox_;
   FileSystem& fs_;
   std::string ListFilePath_;
+  // The file could not be read and stays where it is: it is not replaced.
+  bool keepInPlace_ = false;
 };

@@ -45,7 +45,7 @@ class MemoryFileSystem : public PosixFileSystem {
     return std::nullopt;
   }
   std::unique_ptr<FolderHandle> OpenFolder(const std::string&) const override { return nullptr; }
-  bool ReadFile(const std::string& path, std::string& bytes) const override {
+  bool ReadFile(const std::string& path, std::string& bytes, std::size_t) const override {
     if (!IsList(path) || !list) return false;
     bytes = *list;
     return true;
@@ -55,6 +55,14 @@ class MemoryFileSystem : public PosixFileSystem {
     list = bytes;
     return true;
   }
+
+  // A list kept aside leaves the program's folder; only bak.lst is looked at.
+  std::string KeepAside(const std::string& path, const std::string& suffix) override {
+    if (!IsList(path) || !list) return {};
+    list.reset();
+    return path + suffix;
+  }
+  bool IsWritableFile(const std::string& path) const override { return IsList(path) && list; }
 
   std::optional<std::string> list;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -80,12 +81,26 @@ class FileSystem {
   // Whether `path` is a trash folder or lies inside one.
   virtual bool IsInsideTrash(const std::string& path) const = 0;
 
-  // The whole content of a file.
-  virtual bool ReadFile(const std::string& path, std::string& bytes) const = 0;
+  // The whole content of a file, when it is no longer than maxBytes. A link
+  // that another user planted in a folder others may write (as /tmp) is not
+  // followed: the file counts as unreadable.
+  virtual bool ReadFile(const std::string& path, std::string& bytes,
+                        std::size_t maxBytes) const = 0;
 
   // Replaces a file with new content in one step: readers see the old file or
-  // the new one, never a part of either.
+  // the new one, never a part of either. The file keeps its owner, group and
+  // mode. A file whose folder this user may not write, but which the user
+  // may, is written in place. Links are followed as ReadFile follows them.
   virtual bool ReplaceFile(const std::string& path, const std::string& bytes) = 0;
+
+  // Renames the entry at path to its own name with suffix added, beside
+  // itself, never over another entry (a number is added to the name
+  // instead); gives the new path, or nothing when it could not be renamed.
+  virtual std::string KeepAside(const std::string& path, const std::string& suffix) = 0;
+
+  // Whether path, as ReadFile follows it, is an ordinary file this user may
+  // write.
+  virtual bool IsWritableFile(const std::string& path) const = 0;
 
   // The folder that holds the running program.
   virtual std::string ProgramFolder() const = 0;

@@ -13,8 +13,10 @@ class PosixFileSystem : public FileSystem {
   std::unique_ptr<Trash> OpenTrash() const override;
   bool IsTrashFolder(const std::string& path) const override;
   bool IsInsideTrash(const std::string& path) const override;
-  bool ReadFile(const std::string& path, std::string& bytes) const override;
+  bool ReadFile(const std::string& path, std::string& bytes, std::size_t maxBytes) const override;
   bool ReplaceFile(const std::string& path, const std::string& bytes) override;
+  std::string KeepAside(const std::string& path, const std::string& suffix) override;
+  bool IsWritableFile(const std::string& path) const override;
   std::string ProgramFolder() const override;
   bool IsWritableFolder(const std::string& path) const override;
   bool CreateFolders(const std::string& path) override;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <optional>
@@ -59,6 +60,9 @@ struct FileCase {
   std::string bytes;
   Entries loaded;
   std::vector<Shown> shown;
+  // Bytes that are not code page 932: the file is kept aside, and the user
+  // told so before anything else.
+  bool kept = false;
 };
 
 TEST_F(ExtensionListFileTest, list_files_load_line_by_line_through_the_registration) {
@@ -124,32 +128,48 @@ TEST_F(ExtensionListFileTest, list_files_load_line_by_line_through_the_registrat
       {"a line with an unmapped code is refused whole",
        "b\x85\x40k\tTrue\r\nxlk\tFalse\r\n",
        {{"xlk", false}},
-       {}},
+       {},
+       true},
       {"a bad byte in the flag leaves the entry checked",
        "xlk\tTrue\r\nbak\tFalse\xFF\r\n",
        {{"xlk", true}, {"bak", true}},
-       {}},
+       {},
+       true},
       {"a bad byte in a third field is not read",
        "bak\tFalse\t\x81\r\nxlk\tTrue\r\n",
        {{"bak", false}, {"xlk", true}},
-       {}},
+       {},
+       true},
       {"a lead byte before the line end does not swallow it",
        "bak\tTrue\x81\r\nxlk\tFalse\r\n",
        {{"bak", true}, {"xlk", false}},
-       {}},
+       {},
+       true},
       {"a lead byte before the TAB does not swallow it",
        "bak\x81\tFalse\r\nxlk\tTrue\r\n",
        {{"xlk", true}},
-       {}},
-      {"only bad lines give the defaults", "\xFD\tTrue\r\n", kDefaults, {}},
-      {"a lead byte cut off at the end", "bak\tTrue\r\n\x82", {{"bak", true}}, {}},
+       {},
+       true},
+      {"only bad lines give the defaults", "\xFD\tTrue\r\n", kDefaults, {}, true},
+      {"a lead byte cut off at the end", "bak\tTrue\r\n\x82", {{"bak", true}}, {}, true},
   };
   for (const auto& t : cases) {
     SCOPED_TRACE(t.name);
     WriteList(t.bytes);
     Reopen();
     EXPECT_EQ(List(), t.loaded);
-    EXPECT_EQ(boxes.shown, t.shown);
+    if (t.kept) {
+      ASSERT_EQ(boxes.shown.size(), 1u);
+      EXPECT_EQ(boxes.shown[0].text, Texts::kListPartlyRead + Texts::kCrLf + ListPath().c_str() +
+                                         Texts::kCrLf + Texts::kListKeptAs + Texts::kCrLf +
+                                         (ListPath() + ".unreadable").c_str());
+      EXPECT_EQ(boxes.shown[0].style, 48);
+      EXPECT_EQ(FileBytes(ListPath() + ".unreadable"), t.bytes) << "kept byte for byte";
+      EXPECT_FALSE(programTree.Exists("bak.lst"));
+      std::remove((ListPath() + ".unreadable").c_str());
+    } else {
+      EXPECT_EQ(boxes.shown, t.shown);
+    }
     ExpectLoaded();
   }
 }

@@ -101,7 +101,8 @@ TEST_F(UnprivilegedFaultTest, a_list_file_that_cannot_be_written_stays_and_the_w
       {"a read-only list file", 0444, 0755, 0755},
       // Then the list would go to the settings folder, which is not
       // writable either.
-      {"a read-only program folder and settings folder", 0644, 0555, 0555},
+      {"a read-only list in a read-only program folder, and a read-only settings folder", 0444,
+       0555, 0555},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

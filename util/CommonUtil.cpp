@@ -24,14 +24,20 @@ std::string SplitAtLast(const std::string& text, char separator, bool before) {
   return before ? text.substr(0, at + 1) : text.substr(at + 1);
 }
 
-bool ReadTextFile(FileSystem& fs, std::string& path, QString& text) {
+bool ReadTextFile(FileSystem& fs, std::string& path, QString& text, TextFileProblem* problem) {
+  TextFileProblem ignored;
+  TextFileProblem& outcome = problem ? *problem : ignored;
   CompleteInProgramFolder(fs, path);
+  outcome = TextFileProblem::kMissing;
   if (!fs.Exists(path, FileSystem::kNormal)) return false;
+  outcome = TextFileProblem::kUnreadable;
   std::string bytes;
-  if (!fs.ReadFile(path, bytes)) return false;
-  std::optional<QString> read = FromAnsiCodePage(bytes);
+  if (!fs.ReadFile(path, bytes, kMaxTextFileBytes)) return false;
+  bool valid = true;
+  std::optional<QString> read = FromAnsiCodePage(bytes, &valid);
   if (!read) return false;
   text = std::move(*read);
+  outcome = valid ? TextFileProblem::kNone : TextFileProblem::kBadBytes;
   return true;
 }
 

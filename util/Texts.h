@@ -53,6 +53,12 @@ inline const QString kUnstorableClose =
 
 // Messages of the list file
 inline const QString kListNotSaved = QStringLiteral("拡張子リストを保存出来ませんでした");
+// A list file that is there but could not be read, or only in part: it is
+// kept, and the user told where.
+inline const QString kListNotRead = QStringLiteral("拡張子リストを読み込めませんでした");
+inline const QString kListPartlyRead = QStringLiteral("拡張子リストに読み込めない行がありました");
+inline const QString kListKeptAs = QStringLiteral("元のファイルは次の名前で残しました");
+inline const QString kListNotReplaced = QStringLiteral("元のファイルは書き換えません");
 
 // Status-bar hints
 inline const QString kHintText1 = QStringLiteral("Enterで拡張子を登録");
