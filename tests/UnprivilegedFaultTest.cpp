@@ -3,12 +3,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
+#include "extensions/ExtensionListFile.h"
+#include "extensions/ExtensionRegistration.h"
 #include "support/LogicFixture.h"
 #include "support/TempTree.h"
 #include "util/Texts.h"
@@ -128,6 +132,134 @@ TEST_F(UnprivilegedFaultTest, a_list_file_that_cannot_be_written_stays_and_the_w
     EXPECT_TRUE(boxes.shown[0].text.startsWith(Texts::kListNotSaved));
     EXPECT_EQ(form->Run().flds(), nullptr);
     chmod(programTree.Path("bak.lst").c_str(), 0644);
+  }
+}
+
+// A writable bak.lst in a folder that is not: the user's list, read from
+// there and written back into the same file.
+TEST_F(UnprivilegedFaultTest, a_writable_list_in_a_read_only_folder_is_used_in_place) {
+  struct Case {
+    const char* name;
+    const char* add;  // registered before the close, or nothing
+    bool removeFirst;
+    std::string saved;
+  };
+  const std::string old = "tmp\tFalse\r\nbak\tTrue\r\n\r\n";
+  const Case cases[] = {
+      {"a longer list", "old", false, "tmp\tFalse\r\nbak\tTrue\r\nold\tTrue\r\n\r\n"},
+      {"a shorter list is cut to its length", nullptr, true, "bak\tTrue\r\n\r\n"},
+      {"an unchanged list", nullptr, false, old},
+  };
+  for (const Case& t : cases) {
+    SCOPED_TRACE(t.name);
+    programTree.File("bak.lst", old);
+    struct stat before;
+    ASSERT_EQ(stat(programTree.Path("bak.lst").c_str(), &before), 0);
+    ASSERT_EQ(chmod(programTree.Root().c_str(), 0555), 0);
+    form.reset();
+    boxes.shown.clear();
+    form = std::make_unique<ScriptedWindow>(ScriptedWindow::Services{boxes, pump, fs});
+    form->Load();
+    EXPECT_EQ(form->ListFile().ListFilePath(), programTree.Path("bak.lst"));
+    ASSERT_EQ(this->c().List1->ListCount(), 2);
+    EXPECT_EQ(this->c().List1->List(0), "tmp");
+    if (t.add) form->Registration().RegisterExtension(QString::fromLatin1(t.add));
+    if (t.removeFirst) this->c().List1->RemoveItem(0);
+
+    EXPECT_TRUE(form->close());
+
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(FileBytes(programTree.Path("bak.lst")), t.saved);
+    struct stat after;
+    ASSERT_EQ(stat(programTree.Path("bak.lst").c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino) << "the same file, written in place";
+    EXPECT_EQ(programTree.Listing(), (std::vector<std::string>{"bak.lst"}));
+    ASSERT_EQ(chmod(programTree.Root().c_str(), 0755), 0);
+  }
+}
+
+TEST_F(UnprivilegedFaultTest, a_list_that_cannot_be_read_is_kept_and_the_defaults_start) {
+  struct Case {
+    const char* name;
+    mode_t listMode, folderMode;
+    bool putAside;
+  };
+  const Case cases[] = {
+      {"an unreadable list in a writable folder is put aside", 0000, 0755, true},
+      // It cannot be renamed there, so it is never replaced.
+      {"a list that may be written, not read, in a read-only folder", 0200, 0555, false},
+  };
+  const std::string old = "tmp\tFalse\r\n\r\n";
+  const std::string list = programTree.Path("bak.lst");
+  const std::string kept = list + ".unreadable";
+  for (const Case& t : cases) {
+    SCOPED_TRACE(t.name);
+    programTree.File("bak.lst", old);
+    ASSERT_EQ(chmod(list.c_str(), t.listMode), 0);
+    ASSERT_EQ(chmod(programTree.Root().c_str(), t.folderMode), 0);
+    form.reset();
+    boxes.shown.clear();
+    form = std::make_unique<ScriptedWindow>(ScriptedWindow::Services{boxes, pump, fs});
+    form->Load();
+    ASSERT_EQ(this->c().List1->ListCount(), 2);
+    EXPECT_EQ(this->c().List1->List(0), "bak") << "the defaults";
+    const QString told =
+        Texts::kListNotRead + Texts::kCrLf + list.c_str() + Texts::kCrLf +
+        (t.putAside ? Texts::kListKeptAs + Texts::kCrLf + kept.c_str() : Texts::kListNotReplaced);
+    EXPECT_EQ(boxes.shown, (std::vector<ScriptedMessageBox::Shown>{{told, 48}}));
+
+    EXPECT_TRUE(form->close());
+
+    EXPECT_EQ(boxes.shown.size(), 1u) << "told once";
+    ASSERT_EQ(chmod(programTree.Root().c_str(), 0755), 0);
+    const std::string& original = t.putAside ? kept : list;
+    ASSERT_EQ(chmod(original.c_str(), 0644), 0);
+    EXPECT_EQ(FileBytes(original), old) << "the user's list survives byte for byte";
+    if (t.putAside) EXPECT_EQ(FileBytes(list), "bak\tTrue\r\nxlk\tTrue\r\n\r\n");
+    std::remove(kept.c_str());
+  }
+}
+
+// The link root planted for this test (tests/run-as-user.sh): bak.lst in a
+// sticky folder anyone may write, owned by a third user, leading to a file
+// of this user's.
+TEST_F(UnprivilegedFaultTest, a_link_another_user_planted_in_a_shared_folder_is_never_followed) {
+  const char* planted = std::getenv("BAKSWEEP_TEST_PLANTED");
+  if (!planted) GTEST_SKIP() << "run through run-as-user.sh as root to have the planted link";
+  const std::string link = std::string(planted) + "/bak.lst";
+  char target[4096] = {};
+  ASSERT_GT(readlink(link.c_str(), target, sizeof target - 1), 0);
+  const std::string mine = "echo this is my own file\n";
+  { std::ofstream(target, std::ios::binary) << mine; }
+  ASSERT_EQ(access(target, W_OK), 0) << "the user could write it: only the rule protects it";
+  struct stat st;
+  ASSERT_EQ(lstat(link.c_str(), &st), 0);
+  ASSERT_NE(st.st_uid, geteuid());
+
+  for (const bool plantedAfterStart : {false, true}) {
+    SCOPED_TRACE(plantedAfterStart ? "found at the save" : "found at start");
+    form.reset();
+    boxes.shown.clear();
+    // At start: the program runs from the shared folder. At the save: the
+    // list it loaded is saved to the planted path.
+    fs.programFolder = plantedAfterStart ? programTree.Root() : std::string(planted);
+    form = std::make_unique<ScriptedWindow>(ScriptedWindow::Services{boxes, pump, fs});
+    form->Load();
+    if (plantedAfterStart) form->ListFile().SetListFilePath(link);
+    EXPECT_EQ(this->c().List1->ListCount(), 2);
+
+    EXPECT_TRUE(form->close());
+
+    EXPECT_EQ(FileBytes(target), mine);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(boxes.shown[0].text.startsWith(plantedAfterStart ? Texts::kListNotSaved
+                                                                 : Texts::kListNotRead));
+    ASSERT_EQ(lstat(link.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode)) << "the link is where it was";
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(planted))
+      names.push_back(e.path().filename().string());
+    EXPECT_EQ(names, (std::vector<std::string>{"bak.lst"})) << "nothing written beside it";
   }
 }
 

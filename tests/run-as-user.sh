@@ -25,13 +25,22 @@ if ! "${as_user[@]}" test -x "$program" -a -w "$work"; then
   program=$work/$(basename "$program")
   trap 'rm -rf "$work"' EXIT
 fi
+# A folder anyone may write, sticky, owned by a third user, where root has
+# planted a link named bak.lst: the tests check that the user never follows
+# it. Only root can make such a link for them.
+planted=$work/planted
+rm -rf "$planted" "$work/planted-target"
+mkdir "$planted"
+ln -s "$work/planted-target" "$planted/bak.lst"
+chown 65533:65533 "$planted"
+chmod 1777 "$planted"
 # The sanitizers' suppression file must be readable by that user too.
 if [[ "${LSAN_OPTIONS:-}" =~ suppressions=([^:]*) ]]; then
   cp "${BASH_REMATCH[1]}" "$work/lsan.supp"
   chmod 644 "$work/lsan.supp"
   LSAN_OPTIONS=${LSAN_OPTIONS/suppressions=${BASH_REMATCH[1]}/suppressions=$work/lsan.supp}
 fi
-"${as_user[@]}" env QT_QPA_PLATFORM=offscreen BAKSWEEP_TEST_TMP="$work" \
+"${as_user[@]}" env QT_QPA_PLATFORM=offscreen BAKSWEEP_TEST_TMP="$work" BAKSWEEP_TEST_PLANTED="$planted" \
   ${ASAN_OPTIONS:+ASAN_OPTIONS="$ASAN_OPTIONS"} ${UBSAN_OPTIONS:+UBSAN_OPTIONS="$UBSAN_OPTIONS"} \
   ${LSAN_OPTIONS:+LSAN_OPTIONS="$LSAN_OPTIONS"} ${ASAN_SYMBOLIZER_PATH:+ASAN_SYMBOLIZER_PATH="$ASAN_SYMBOLIZER_PATH"} \
   "$program" "$@"
