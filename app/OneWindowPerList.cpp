@@ -161,6 +161,10 @@ void OneWindowPerList::Take(QLocalSocket* socket) {
   read();
 }
 
+QString OneWindowPerList::ServerName() const {
+  return server_ && server_->isListening() ? server_->fullServerName() : QString();
+}
+
 void OneWindowPerList::Serve(QWidget* window) {
   window_ = window;
   const QList<QByteArray> waiting = std::exchange(waiting_, {});

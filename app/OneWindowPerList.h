@@ -44,6 +44,9 @@ class OneWindowPerList : public QObject {
   bool HandedOver() const { return handedOver_; }
   int ExitCode() const { return exitCode_; }
 
+  // The name this window listens on; empty when it does not.
+  QString ServerName() const;
+
   // From now on the window is brought forward whenever another start hands
   // over to it; hand-overs taken before this are passed on now.
   void Serve(QWidget* window);

@@ -1,0 +1,279 @@
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "support/TempTree.h"
+
+// The real program as users start it: twice for one list, after a crash,
+// several times at once, ended by the signals of a terminal and a desktop,
+// and installed under a prefix.
+
+extern char** environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+// Starting the program is quick; these only bound a hang, on a busy machine.
+constexpr auto kExitWait = std::chrono::seconds(60);
+constexpr auto kStaysWait = std::chrono::milliseconds(1500);
+
+const std::string kDefaultFile = "bak\tTrue\r\nxlk\tTrue\r\n\r\n";
+
+// A copy of the program in a folder of its own (its list file is bak.lst
+// beside it), with a runtime folder, a settings folder and a home of its own.
+class ProgramStartTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // Socket paths are short: the runtime folder is not in the build tree.
+    char runtime[] = "/tmp/baksweep-test-XXXXXX";
+    ASSERT_NE(mkdtemp(runtime), nullptr);
+    runtime_ = runtime;
+    program = tree.Path("program/baksweep");
+    TempTree::MakeDirs(tree.Path("program"));
+    // A hard link where it can be, so no 10 MB are copied.
+    if (link(BAKSWEEP_PROGRAM, program.c_str()) != 0) {
+      std::ifstream in(BAKSWEEP_PROGRAM, std::ios::binary);
+      std::ofstream(program, std::ios::binary) << in.rdbuf();
+      chmod(program.c_str(), 0755);
+    }
+    list = tree.Path("program/bak.lst");
+  }
+  void TearDown() override {
+    for (const pid_t pid : started_) {
+      kill(pid, SIGKILL);
+      waitpid(pid, nullptr, 0);
+    }
+    TempTree::RemoveAll(runtime_);
+  }
+
+  // Starts the program; when a gate (a pipe) is given, it runs only once
+  // every copy of the gate's write end is closed, so that several start at
+  // the same moment.
+  pid_t Start(const std::string& path, const int* gate = nullptr) {
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) {
+      const std::string entry = *e;
+      for (const char* own : {"QT_QPA_PLATFORM=", "XDG_RUNTIME_DIR=", "XDG_CONFIG_HOME=", "HOME="})
+        if (entry.rfind(own, 0) == 0) goto skip;
+      env.push_back(entry);
+    skip:;
+    }
+    env.push_back("QT_QPA_PLATFORM=offscreen");
+    env.push_back("XDG_RUNTIME_DIR=" + runtime_);
+    env.push_back("XDG_CONFIG_HOME=" + tree.Path("config"));
+    env.push_back("HOME=" + tree.Path("home"));
+    std::vector<char*> envp;
+    for (auto& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    std::string arg0 = path;
+    char* argv[] = {arg0.data(), nullptr};
+    const pid_t pid = fork();
+    if (pid == 0) {
+      if (gate) {
+        close(gate[1]);
+        char byte;
+        while (read(gate[0], &byte, 1) < 0 && errno == EINTR) {
+        }
+      }
+      const int null = open("/dev/null", O_RDWR);
+      dup2(null, 1);
+      dup2(null, 2);
+      execve(path.c_str(), argv, envp.data());
+      _exit(127);
+    }
+    started_.push_back(pid);
+    return pid;
+  }
+
+  // The exit status, or -signal; nothing when it still runs after `wait`.
+  std::optional<int> WaitExit(pid_t pid, Clock::duration wait = kExitWait) {
+    const auto deadline = Clock::now() + wait;
+    for (;;) {
+      int status = 0;
+      if (waitpid(pid, &status, WNOHANG) == pid) {
+        std::erase(started_, pid);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+      }
+      if (Clock::now() >= deadline) return std::nullopt;
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+  }
+
+  // The window is up and its event loop runs: the program catches SIGTERM
+  // only once its window is there and answers other starts.
+  static bool WaitUntilUp(pid_t pid) {
+    const auto deadline = Clock::now() + kExitWait;
+    const std::string status = "/proc/" + std::to_string(pid) + "/status";
+    while (Clock::now() < deadline) {
+      std::ifstream in(status);
+      std::string line;
+      while (std::getline(in, line))
+        if (line.rfind("SigCgt:", 0) == 0 &&
+            (std::stoull(line.substr(7), nullptr, 16) & (1ull << (SIGTERM - 1))))
+          return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return false;
+  }
+
+  // The sockets in the runtime folder.
+  std::vector<std::string> Sockets() const {
+    std::vector<std::string> out;
+    for (const auto& e : std::filesystem::directory_iterator(runtime_))
+      if (e.is_socket()) out.push_back(e.path().filename().string());
+    return out;
+  }
+
+  TempTree tree;
+  std::string program, list;
+
+ private:
+  std::string runtime_;
+  std::vector<pid_t> started_;
+};
+
+TEST_F(ProgramStartTest, a_second_start_hands_over_to_the_running_window_and_ends) {
+  // A list as a person might write it: the program saves its own form.
+  tree.File("program/bak.lst", "TMP\ttrue\r\n");
+  const pid_t first = Start(program);
+  ASSERT_TRUE(WaitUntilUp(first));
+  for (int again = 0; again < 3; ++again) {
+    SCOPED_TRACE(again);
+    EXPECT_EQ(WaitExit(Start(program)), 0) << "the second start ends";
+    EXPECT_EQ(WaitExit(first, kStaysWait), std::nullopt) << "the window stays";
+    EXPECT_EQ(FileBytes(list), "TMP\ttrue\r\n") << "the second start saved nothing";
+  }
+  // Another list, another window.
+  TempTree::MakeDirs(tree.Path("other"));
+  const std::string other = tree.Path("other/baksweep");
+  ASSERT_EQ(link(program.c_str(), other.c_str()), 0);
+  const pid_t second = Start(other);
+  ASSERT_TRUE(WaitUntilUp(second));
+  EXPECT_EQ(Sockets().size(), 2u);
+  kill(second, SIGTERM);
+  EXPECT_EQ(WaitExit(second), 0);
+
+  kill(first, SIGTERM);
+  EXPECT_EQ(WaitExit(first), 0);
+  EXPECT_EQ(FileBytes(list), "tmp\tTrue\r\n\r\n") << "the window's own list is saved";
+}
+
+TEST_F(ProgramStartTest, a_key_left_by_a_killed_window_never_blocks_the_next_start) {
+  const pid_t killed = Start(program);
+  ASSERT_TRUE(WaitUntilUp(killed));
+  kill(killed, SIGKILL);
+  ASSERT_EQ(WaitExit(killed), -SIGKILL);
+  ASSERT_EQ(Sockets().size(), 1u) << "the socket is left behind";
+
+  const pid_t next = Start(program);
+  ASSERT_TRUE(WaitUntilUp(next)) << "the next start opens its window";
+  EXPECT_EQ(WaitExit(Start(program)), 0) << "and takes hand-overs";
+  EXPECT_EQ(WaitExit(next, kStaysWait), std::nullopt);
+  kill(next, SIGTERM);
+  EXPECT_EQ(WaitExit(next), 0);
+  EXPECT_EQ(FileBytes(list), kDefaultFile);
+}
+
+TEST_F(ProgramStartTest, starts_at_the_same_moment_open_one_window) {
+  constexpr int kStarts = 4;
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE(round);
+    int gate[2];
+    ASSERT_EQ(pipe2(gate, O_CLOEXEC), 0);
+    std::vector<pid_t> pids;
+    for (int i = 0; i < kStarts; ++i) pids.push_back(Start(program, gate));
+    close(gate[0]);
+    close(gate[1]);  // all of them go
+
+    // Those that hand over end; the window stays.
+    std::vector<pid_t> running = pids;
+    int handedOver = 0;
+    const auto deadline = Clock::now() + kExitWait;
+    while (running.size() > 1 && Clock::now() < deadline) {
+      for (auto it = running.begin(); it != running.end();) {
+        const std::optional<int> exit = WaitExit(*it, std::chrono::milliseconds(0));
+        if (exit && *exit == 0) ++handedOver;
+        it = exit ? running.erase(it) : it + 1;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_EQ(running.size(), 1u);
+    EXPECT_EQ(WaitExit(running[0], kStaysWait), std::nullopt) << "the window stays";
+    EXPECT_EQ(handedOver, kStarts - 1);
+    for (const pid_t pid : running) {
+      ASSERT_TRUE(WaitUntilUp(pid));
+      kill(pid, SIGTERM);
+      EXPECT_EQ(WaitExit(pid), 0);
+    }
+  }
+}
+
+TEST_F(ProgramStartTest, signals_that_end_a_terminals_program_close_the_window_and_save) {
+  struct Case {
+    const char* name;
+    int signal;
+  };
+  const Case cases[] = {
+      {"SIGHUP: the terminal was closed", SIGHUP},
+      {"SIGQUIT: Ctrl+\\ in the terminal", SIGQUIT},
+      {"SIGTERM: the desktop logs out", SIGTERM},
+      {"SIGINT: Ctrl+C in the terminal", SIGINT},
+  };
+  for (const Case& t : cases) {
+    SCOPED_TRACE(t.name);
+    tree.File("program/bak.lst", "TMP\ttrue\r\n");
+    const pid_t pid = Start(program);
+    ASSERT_TRUE(WaitUntilUp(pid));
+    kill(pid, t.signal);
+    EXPECT_EQ(WaitExit(pid), 0) << "a normal end, not death by the signal";
+    EXPECT_EQ(FileBytes(list), "tmp\tTrue\r\n\r\n") << "the list is saved";
+  }
+}
+
+// Installed by cmake under a prefix of the test's own, and staged into a
+// DESTDIR as a package build does; as root, the prefix's bin folder is
+// writable, and still the list goes to the settings folder.
+TEST_F(ProgramStartTest, an_installed_program_keeps_its_list_in_the_settings_folder) {
+  struct Case {
+    const char* name;
+    std::string command;
+    std::string installed;
+  };
+  const std::string prefix = tree.Path("prefix"), stage = tree.Path("stage");
+  const Case cases[] = {
+      {"a prefix",
+       "'" BAKSWEEP_CMAKE "' --install '" BAKSWEEP_BUILD_DIR "' --prefix '" + prefix + "'",
+       prefix + "/bin/baksweep"},
+      {"a DESTDIR",
+       "DESTDIR='" + stage + "' '" BAKSWEEP_CMAKE "' --install '" BAKSWEEP_BUILD_DIR "'",
+       stage + BAKSWEEP_INSTALL_FULL_BINDIR "/baksweep"},
+  };
+  for (const Case& t : cases) {
+    SCOPED_TRACE(t.name);
+    ASSERT_EQ(std::system((t.command + " > /dev/null").c_str()), 0);
+    const pid_t pid = Start(t.installed);
+    ASSERT_TRUE(WaitUntilUp(pid));
+    kill(pid, SIGTERM);
+    EXPECT_EQ(WaitExit(pid), 0);
+    EXPECT_EQ(FileBytes(tree.Path("config/baksweep/bak.lst")), kDefaultFile);
+    const std::string bin = t.installed.substr(0, t.installed.rfind('/'));
+    EXPECT_FALSE(FileBytes(bin + "/bak.lst").has_value()) << "nothing beside the installed program";
+    TempTree::RemoveAll(tree.Path("config"));
+  }
+}
+
+}  // namespace
