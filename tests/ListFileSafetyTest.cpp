@@ -10,8 +10,7 @@
 
 #include "extensions/ExtensionListFile.h"
 #include "extensions/ExtensionRegistration.h"
-#include "platform/CheckListBox.h"
-#include "support/FormFixture.h"
+#include "support/LogicFixture.h"
 #include "support/TreeSnapshot.h"
 #include "util/Texts.h"
 
@@ -28,7 +27,7 @@ constexpr uid_t kBystander = 65533;  // owns a shared folder, plants nothing
 const std::string kDefaultFile = "bak\tTrue\r\nxlk\tTrue\r\n\r\n";
 const std::string kVictim = "echo this is the user's own file\n";
 
-class ListFileSafetyTest : public FormFixture {
+class ListFileSafetyTest : public LogicFixture {
  protected:
   std::string ListPath() const { return programTree.Path("bak.lst"); }
   QString Entries() const {
@@ -234,7 +233,7 @@ TEST_F(ListFileSafetyTest, a_list_that_cannot_be_put_aside_is_never_replaced) {
   programTree.File("bak.lst", broken);
   form.reset();
   boxes.shown.clear();
-  form = std::make_unique<Form1>(Form1::Services{boxes, pump, noRename});
+  form = std::make_unique<ScriptedWindow>(ScriptedWindow::Services{boxes, pump, noRename});
   form->Load();
   EXPECT_EQ(Entries(), "bak+ ");
   EXPECT_EQ(boxes.shown,
