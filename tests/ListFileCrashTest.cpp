@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -99,12 +100,23 @@ bool WaitUntilItHandlesSigterm(pid_t pid) {
   return false;
 }
 
+// Events read from the watch but not yet looked at: one read can bring the
+// start and the end of a save at once, when the test is scheduled late on a
+// busy machine, and the end must still be there for the next wait.
+std::deque<std::pair<uint32_t, std::string>> g_pending;
+
 // Waits for an event of the watched folder that `wanted` takes.
 template <typename Wanted>
 bool WaitForEvent(int inotifyFd, Wanted wanted, int timeoutMs) {
   const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
   alignas(inotify_event) char buffer[8192];
-  while (Clock::now() < deadline) {
+  for (;;) {
+    while (!g_pending.empty()) {
+      const auto [mask, name] = g_pending.front();
+      g_pending.pop_front();
+      if (wanted(mask, name)) return true;
+    }
+    if (Clock::now() >= deadline) return false;
     pollfd p{inotifyFd, POLLIN, 0};
     const int left = static_cast<int>(
         std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count());
@@ -112,11 +124,10 @@ bool WaitForEvent(int inotifyFd, Wanted wanted, int timeoutMs) {
     const ssize_t n = read(inotifyFd, buffer, sizeof buffer);
     for (ssize_t at = 0; at < n;) {
       const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
-      if (event->len && wanted(event->mask, std::string(event->name))) return true;
+      if (event->len) g_pending.emplace_back(event->mask, std::string(event->name));
       at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
     }
   }
-  return false;
 }
 
 // The save has begun: a new file in the folder, or bak.lst itself written.
@@ -129,6 +140,7 @@ bool SaveEnds(uint32_t mask, const std::string& name) {
 }
 
 void Drain(int inotifyFd) {
+  g_pending.clear();
   char buffer[8192];
   while (read(inotifyFd, buffer, sizeof buffer) > 0) {
   }
