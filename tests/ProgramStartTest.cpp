@@ -63,7 +63,9 @@ class ProgramStartTest : public ::testing::Test {
   // Starts the program; when a gate (a pipe) is given, it runs only once
   // every copy of the gate's write end is closed, so that several start at
   // the same moment.
-  pid_t Start(const std::string& path, const int* gate = nullptr) {
+  // args follow the program's name; cwd, when given, is its current folder.
+  pid_t Start(const std::string& path, const int* gate = nullptr,
+              std::vector<std::string> args = {}, const std::string& cwd = {}) {
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e) {
       const std::string entry = *e;
@@ -79,8 +81,10 @@ class ProgramStartTest : public ::testing::Test {
     std::vector<char*> envp;
     for (auto& e : env) envp.push_back(e.data());
     envp.push_back(nullptr);
-    std::string arg0 = path;
-    char* argv[] = {arg0.data(), nullptr};
+    args.insert(args.begin(), path);
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
     const pid_t pid = fork();
     if (pid == 0) {
       if (gate) {
@@ -89,10 +93,11 @@ class ProgramStartTest : public ::testing::Test {
         while (read(gate[0], &byte, 1) < 0 && errno == EINTR) {
         }
       }
+      if (!cwd.empty() && chdir(cwd.c_str()) != 0) _exit(126);
       const int null = open("/dev/null", O_RDWR);
       dup2(null, 1);
       dup2(null, 2);
-      execve(path.c_str(), argv, envp.data());
+      execve(path.c_str(), argv.data(), envp.data());
       _exit(127);
     }
     started_.push_back(pid);
@@ -170,6 +175,23 @@ TEST_F(ProgramStartTest, a_second_start_hands_over_to_the_running_window_and_end
   kill(first, SIGTERM);
   EXPECT_EQ(WaitExit(first), 0);
   EXPECT_EQ(FileBytes(list), "tmp\tTrue\r\n\r\n") << "the window's own list is saved";
+}
+
+TEST_F(ProgramStartTest, a_second_start_hands_its_path_to_the_window_which_cleans_it) {
+  tree.File("w/sub/a.bak");
+  tree.File("w/b.bak");  // beside the folder handed over: stays
+  const pid_t window = Start(program);
+  ASSERT_TRUE(WaitUntilUp(window));
+  // A relative path is the second start's own folder's, not the window's.
+  EXPECT_EQ(WaitExit(Start(program, nullptr, {"sub"}, tree.Path("w"))), 0);
+  const auto deadline = Clock::now() + kExitWait;
+  while (tree.Exists("w/sub/a.bak") && Clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_FALSE(tree.Exists("w/sub/a.bak")) << "the window cleaned the folder";
+  EXPECT_TRUE(tree.Exists("w/b.bak"));
+  EXPECT_EQ(WaitExit(window, kStaysWait), std::nullopt);
+  kill(window, SIGTERM);
+  EXPECT_EQ(WaitExit(window), 0);
 }
 
 TEST_F(ProgramStartTest, a_key_left_by_a_killed_window_never_blocks_the_next_start) {
