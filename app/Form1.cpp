@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 
 #include "app/ProgramIcon.h"
 #include "app/StatusHints.h"
@@ -13,6 +14,7 @@
 #include "app/Twips.h"
 #include "app/WindowFont.h"
 #include "cleaning/CleaningRun.h"
+#include "cleaning/TrashRunUndo.h"
 #include "extensions/ExtensionListFile.h"
 #include "extensions/ExtensionRegistration.h"
 #include "platform/CheckListBox.h"
@@ -28,6 +30,7 @@ Form1::Form1(Services services, QWidget* parent) : QWidget(parent), services_(se
   setObjectName(QStringLiteral("Form1"));
   CreateControls();
   run_ = std::make_unique<CleaningRun>(*this, services_.messageBox, services_.pump, services_.fs);
+  undo_ = std::make_unique<TrashRunUndo>(*this, services_.messageBox, services_.pump, services_.fs);
   const RegistrationView entries{c_.List1, c_.Text1};
   registration_ = std::make_unique<ExtensionRegistration>(entries, services_.messageBox);
   listFile_ = std::make_unique<ExtensionListFile>(entries, *registration_, services_.messageBox,
@@ -106,22 +109,44 @@ void Form1::WireEvents() {
   // once instead of waiting for the whole run. Until it starts, and while it
   // runs, a further drop is turned away.
   connect(c_.File1, &FileListBox::OLEDragDrop, this, [this](const std::vector<std::string>& paths) {
-    if (run_->Running() || runPending_ || unloaded_) return;
+    if (Busy()) return;
     runPending_ = true;
     QMetaObject::invokeMethod(
         this,
         [this, paths] {
           runPending_ = false;
-          if (!unloaded_) run_->File1_OLEDragDrop(paths);
+          if (unloaded_) return;
+          run_->File1_OLEDragDrop(paths);
+          undo_->Remember(run_->LastTrashRun());
         },
         Qt::QueuedConnection);
   });
-  connect(c_.Command1, &QPushButton::clicked, this, [this] { run_->Command1_Click(); });
+  // Ctrl+Z puts the last trash run back, started from the event loop as a
+  // run is. Text1 keeps Ctrl+Z for its own typing while it has the focus.
+  auto* undoKey = new QShortcut(QKeySequence::Undo, this);
+  connect(undoKey, &QShortcut::activated, this, [this] {
+    if (Busy()) return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          if (!Busy()) undo_->Undo();
+        },
+        Qt::QueuedConnection);
+  });
+  // One cancel button for both.
+  connect(c_.Command1, &QPushButton::clicked, this, [this] {
+    if (undo_->Running())
+      undo_->Command1_Click();
+    else
+      run_->Command1_Click();
+  });
   connect(c_.Text1, &TextBox::KeyDown, this,
           [this](int keyCode, int shift) { registration_->Text1_KeyDown(keyCode, shift); });
   connect(c_.List1, &CheckListBox::KeyDown, this,
           [this](int keyCode, int shift) { registration_->List1_KeyDown(keyCode, shift); });
 }
+
+bool Form1::Busy() const { return run_->Running() || undo_->Running() || runPending_ || unloaded_; }
 
 void Form1::Load() {
   listFile_->SetListFilePath(ListFilePathFor(services_.fs));
@@ -143,6 +168,7 @@ void Form1::Unload() {
   // closes all the same.
   if (registration_->ListLoaded()) listFile_->SaveExtensionList();
   run_->Shutdown();
+  undo_->Shutdown();
 }
 
 bool Form1::FolderOnlyChosen() const { return c_.Option1[0]->isChecked(); }

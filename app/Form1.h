@@ -15,6 +15,7 @@ class ExtensionRegistration;
 class FileSystem;
 class MessageBoxService;
 class StatusHints;
+class TrashRunUndo;
 
 // The main window. It owns every control and the state of the program; its
 // handlers turn the controls' events into calls of the logic, and it is the
@@ -38,6 +39,7 @@ class Form1 : public QWidget, public CleaningRunView {
   // The controls, by their names in the window.
   const MainWindowControls& Controls() const { return c_; }
   CleaningRun& Run() { return *run_; }
+  TrashRunUndo& Undo() { return *undo_; }
   ExtensionRegistration& Registration() { return *registration_; }
   ExtensionListFile& ListFile() { return *listFile_; }
 
@@ -59,10 +61,13 @@ class Form1 : public QWidget, public CleaningRunView {
   void CreateControls();
   void WireEvents();
   void Unload();
+  // A run or an undo works, or is about to, or the window has closed.
+  bool Busy() const;
 
   Services services_;
   MainWindowControls c_;
   std::unique_ptr<CleaningRun> run_;
+  std::unique_ptr<TrashRunUndo> undo_;
   std::unique_ptr<ExtensionRegistration> registration_;
   std::unique_ptr<ExtensionListFile> listFile_;
   StatusHints* hints_ = nullptr;  // a child of the window

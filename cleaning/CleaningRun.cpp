@@ -5,6 +5,7 @@
 #include "cleaning/CleaningRunView.h"
 #include "cleaning/FilePatternFromList.h"
 #include "cleaning/RunTally.h"
+#include "cleaning/WindowLock.h"
 #include "platform/EventPump.h"
 #include "platform/FileListing.h"
 #include "platform/FileSystem.h"
@@ -25,7 +26,7 @@ void CleaningRun::File1_OLEDragDrop(const std::vector<std::string>& paths) {
   running_ = true;
   AbortRequested_ = false;
   leftBehind_.Clear();
-  trashed_.clear();
+  trashed_ = TrashRunRecord{};
   tally_ = RunTally{view_.RecycleChosen()};
   SetControlsEnabled(false);
   const bool folderOnly = view_.FolderOnlyChosen();
@@ -63,21 +64,11 @@ void CleaningRun::File1_OLEDragDrop(const std::vector<std::string>& paths) {
 void CleaningRun::Command1_Click() { AbortWithMessage(Texts::kCancelled, MsgStyle::kInformation); }
 
 void CleaningRun::AbortWithMessage(const QString& text, int style) {
-  view_.SetTopmost(true);
-  pump_.Pump();
-  messageBox_.Show(text, style);
+  ShowAboveAll(view_, pump_, messageBox_, text, style);
   AbortRequested_ = true;
-  view_.SetTopmost(false);
 }
 
-void CleaningRun::SetControlsEnabled(bool enabled) {
-  using Control = CleaningRunView::Control;
-  for (const Control control :
-       {Control::File1, Control::Option1_0, Control::Option1_1, Control::Check1, Control::Frame1,
-        Control::Text1, Control::List1, Control::StatusBar1})
-    view_.SetControlEnabled(control, enabled);
-  view_.SetCancelVisible(!enabled);
-}
+void CleaningRun::SetControlsEnabled(bool enabled) { LockWindow(view_, !enabled); }
 
 void CleaningRun::CleanFolder(const std::string& givenPath) {
   // The path may be an entry of the folder list; keep a copy of our own, as
@@ -129,11 +120,18 @@ void CleaningRun::RemoveListedFiles() {
     if (!trash_) trash_ = fs_.OpenTrash();
     const std::unique_ptr<TrashFolder> toTrash = trash_->From(*here, folder);
     const std::string below = scope_.Below(folder);
+    if (trashed_.files.empty()) {
+      trashed_.start = scope_.RootPath();
+      trashed_.startIdentity = scope_.RootIdentity().value_or(FileIdentity{});
+    }
     for (std::size_t i = 0; i < n; ++i) {
       const std::string name = File1.List(i);
+      // Noted before it goes, so that its undo brings back this very file.
+      const std::optional<FileIdentity> identity = here->EntryIdentity(name);
       TrashOutcome outcome = toTrash->Move(name);
       if (outcome.Moved()) {
-        trashed_.push_back(TrashedByRun{std::move(outcome.file), below, name});
+        trashed_.files.push_back(
+            TrashedByRun{std::move(outcome.file), below, name, identity.value_or(FileIdentity{})});
         ++removed;
       } else if (FileStayed(outcome.reason)) {
         leftBehind_.Add(outcome.reason, folder);

@@ -9,7 +9,7 @@
 #include "cleaning/Flds.h"
 #include "cleaning/LeftBehind.h"
 #include "cleaning/RunTally.h"
-#include "cleaning/TrashedByRun.h"
+#include "cleaning/TrashRunRecord.h"
 
 class CleaningRunView;
 class EventPump;
@@ -56,7 +56,7 @@ class CleaningRun {
   Flds* flds() const { return flds_.get(); }
 
   // What the last run moved into the trash, in the order it went.
-  const std::vector<TrashedByRun>& Trashed() const { return trashed_; }
+  const TrashRunRecord& LastTrashRun() const { return trashed_; }
 
  private:
   std::string FilePatternFromList() const;
@@ -72,7 +72,7 @@ class CleaningRun {
   // The trash of the run under way, opened at its first file for the trash.
   std::unique_ptr<Trash> trash_;
   LeftBehind leftBehind_;
-  std::vector<TrashedByRun> trashed_;
+  TrashRunRecord trashed_;
   RunTally tally_;
   bool AbortRequested_ = false;
   bool running_ = false;

@@ -30,6 +30,11 @@ std::unique_ptr<FolderHandle> DeleteScope::Open(const std::string& folder) const
   return root_->OpenBeneath(path.substr(prefix.size()));
 }
 
+std::optional<FileIdentity> DeleteScope::RootIdentity() const {
+  if (!root_) return std::nullopt;
+  return root_->Identity();
+}
+
 std::string DeleteScope::Below(const std::string& folder) const {
   const std::string path = NormalizeFolderPath(folder);
   std::string prefix = rootPath_;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/FileIdentity.h"
 #include "platform/Trash.h"
 
 // A file a run moved into the trash: where the trash holds it, and where it
@@ -10,4 +11,5 @@ struct TrashedByRun {
   TrashedFile trash;
   std::string folderBelowStart;  // its folder below the run's start folder; "" for that folder
   std::string name;              // its own name there
+  FileIdentity identity;         // which file it was (the move keeps it)
 };

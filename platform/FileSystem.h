@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/FileIdentity.h"
+
 class Trash;
+class TrashReturn;
 
 // A folder held open, so that what is removed in it is removed in exactly
 // this folder, whatever its path leads to by then.
@@ -31,6 +34,12 @@ class FolderHandle {
   // The open descriptor of the folder, for the calls that work from it (the
   // trash moves files out of it); it lives as long as the handle.
   virtual int Descriptor() const = 0;
+
+  // Which folder this is.
+  virtual FileIdentity Identity() const = 0;
+  // Which file the entry `name` of this folder is (a link itself, not what
+  // it leads to); nothing when there is no such entry.
+  virtual std::optional<FileIdentity> EntryIdentity(const std::string& name) const = 0;
 };
 
 // What the program asks of the file system. Paths and names are native byte
@@ -74,6 +83,8 @@ class FileSystem {
 
   // The trash as one run uses it, for the user of this process.
   virtual std::unique_ptr<Trash> OpenTrash() const = 0;
+  // The way back out of this user's trash folders, for one undo.
+  virtual std::unique_ptr<TrashReturn> OpenTrashReturn() const = 0;
 
   // Whether the folder at `path` is a trash folder, which no run cleans: the
   // home trash, or a trash at the top of a mount.

@@ -1,6 +1,7 @@
 #include "platform/PosixFileSystem.h"
 
 #include "platform/FreedesktopTrash.h"
+#include "platform/FreedesktopTrashReturn.h"
 #include "platform/PosixFolderHandle.h"
 #include "platform/TrashPlaces.h"
 
@@ -130,6 +131,10 @@ std::unique_ptr<FolderHandle> PosixFileSystem::OpenFolder(const std::string& pat
 
 std::unique_ptr<Trash> PosixFileSystem::OpenTrash() const {
   return std::make_unique<FreedesktopTrash>(FreedesktopTrash::ForThisUser());
+}
+
+std::unique_ptr<TrashReturn> PosixFileSystem::OpenTrashReturn() const {
+  return std::make_unique<FreedesktopTrashReturn>(geteuid());
 }
 
 bool PosixFileSystem::IsTrashFolder(const std::string& path) const { return ::IsTrashFolder(path); }

@@ -11,6 +11,7 @@ class PosixFileSystem : public FileSystem {
   std::optional<std::vector<std::string>> ListSubfolders(const std::string& folder) const override;
   std::unique_ptr<FolderHandle> OpenFolder(const std::string& path) const override;
   std::unique_ptr<Trash> OpenTrash() const override;
+  std::unique_ptr<TrashReturn> OpenTrashReturn() const override;
   bool IsTrashFolder(const std::string& path) const override;
   bool IsInsideTrash(const std::string& path) const override;
   bool ReadFile(const std::string& path, std::string& bytes, std::size_t maxBytes) const override;

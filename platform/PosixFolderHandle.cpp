@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "platform/BeneathResolver.h"
+#include "platform/FileIdentityOf.h"
 
 std::unique_ptr<PosixFolderHandle> PosixFolderHandle::Open(const std::string& path) {
   if (path.empty()) return nullptr;
@@ -31,6 +32,14 @@ bool PosixFolderHandle::DeleteFile(const std::string& name) {
   // Without AT_REMOVEDIR unlinkat never removes a folder.
   return !name.empty() && name.find('/') == std::string::npos &&
          unlinkat(fd_, name.c_str(), 0) == 0;
+}
+
+std::optional<FileIdentity> PosixFolderHandle::EntryIdentity(const std::string& name) const {
+  struct stat st;
+  if (name.empty() || name.find('/') != std::string::npos ||
+      fstatat(fd_, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+    return std::nullopt;
+  return FileIdentityOf(st);
 }
 
 bool PosixFolderHandle::IsReachedBy(const std::string& path) const {

@@ -23,6 +23,10 @@ class PosixFolderHandle : public FolderHandle {
   bool DeleteFile(const std::string& name) override;
   bool IsReachedBy(const std::string& path) const override;
   int Descriptor() const override { return fd_; }
+  FileIdentity Identity() const override {
+    return {static_cast<std::uint64_t>(dev_), static_cast<std::uint64_t>(ino_)};
+  }
+  std::optional<FileIdentity> EntryIdentity(const std::string& name) const override;
 
  private:
   // Takes ownership of fd; null (and fd closed) when it is not a folder.

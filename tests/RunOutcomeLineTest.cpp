@@ -72,13 +72,14 @@ TEST_P(RunOutcomeLineTest, says_how_many_files_went_from_how_many_folders) {
 }
 
 const LineCase kLineCases[] = {
-    {"tree_to_trash", false, true, false, "3ﾌｫﾙﾀﾞの4ﾌｧｲﾙをごみ箱へ移動しました", 4},
+    {"tree_to_trash", false, true, false, "3ﾌｫﾙﾀﾞの4ﾌｧｲﾙをごみ箱へ(Ctrl+Zで元に戻す)", 4},
     {"tree_for_good", false, false, false, "3ﾌｫﾙﾀﾞの4ﾌｧｲﾙを削除しました", 4},
-    {"folder_to_trash", true, true, false, "1ﾌｫﾙﾀﾞの2ﾌｧｲﾙをごみ箱へ移動しました", 2},
+    {"folder_to_trash", true, true, false, "1ﾌｫﾙﾀﾞの2ﾌｧｲﾙをごみ箱へ(Ctrl+Zで元に戻す)", 2},
     {"folder_for_good", true, false, false, "1ﾌｫﾙﾀﾞの2ﾌｧｲﾙを削除しました", 2},
     // A folder whose only listed file vanished before it could go counts
     // neither the file nor the folder.
-    {"tree_to_trash_one_vanished", false, true, true, "2ﾌｫﾙﾀﾞの3ﾌｧｲﾙをごみ箱へ移動しました", 3},
+    {"tree_to_trash_one_vanished", false, true, true, "2ﾌｫﾙﾀﾞの3ﾌｧｲﾙをごみ箱へ(Ctrl+Zで元に戻す)",
+     3},
     {"tree_for_good_one_vanished", false, false, true, "2ﾌｫﾙﾀﾞの3ﾌｧｲﾙを削除しました", 3},
 };
 

@@ -68,9 +68,19 @@ inline const QString kHintFile1Open = QStringLiteral("ﾌｫﾙﾀﾞ・ﾌｧ�
 inline const QString kHintFile1Close = QStringLiteral("を削除");
 
 // The status-bar line after a run that removed something: %1 folders, %2
-// files. Numbers are written as plain digits, without separators.
-inline const QString kRunTrashed = QStringLiteral("%1ﾌｫﾙﾀﾞの%2ﾌｧｲﾙをごみ箱へ移動しました");
+// files. Numbers are written as plain digits, without separators. A trash
+// run can be undone, and its line says how.
+inline const QString kRunTrashed = QStringLiteral("%1ﾌｫﾙﾀﾞの%2ﾌｧｲﾙをごみ箱へ(Ctrl+Zで元に戻す)");
 inline const QString kRunDeleted = QStringLiteral("%1ﾌｫﾙﾀﾞの%2ﾌｧｲﾙを削除しました");
+
+// The undo of the last trash run: its caption, its status-bar line (%1
+// files), and its message when files stayed in the trash: the count, then
+// kUndoStayed, CR LF, kUndoStayedWhere.
+inline const QString kCaptionUndo = QStringLiteral("ﾌｧｲﾙを元に戻し中...");
+inline const QString kUndoBack = QStringLiteral("%1ﾌｧｲﾙを元に戻しました");
+inline const QString kUndoStayed = QStringLiteral(" 個のﾌｧｲﾙを元に戻せませんでした");
+inline const QString kUndoStayedWhere =
+    QStringLiteral("元の場所に別のﾌｧｲﾙがあるか、ﾌｫﾙﾀﾞがないため、ごみ箱に残っています");
 
 inline const QString kCrLf = QStringLiteral("\r\n");
 

@@ -1,0 +1,88 @@
+#include "cleaning/TrashRunUndo.h"
+
+#include <QElapsedTimer>
+#include <memory>
+
+#include "cleaning/CleaningRunView.h"
+#include "cleaning/WindowLock.h"
+#include "platform/EventPump.h"
+#include "platform/FileSystem.h"
+#include "platform/MessageBoxService.h"
+#include "platform/TrashReturn.h"
+#include "util/Texts.h"
+
+namespace {
+
+// The window answers its cancel button at least this often, however many
+// files one folder holds.
+constexpr qint64 kPumpEveryMs = 50;
+
+}  // namespace
+
+TrashRunUndo::TrashRunUndo(CleaningRunView& view, MessageBoxService& messageBox, EventPump& pump,
+                           FileSystem& fs)
+    : view_(view), messageBox_(messageBox), pump_(pump), fs_(fs) {}
+
+void TrashRunUndo::Undo() {
+  if (running_ || shuttingDown_ || record_.files.empty()) return;
+  running_ = true;
+  cancelled_ = false;
+  LockWindow(view_, true);
+  view_.SetCaption(Texts::kCaptionUndo);
+
+  // The start folder must still be the one the run held: its path may lead
+  // elsewhere by now, and nothing goes back there.
+  const std::unique_ptr<FolderHandle> start = fs_.OpenFolder(record_.start);
+  const bool startHeld = start && start->Identity() == record_.startIdentity;
+  const std::unique_ptr<TrashReturn> trash = fs_.OpenTrashReturn();
+
+  std::vector<TrashedByRun> stayed;
+  std::size_t back = 0;
+  std::unique_ptr<FolderHandle> folder;
+  const std::string* folderBelow = nullptr;
+  QElapsedTimer sincePump;
+  sincePump.start();
+  std::size_t i = 0;
+  for (; i < record_.files.size(); ++i) {
+    const TrashedByRun& file = record_.files[i];
+    // The run's files come folder by folder: each folder is reached once.
+    const bool newFolder = !folderBelow || *folderBelow != file.folderBelowStart;
+    if (newFolder || sincePump.elapsed() >= kPumpEveryMs) {
+      pump_.Pump();
+      sincePump.restart();
+    }
+    if (cancelled_ || shuttingDown_) break;
+    if (newFolder) {
+      folderBelow = &file.folderBelowStart;
+      folder = startHeld ? start->OpenBeneath(file.folderBelowStart) : nullptr;
+    }
+    if (folder &&
+        trash->PutBack(file.trash, file.identity, *folder, file.name) == ReturnOutcome::kBack) {
+      ++back;
+    } else {
+      stayed.push_back(file);
+    }
+  }
+  const std::size_t couldNot = stayed.size();
+  // Those not reached before a stop stay offered with those that stayed.
+  stayed.insert(stayed.end(), record_.files.begin() + static_cast<std::ptrdiff_t>(i),
+                record_.files.end());
+  record_.files = std::move(stayed);
+
+  view_.SetCaption(Texts::kProductName);
+  LockWindow(view_, false);
+  if (!shuttingDown_) {
+    view_.ShowRunOutcome(Texts::kUndoBack.arg(back));
+    if (couldNot != 0)
+      messageBox_.Show(
+          QString::number(couldNot) + Texts::kUndoStayed + Texts::kCrLf + Texts::kUndoStayedWhere,
+          MsgStyle::kExclamation);
+  }
+  running_ = false;
+}
+
+void TrashRunUndo::Command1_Click() {
+  if (!running_) return;
+  ShowAboveAll(view_, pump_, messageBox_, Texts::kCancelled, MsgStyle::kInformation);
+  cancelled_ = true;
+}

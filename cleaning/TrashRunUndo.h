@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QString>
+#include <cstddef>
+
+#include "cleaning/TrashRunRecord.h"
+
+class CleaningRunView;
+class EventPump;
+class FileSystem;
+class MessageBoxService;
+
+// The undo of the last trash run (Ctrl+Z): every file the run moved into
+// the trash goes back to its place, into its folder as reached beneath the
+// run's start folder without following a link, never by a path. A file
+// whose place is taken, or whose folder is gone, stays in the trash; one
+// message at the end says how many. Only the run's own entries are touched,
+// each known by its trash name and by which file it is.
+//
+// While it works the window is locked as during a run, and the cancel
+// button stops it before the next file. What came back leaves the record;
+// what stayed can be tried again.
+class TrashRunUndo {
+ public:
+  TrashRunUndo(CleaningRunView& view, MessageBoxService& messageBox, EventPump& pump,
+               FileSystem& fs);
+
+  // The run that just ended; a run that put nothing into the trash (a
+  // delete for good, or one that removed nothing) leaves nothing to undo.
+  void Remember(const TrashRunRecord& run) { record_ = run; }
+  bool Offered() const { return !record_.files.empty(); }
+  // The files the undo would still put back.
+  const TrashRunRecord& Record() const { return record_; }
+
+  // Ctrl+Z.
+  void Undo();
+  // The cancel button while the undo works.
+  void Command1_Click();
+
+  bool Running() const { return running_; }
+  // The window is closing: the undo stops before its next file.
+  void Shutdown() { shuttingDown_ = true; }
+
+ private:
+  CleaningRunView& view_;
+  MessageBoxService& messageBox_;
+  EventPump& pump_;
+  FileSystem& fs_;
+  TrashRunRecord record_;
+  bool running_ = false;
+  bool cancelled_ = false;
+  bool shuttingDown_ = false;
+};

@@ -1,0 +1,330 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QPushButton>
+#include <QTest>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+
+#include "cleaning/TrashRunUndo.h"
+#include "support/FormFixture.h"
+#include "support/RemoveTree.h"
+#include "support/Trash.h"
+#include "support/TreeSnapshot.h"
+
+// The undo of the last trash run, through the real main window and the real
+// trash of the test's own home; what the trash holds afterwards is read
+// from its folders and by trash-cli, as a user's trash tool reads it.
+
+namespace {
+
+using Shown = ScriptedMessageBox::Shown;
+using Names = std::vector<std::string>;
+using Contents = std::map<std::string, std::string>;
+
+// Every file below `root` with its content, by its path below it.
+Contents FilesWithContent(const TempTree& tree, const std::string& below) {
+  Contents files;
+  for (const std::string& entry : tree.Listing()) {
+    if (entry.compare(0, below.size(), below) != 0 || entry.back() == '/') continue;
+    files[entry] = FileBytes(tree.Path(entry)).value_or("<unreadable>");
+  }
+  return files;
+}
+
+// The names in one of the trash's folders (files/ or info/).
+std::set<std::string> TrashEntries(const char* part) {
+  std::set<std::string> names;
+  std::error_code ec;
+  for (auto it = std::filesystem::directory_iterator(TrashFolder() + "/" + part, ec);
+       !ec && it != std::filesystem::directory_iterator(); it.increment(ec))
+    names.insert(it->path().filename().string());
+  return names;
+}
+
+// The original paths trash-cli lists, one per entry.
+std::multiset<std::string> TrashListed() {
+  std::multiset<std::string> paths;
+  FILE* out = popen("trash-list 2>/dev/null", "r");
+  if (!out) return paths;
+  char line[8192];
+  while (fgets(line, sizeof line, out)) {
+    std::string text(line);
+    if (!text.empty() && text.back() == '\n') text.pop_back();
+    // "YYYY-MM-DD HH:MM:SS /the/path"
+    if (text.size() > 20) paths.insert(text.substr(20));
+  }
+  pclose(out);
+  return paths;
+}
+
+class TrashRunUndoTest : public FormFixture {
+ protected:
+  void SetUp() override {
+    FormFixture::SetUp();
+    RemoveTree(TrashFolder());
+    SetList({{"bak", true}, {"xlk", true}});
+    c().Check1->setChecked(true);
+  }
+  void Undo() { form->Undo().Undo(); }
+  std::string Line() const { return c().StatusBar1->Text().toStdString(); }
+
+  TempTree tree;
+};
+
+TEST_F(TrashRunUndoTest, a_whole_tree_trash_run_comes_back_whole_and_older_entries_stay) {
+  // The trash already holds files of the very same names, from an earlier
+  // run over the same tree.
+  tree.File("w/a.bak", "older a");
+  tree.File("w/sub/b.xlk", "older b");
+  ASSERT_TRUE(Drop({tree.Path("w")}));
+  const std::set<std::string> olderRecords = TrashEntries("info");
+  const std::multiset<std::string> olderListed = TrashListed();
+  ASSERT_EQ(olderRecords.size(), 2u);
+  ASSERT_EQ(olderListed.size(), 2u) << "trash-cli reads the trash";
+
+  const Contents before = [&] {
+    tree.File("w/a.bak", "a");
+    tree.File("w/sub/b.xlk", "b");
+    tree.File("w/sub/deep/c.bak", "c");
+    tree.File("w/sub/deep/keep.txt", "keep");
+    tree.File("w/caf\xe9.bak", "not UTF-8");
+    tree.File("w/line\nbreak.bak", "newline");
+    tree.Link("w/link.bak", "keep.txt");
+    tree.File("w/keep.txt", "keep");
+    return FilesWithContent(tree, "w/");
+  }();
+  const Names listingBefore = tree.Listing();
+  ASSERT_TRUE(Drop({tree.Path("w")}));
+  ASSERT_EQ(Line(), Texts::kRunTrashed.arg(3).arg(6).toStdString());
+  ASSERT_TRUE(form->Undo().Offered());
+
+  Undo();
+
+  EXPECT_EQ(tree.Listing(), listingBefore);
+  EXPECT_EQ(FilesWithContent(tree, "w/"), before);
+  char target[64] = {};
+  EXPECT_EQ(readlink(tree.Path("w/link.bak").c_str(), target, sizeof target - 1), 8);
+  EXPECT_STREQ(target, "keep.txt") << "a link comes back as the link it was";
+  // Exactly the run's own records are gone: the older ones stay, with
+  // their files.
+  EXPECT_EQ(TrashEntries("info"), olderRecords);
+  EXPECT_EQ(TrashEntries("files").size(), 2u);
+  EXPECT_EQ(TrashListed(), olderListed);
+  EXPECT_EQ(Line(), Texts::kUndoBack.arg(6).toStdString());
+  EXPECT_TRUE(boxes.shown.empty());
+  EXPECT_FALSE(form->Undo().Offered()) << "nothing is left to undo";
+  ExpectIdle();
+}
+
+TEST_F(TrashRunUndoTest, a_taken_place_and_a_vanished_folder_stay_in_the_trash_and_are_counted) {
+  tree.File("w/taken.bak", "mine");
+  tree.File("w/back.bak", "back");
+  tree.File("w/sub/back.bak", "back too");
+  tree.File("w/gone/d.bak", "d");
+  tree.File("w/gone/e.bak", "e");
+  ASSERT_TRUE(Drop({tree.Path("w")}));
+  ASSERT_EQ(TrashEntries("files").size(), 5u);
+
+  tree.File("w/taken.bak", "someone else's");
+  ASSERT_EQ(rmdir(tree.Path("w/gone").c_str()), 0);
+  Undo();
+
+  EXPECT_EQ(FileBytes(tree.Path("w/taken.bak")), "someone else's") << "nothing is replaced";
+  EXPECT_EQ(FileBytes(tree.Path("w/back.bak")), "back");
+  EXPECT_EQ(FileBytes(tree.Path("w/sub/back.bak")), "back too");
+  EXPECT_FALSE(tree.Exists("w/gone")) << "a folder that went is not made again";
+  EXPECT_EQ(TrashEntries("files"), (std::set<std::string>{"d.bak", "e.bak", "taken.bak"}));
+  EXPECT_EQ(TrashEntries("info"),
+            (std::set<std::string>{"d.bak.trashinfo", "e.bak.trashinfo", "taken.bak.trashinfo"}));
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_EQ(boxes.shown[0], (Shown{QStringLiteral("3") + Texts::kUndoStayed + Texts::kCrLf +
+                                       Texts::kUndoStayedWhere,
+                                   MsgStyle::kExclamation}));
+  EXPECT_EQ(Line(), Texts::kUndoBack.arg(2).toStdString());
+  ExpectIdle();
+
+  // What stayed can be tried again once its place is free.
+  ASSERT_EQ(std::remove(tree.Path("w/taken.bak").c_str()), 0);
+  boxes.shown.clear();
+  Undo();
+  EXPECT_EQ(FileBytes(tree.Path("w/taken.bak")), "mine");
+  EXPECT_EQ(TrashEntries("files"), (std::set<std::string>{"d.bak", "e.bak"}));
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_TRUE(boxes.shown[0].text.startsWith(QStringLiteral("2") + Texts::kUndoStayed));
+}
+
+TEST_F(TrashRunUndoTest, a_trash_entry_that_is_no_longer_the_runs_own_stays_where_it_is) {
+  tree.File("w/a.bak", "the run's");
+  ASSERT_TRUE(Drop({tree.Path("w")}));
+  // The trash was emptied, and another file took the same trash name.
+  const std::string files = TrashFolder() + "/files/a.bak";
+  const std::string info = TrashFolder() + "/info/a.bak.trashinfo";
+  ASSERT_EQ(std::remove(files.c_str()), 0);
+  const std::optional<std::string> record = FileBytes(info);
+  ASSERT_TRUE(record);
+  TempTree::MakeDirs(TrashFolder() + "/files");
+  {
+    FILE* other = fopen(files.c_str(), "w");
+    ASSERT_NE(other, nullptr);
+    fputs("another file", other);
+    fclose(other);
+  }
+
+  Undo();
+
+  EXPECT_FALSE(tree.Exists("w/a.bak"));
+  EXPECT_EQ(FileBytes(files), "another file");
+  EXPECT_EQ(FileBytes(info), record);
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_TRUE(boxes.shown[0].text.startsWith(QStringLiteral("1") + Texts::kUndoStayed));
+}
+
+struct SwapCase {
+  const char* name;
+  // Changes the tree after the run; the folder "outside" lies beside it.
+  void (*swap)(const TempTree& tree);
+  Names back;  // the files that come back, below w/
+};
+void PrintTo(const SwapCase& sc, std::ostream* os) { *os << sc.name; }
+
+class TrashRunUndoSwapTest : public TrashRunUndoTest,
+                             public ::testing::WithParamInterface<SwapCase> {};
+
+TEST_P(TrashRunUndoSwapTest, a_link_swapped_in_after_the_run_moves_nothing_outside_the_tree) {
+  const SwapCase& sc = GetParam();
+  tree.File("w/top.bak");
+  tree.File("w/sub/x.bak");
+  tree.File("w/sub/deeper/y.bak");
+  tree.Folder("outside");
+  tree.Folder("outside/deeper");
+  ASSERT_TRUE(Drop({tree.Path("w")}));
+  const auto outsideBefore = TreeSnapshot(tree.Path("outside"));
+
+  sc.swap(tree);
+  Undo();
+
+  EXPECT_EQ(TreeSnapshot(tree.Path("outside")), outsideBefore) << "nothing lands outside";
+  Names back;
+  for (const char* file : {"w/top.bak", "w/sub/x.bak", "w/sub/deeper/y.bak"})
+    if (tree.Exists(file)) back.push_back(file);
+  EXPECT_EQ(back, sc.back);
+  EXPECT_EQ(TrashEntries("files").size(), 3 - sc.back.size());
+  EXPECT_EQ(boxes.shown.size(), sc.back.size() < 3 ? 1u : 0u) << "one message for what stayed";
+  ExpectIdle();
+}
+
+const SwapCase kSwapCases[] = {
+    {"a_folder_below_the_start_becomes_a_link_outside",
+     [](const TempTree& t) {
+       std::filesystem::rename(t.Path("w/sub"), t.Path("sub.old"));
+       t.Link("w/sub", t.Path("outside"));
+     },
+     {"w/top.bak"}},
+    {"a_folder_below_the_start_becomes_a_link_inside_the_tree",
+     [](const TempTree& t) {
+       std::filesystem::rename(t.Path("w/sub/deeper"), t.Path("w/elsewhere"));
+       t.Link("w/sub/deeper", "../elsewhere");
+     },
+     {"w/top.bak", "w/sub/x.bak"}},
+    {"the_start_folder_becomes_a_link_outside",
+     [](const TempTree& t) {
+       std::filesystem::rename(t.Path("w"), t.Path("w.old"));
+       t.Link("w", t.Path("outside"));
+     },
+     {}},
+    {"the_start_folder_is_made_anew",
+     [](const TempTree& t) {
+       std::filesystem::rename(t.Path("w"), t.Path("w.old"));
+       t.Folder("w/sub/deeper");
+     },
+     {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Swaps, TrashRunUndoSwapTest, ::testing::ValuesIn(kSwapCases),
+                         [](const ::testing::TestParamInfo<SwapCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+TEST_F(TrashRunUndoTest, only_the_last_run_is_offered_and_a_delete_for_good_offers_nothing) {
+  tree.File("w/first.bak");
+  ASSERT_TRUE(Drop({tree.Path("w")}));
+  ASSERT_TRUE(form->Undo().Offered());
+
+  // A later run that trashes nothing takes the offer away with it.
+  c().Check1->setChecked(false);
+  tree.File("w/second.bak");
+  ASSERT_TRUE(Drop({tree.Path("w")}));
+  EXPECT_EQ(Line(), Texts::kRunDeleted.arg(1).arg(1).toStdString());
+  EXPECT_FALSE(form->Undo().Offered());
+  Undo();
+  EXPECT_FALSE(tree.Exists("w/first.bak"));
+  EXPECT_EQ(TrashEntries("files"), (std::set<std::string>{"first.bak"}));
+  EXPECT_EQ(Line(), Texts::kRunDeleted.arg(1).arg(1).toStdString()) << "the bar is untouched";
+  EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(TrashRunUndoTest, the_window_is_locked_during_the_undo_and_its_cancel_button_stops_it) {
+  for (const char* file : {"w/a.bak", "w/b/b.bak", "w/c/c.bak"}) tree.File(file);
+  ASSERT_TRUE(Drop({tree.Path("w")}));
+  pump.count = 0;
+  bool lockedAtEveryPump = true;
+  pump.onPump = [&](int count) {
+    lockedAtEveryPump = lockedAtEveryPump && !c().File1->isEnabled() && !c().List1->isEnabled() &&
+                        !c().Text1->isEnabled() && !c().Check1->isEnabled() &&
+                        !c().Command1->isHidden() && Caption(form.get()) == Texts::kCaptionUndo;
+    // The user cancels once the first folder's file is back.
+    if (count == 2) c().Command1->click();
+  };
+
+  Undo();
+
+  EXPECT_TRUE(lockedAtEveryPump);
+  EXPECT_TRUE(tree.Exists("w/a.bak"));
+  EXPECT_FALSE(tree.Exists("w/b/b.bak"));
+  EXPECT_FALSE(tree.Exists("w/c/c.bak"));
+  ASSERT_FALSE(boxes.shown.empty());
+  EXPECT_EQ(boxes.shown[0], (Shown{Texts::kCancelled, MsgStyle::kInformation}));
+  EXPECT_EQ(boxes.shown.size(), 1u) << "files not tried are not counted as stayed";
+  EXPECT_EQ(Line(), Texts::kUndoBack.arg(1).toStdString());
+  ExpectIdle();
+
+  // The rest is still offered.
+  pump.onPump = nullptr;
+  Undo();
+  EXPECT_TRUE(tree.Exists("w/b/b.bak"));
+  EXPECT_TRUE(tree.Exists("w/c/c.bak"));
+  EXPECT_TRUE(TrashEntries("files").empty());
+}
+
+// Ctrl+Z in the shown window.
+class TrashRunUndoKeyTest : public TrashRunUndoTest {
+ protected:
+  void SetUp() override {
+    TrashRunUndoTest::SetUp();
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  }
+};
+
+TEST_F(TrashRunUndoKeyTest, ctrl_z_puts_the_last_trash_run_back) {
+  tree.File("w/a.bak", "a");
+  ASSERT_TRUE(Drop({tree.Path("w")}));
+  ASSERT_FALSE(tree.Exists("w/a.bak"));
+  c().List1->setFocus();
+
+  QTest::keyClick(c().List1, Qt::Key_Z, Qt::ControlModifier);
+  QCoreApplication::processEvents();  // the queued undo
+
+  EXPECT_EQ(FileBytes(tree.Path("w/a.bak")), "a");
+  EXPECT_EQ(Line(), Texts::kUndoBack.arg(1).toStdString());
+  ExpectIdle();
+}
+
+}  // namespace
