@@ -55,8 +55,10 @@ class CleaningRun {
   // The hidden window, created by the first whole-tree run; null before.
   Flds* flds() const { return flds_.get(); }
 
-  // What the last run moved into the trash, in the order it went.
+  // What the last run moved into the trash, in the order it went, and where
+  // it started: what its undo needs.
   const TrashRunRecord& LastTrashRun() const { return trashed_; }
+  const std::vector<TrashedByRun>& Trashed() const { return trashed_.files; }
 
  private:
   std::string FilePatternFromList() const;
