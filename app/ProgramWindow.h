@@ -2,8 +2,8 @@
 
 #include "app/Form1.h"
 #include "platform/PosixFileSystem.h"
-#include "platform/QtEventPump.h"
 #include "platform/QtMessageBoxService.h"
+#include "platform/WindowEventPump.h"
 #include "util/Texts.h"
 
 // The main window with the real services, loaded and ready to show: the
@@ -15,7 +15,7 @@ struct ProgramWindow {
   }
 
   PosixFileSystem fs;
-  QtEventPump pump;
+  WindowEventPump pump;
   QtMessageBoxService messageBox{Texts::kProductName};
   Form1 window{{messageBox, pump, fs}};
 };

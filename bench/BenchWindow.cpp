@@ -5,7 +5,9 @@
 //   bench_window run DIR delete|trash
 //                                  once idle, drops DIR on File1 as a file
 //                                  manager would and reports the time from
-//                                  the drop until the window is idle again.
+//                                  the drop until the window is idle again,
+//                                  and the longest time in between that the
+//                                  window handled no event.
 #include <QApplication>
 #include <QCheckBox>
 #include <QDropEvent>
@@ -15,6 +17,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <QWindow>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -105,16 +108,35 @@ int main(int argc, char* argv[]) {
 
   const MainWindowControls& c = window.Controls();
   Clock::time_point dropped;
+  // A timer due every millisecond fires at each pump of the run: the
+  // longest time between two firings is the longest the window stood still.
+  Clock::time_point lastHandled;
+  Clock::duration longestGap{};
+  QTimer gapProbe;
+  gapProbe.setTimerType(Qt::PreciseTimer);
+  const auto noteHandled = [&] {
+    const Clock::time_point now = Clock::now();
+    longestGap = std::max(longestGap, now - lastHandled);
+    lastHandled = now;
+  };
+  QObject::connect(&gapProbe, &QTimer::timeout, noteHandled);
   // Armed when the run unlocks the window: the probe then comes after the
   // repaint requests of the run's last steps.
   std::unique_ptr<IdleProbe> afterRun;
-  RunWatch run([&] { afterRun->Arm(); });
+  RunWatch run([&] {
+    noteHandled();
+    gapProbe.stop();
+    afterRun->Arm();
+  });
   afterRun = std::make_unique<IdleProbe>(
       [&] { return run.hidden && !window.Run().Running() && !c.File1->DisplayPending(); },
       [&] {
         const auto ns =
             std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - dropped).count();
         std::printf("elapsed_ns %lld\n", static_cast<long long>(ns));
+        std::printf("max_gap_ns %lld\n",
+                    static_cast<long long>(
+                        std::chrono::duration_cast<std::chrono::nanoseconds>(longestGap).count()));
         PrintPeakMemory();
         std::fflush(stdout);
         QApplication::quit();
@@ -143,7 +165,8 @@ int main(int argc, char* argv[]) {
         c.Option1[1]->setChecked(true);
         c.Check1->setChecked(std::strcmp(argv[3], "trash") == 0);
         c.Command1->installEventFilter(&run);
-        dropped = Clock::now();
+        dropped = lastHandled = Clock::now();
+        gapProbe.start(1);
         Drop(c.File1->viewport(), argv[2]);
       });
   shown.Arm();

@@ -32,23 +32,35 @@ void CleaningRun::File1_OLEDragDrop(const std::vector<std::string>& paths) {
   const bool folderOnly = view_.FolderOnlyChosen();
   view_.SetCaption(folderOnly ? Texts::kCaptionFolderRun : Texts::kCaptionTreeRun);
   const std::string path = paths.front();
+  // Listings as long as a folder of a million names keep the window answering.
+  fs_.SetBetweenBatches([this] { pump_.PumpIfDue(); });
 
   if (folderOnly) {
     CleanFolder(path);
   } else {
     if (!flds_) flds_ = std::make_unique<Flds>(fs_, messageBox_);
+    flds_->whileWalking = [this] {
+      pump_.PumpIfDue();
+      return !Stopping();
+    };
     // Nothing this run removes lies outside the folder its walk starts in.
     const DeleteScopeGuard scope(
         scope_, fs_, fs_.IsFolder(path) ? path : SplitAtLast(path, kPathSeparator, true));
     flds_->fldsch(path);
     const std::size_t n = flds_->fldList2.ListCount();
     for (std::size_t i = 0; i < n; ++i) {
-      if (AbortRequested_ || shuttingDown_) break;
+      if (Stopping()) break;
       CleanFolder(flds_->fldList2.List(i));
     }
   }
 
   trash_.reset();
+  fs_.SetBetweenBatches(nullptr);
+  // What the user did while the window was locked is handled now, while it
+  // still looks locked. Handled once the cancel button is gone, a click
+  // aimed at it would land on the option beneath it (Qt picks the widget
+  // under the pointer when it delivers a click, not when the click is made).
+  pump_.PumpAll();
   view_.SetCaption(Texts::kProductName);
   SetControlsEnabled(true);
   if (const QString line = RunOutcomeLine(tally_); !line.isEmpty() && !shuttingDown_)
@@ -125,6 +137,8 @@ void CleaningRun::RemoveListedFiles() {
       trashed_.startIdentity = scope_.RootIdentity().value_or(FileIdentity{});
     }
     for (std::size_t i = 0; i < n; ++i) {
+      pump_.PumpIfDue();
+      if (Stopping()) break;  // once the user has answered, nothing more goes
       const std::string name = File1.List(i);
       // Noted before it goes, so that its undo brings back this very file.
       const std::optional<FileIdentity> identity = here->EntryIdentity(name);
@@ -139,6 +153,8 @@ void CleaningRun::RemoveListedFiles() {
     }
   } else {
     for (std::size_t i = 0; i < n; ++i) {
+      pump_.PumpIfDue();
+      if (Stopping()) break;
       if (here->DeleteFile(File1.List(i))) {
         ++removed;
         continue;

@@ -10,6 +10,7 @@
 #include "cleaning/LeftBehind.h"
 #include "cleaning/RunTally.h"
 #include "cleaning/TrashRunRecord.h"
+#include "platform/PacedPump.h"
 
 class CleaningRunView;
 class EventPump;
@@ -19,7 +20,9 @@ class Trash;
 
 // One drop, cleaned: the window is locked, the folder (or the folder and
 // every folder below it) is cleaned one folder at a time, and the window is
-// unlocked. Between folders the run honours a stop request.
+// unlocked. The window keeps answering all along (the events are handled
+// every few milliseconds, through folders and listings of any size), and a
+// stop request acts at the next file.
 class CleaningRun {
  public:
   CleaningRun(CleaningRunView& view, MessageBoxService& messageBox, EventPump& pump,
@@ -45,8 +48,8 @@ class CleaningRun {
   bool AbortRequested() const { return AbortRequested_; }
   bool Running() const { return running_; }
 
-  // The window is closing: a run stops after the folder being cleaned, and
-  // the hidden window goes once nothing reads it any more.
+  // The window is closing: a run stops at the next file, and the hidden
+  // window goes once nothing reads it any more.
   void Shutdown();
 
   // What the last run removed.
@@ -64,10 +67,12 @@ class CleaningRun {
   std::string FilePatternFromList() const;
   // Removes or recycles the files File1 lists, in the folder it shows.
   void RemoveListedFiles();
+  // Nothing more is to be removed: the user cancelled, or the window closes.
+  bool Stopping() const { return AbortRequested_ || shuttingDown_; }
 
   CleaningRunView& view_;
   MessageBoxService& messageBox_;
-  EventPump& pump_;
+  PacedPump pump_;
   FileSystem& fs_;
   std::unique_ptr<Flds> flds_;
   DeleteScope scope_;

@@ -21,7 +21,9 @@ void Flds::fldsch(const std::string& path) {
   }
   // A dummy entry only makes the loop below start; the first level clears it.
   fldList3.assign(1, "a");
-  while (!fldList3.empty()) fldSch1();
+  while (!fldList3.empty() && KeepWalking()) fldSch1();
+  fldList1.clear();
+  fldList3.clear();
   fldList2.AddItem(path);
 }
 
@@ -32,6 +34,10 @@ void Flds::fldSch1() {
       if (onFolderFound) onFolderFound(sub);
       fldList3.push_back(sub);
       fldList2.AddItem(std::move(sub));
+    }
+    if (!KeepWalking()) {
+      fldList3.clear();
+      break;
     }
   }
   fldList1 = fldList3;

@@ -34,11 +34,16 @@ class Flds {
   // given), so that work on the folders can start while the walk goes on.
   std::function<void(const std::string& folder)> onFolderFound;
 
+  // When set, called after each folder the walk lists; false ends the walk
+  // there, with the folders found so far.
+  std::function<bool()> whileWalking;
+
  private:
   std::string ResolveScanFolder(const std::string& path) const;
   // fldDir: the full paths of the immediate subfolders of a folder, none when
   // the folder cannot be listed (a folder that has vanished is passed over).
   std::vector<std::string> SubfoldersOf(const std::string& folder) const;
+  bool KeepWalking() const { return !whileWalking || whileWalking(); }
 
   FileSystem& fs_;
   MessageBoxService& messageBox_;

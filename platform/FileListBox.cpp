@@ -30,6 +30,10 @@ QVariant FileNameModel::data(const QModelIndex& index, int role) const {
 FileListBox::FileListBox(FileSystem& fs, QWidget* parent) : QListView(parent), listing_(fs) {
   setModel(&model_);
   setUniformItemSizes(true);
+  // Laid out in one go, a million names hold the window for a tenth of a
+  // second; in batches, the run's pumps lay them out a little at a time.
+  setLayoutMode(QListView::Batched);
+  setBatchSize(32768);
   setSelectionMode(QAbstractItemView::SingleSelection);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setAcceptDrops(true);

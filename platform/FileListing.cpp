@@ -49,8 +49,15 @@ void FileListing::Relist() {
     if (auto all = fs_.ListFiles(path_)) {
       const FilePattern pattern(pattern_);
       names->reserve(all->size());
-      for (auto& name : *all)
+      std::size_t sinceBreak = 0;
+      for (auto& name : *all) {
         if (pattern.Matches(name)) names->push_back(std::move(name));
+        // Matching a million names takes long enough to be felt.
+        if (++sinceBreak == 4096) {
+          sinceBreak = 0;
+          fs_.BetweenBatches();
+        }
+      }
       order_.Sort(*names);
     }
   }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -126,4 +127,14 @@ class FileSystem {
   // The folder where this user's programs keep their settings; empty when the
   // user has none.
   virtual std::string UserConfigFolder() const = 0;
+
+  // While set, a listing calls it between batches of names, so that a run
+  // can keep its window answering through a folder of a million entries.
+  void SetBetweenBatches(std::function<void()> call) { betweenBatches_ = std::move(call); }
+  void BetweenBatches() const {
+    if (betweenBatches_) betweenBatches_();
+  }
+
+ private:
+  std::function<void()> betweenBatches_;
 };

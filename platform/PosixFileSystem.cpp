@@ -49,12 +49,14 @@ mode_t EntryType(int dirFd, const dirent64* e, bool follow) {
   return st.st_mode & S_IFMT;
 }
 
-// Calls take(dirFd, entry) for every entry of a folder; false when the folder
-// cannot be opened. The entries are read with getdents64 into a buffer of our
-// own: opendir would also stat the folder, once more for each folder a run
-// lists. A read error ends the listing with the entries read so far.
-template <typename Take>
-bool ForEachEntry(const std::string& folder, Take&& take) {
+// Calls take(dirFd, entry) for every entry of a folder, and between() after
+// each buffer of entries; false when the
+// folder cannot be opened. The entries are read with getdents64 into a
+// buffer of our own: opendir would also stat the folder, once more for each
+// folder a run lists. A read error ends the listing with the entries read so
+// far.
+template <typename Take, typename Between>
+bool ForEachEntry(const std::string& folder, Take&& take, Between&& between) {
   const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return false;
   alignas(dirent64) char buffer[32768];
@@ -67,6 +69,7 @@ bool ForEachEntry(const std::string& folder, Take&& take) {
       at += e->d_reclen;
       take(fd, e);
     }
+    between();
   }
   close(fd);
   return true;
@@ -99,10 +102,13 @@ bool PosixFileSystem::IsFolder(const std::string& path) const {
 std::optional<std::vector<std::string>> PosixFileSystem::ListFiles(
     const std::string& folder) const {
   std::vector<std::string> names;
-  const bool listed = ForEachEntry(folder, [&](int fd, const dirent64* e) {
-    if (e->d_name[0] == '.') return;  // hidden, and the "." and ".." entries
-    if (EntryType(fd, e, /*follow=*/true) == S_IFREG) names.emplace_back(e->d_name);
-  });
+  const bool listed = ForEachEntry(
+      folder,
+      [&](int fd, const dirent64* e) {
+        if (e->d_name[0] == '.') return;  // hidden, and the "." and ".." entries
+        if (EntryType(fd, e, /*follow=*/true) == S_IFREG) names.emplace_back(e->d_name);
+      },
+      [this] { BetweenBatches(); });
   if (!listed) return std::nullopt;
   return names;
 }
@@ -117,10 +123,13 @@ std::optional<std::vector<std::string>> PosixFileSystem::ListSubfolders(
       LinkCountTellsSubfolders(folder))
     return std::vector<std::string>{};
   std::vector<std::string> names;
-  const bool listed = ForEachEntry(folder, [&](int fd, const dirent64* e) {
-    if (e->d_name[0] == '.') return;  // hidden, and the "." and ".." entries
-    if (EntryType(fd, e, /*follow=*/false) == S_IFDIR) names.emplace_back(e->d_name);
-  });
+  const bool listed = ForEachEntry(
+      folder,
+      [&](int fd, const dirent64* e) {
+        if (e->d_name[0] == '.') return;  // hidden, and the "." and ".." entries
+        if (EntryType(fd, e, /*follow=*/false) == S_IFDIR) names.emplace_back(e->d_name);
+      },
+      [this] { BetweenBatches(); });
   if (!listed) return std::nullopt;
   return names;
 }

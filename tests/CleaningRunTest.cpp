@@ -99,7 +99,7 @@ TEST_F(CleaningRunTest, no_checked_extension_shows_one_message_and_deletes_nothi
   }
 }
 
-TEST_F(CleaningRunTest, cancel_in_the_first_pump_finishes_that_folder_only) {
+TEST_F(CleaningRunTest, cancel_in_the_first_pump_removes_nothing_more) {
   DeleteForGood();
   tree.File("w/a.bak");
   tree.File("w/sub1/b.bak");
@@ -115,7 +115,7 @@ TEST_F(CleaningRunTest, cancel_in_the_first_pump_finishes_that_folder_only) {
 
   EXPECT_TRUE(busyAtClick);
   EXPECT_EQ(boxes.shown, (std::vector<Shown>{{Texts::kCancelled, 64}}));
-  EXPECT_FALSE(tree.Exists("w/a.bak"));  // the folder being cleaned is finished
+  EXPECT_TRUE(tree.Exists("w/a.bak"));  // answered before its files, the folder keeps them
   EXPECT_TRUE(tree.Exists("w/sub1/b.bak"));
   EXPECT_TRUE(tree.Exists("w/sub2/c.bak"));
   ExpectIdle();
@@ -148,7 +148,7 @@ TEST_F(CleaningRunTest, a_stopping_message_is_shown_above_all_other_windows) {
   EXPECT_FALSE(form->topmost);
 }
 
-TEST_F(CleaningRunTest, cancel_while_the_last_folder_is_cleaned_ends_the_run_normally) {
+TEST_F(CleaningRunTest, cancel_before_the_last_folder_keeps_its_files_and_ends_the_run_normally) {
   DeleteForGood();
   tree.File("w/a.bak");
   tree.File("w/z/b.bak");
@@ -157,7 +157,7 @@ TEST_F(CleaningRunTest, cancel_while_the_last_folder_is_cleaned_ends_the_run_nor
   };
   ASSERT_TRUE(Drop({tree.Path("w")}));
   EXPECT_EQ(boxes.shown, (std::vector<Shown>{{Texts::kCancelled, 64}}));
-  EXPECT_EQ(tree.Listing(), (Names{"w/", "w/z/"}));
+  EXPECT_EQ(tree.Listing(), (Names{"w/", "w/z/", "w/z/b.bak"}));
   ExpectIdle();
 }
 
@@ -379,7 +379,7 @@ TEST_F(CleaningRunTest,
   ExpectIdle();
 }
 
-TEST_F(CleaningRunTest, closing_the_window_during_a_run_stops_it_after_the_current_folder) {
+TEST_F(CleaningRunTest, closing_the_window_during_a_run_stops_it_before_the_next_file) {
   DeleteForGood();
   tree.File("w/a.bak");
   tree.File("w/sub/b.bak");
@@ -387,7 +387,7 @@ TEST_F(CleaningRunTest, closing_the_window_during_a_run_stops_it_after_the_curre
     if (n == 1) form->close();
   };
   ASSERT_TRUE(Drop({tree.Path("w")}));
-  EXPECT_FALSE(tree.Exists("w/a.bak"));
+  EXPECT_TRUE(tree.Exists("w/a.bak"));
   EXPECT_TRUE(tree.Exists("w/sub/b.bak"));
   EXPECT_FALSE(form->Run().Running());
   EXPECT_EQ(form->Run().flds(), nullptr) << "the hidden window is unloaded once the run is over";

@@ -84,7 +84,7 @@ TEST_F(WindowWiringTest, a_drop_on_file1_runs_with_the_scope_and_the_trash_the_w
   }
 }
 
-TEST_F(WindowWiringTest, the_cancel_button_stops_the_run_after_the_folder_being_cleaned) {
+TEST_F(WindowWiringTest, the_cancel_button_stops_the_run_before_the_next_file) {
   DeleteForGood();
   tree.File("w/a.bak");
   tree.File("w/sub/b.bak");
@@ -93,12 +93,12 @@ TEST_F(WindowWiringTest, the_cancel_button_stops_the_run_after_the_folder_being_
   };
   ASSERT_TRUE(Drop({tree.Path("w")}));
   EXPECT_EQ(boxes.shown, (std::vector<Shown>{{Texts::kCancelled, 64}}));
-  EXPECT_FALSE(tree.Exists("w/a.bak"));
+  EXPECT_TRUE(tree.Exists("w/a.bak"));
   EXPECT_TRUE(tree.Exists("w/sub/b.bak"));
   ExpectIdle();
 }
 
-TEST_F(WindowWiringTest, closing_the_window_during_a_run_stops_it_after_the_current_folder) {
+TEST_F(WindowWiringTest, closing_the_window_during_a_run_stops_it_before_the_next_file) {
   DeleteForGood();
   tree.File("w/a.bak");
   tree.File("w/sub/b.bak");
@@ -106,7 +106,7 @@ TEST_F(WindowWiringTest, closing_the_window_during_a_run_stops_it_after_the_curr
     if (n == 1) form->close();
   };
   ASSERT_TRUE(Drop({tree.Path("w")}));
-  EXPECT_FALSE(tree.Exists("w/a.bak"));
+  EXPECT_TRUE(tree.Exists("w/a.bak"));
   EXPECT_TRUE(tree.Exists("w/sub/b.bak"));
   EXPECT_FALSE(form->Run().Running());
   EXPECT_EQ(form->Run().flds(), nullptr) << "the hidden window is unloaded once the run is over";

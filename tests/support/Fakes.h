@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <chrono>
 #include <deque>
 #include <functional>
 #include <vector>
@@ -38,15 +39,42 @@ class ScriptedMessageBox : public MessageBoxService {
 
 // An event pump that runs what a test puts into it (a click on the cancel
 // button, a change to the tree) and then handles the queued events as the
-// real one does.
+// real one does. The fixed points of the work are counted apart from the
+// pumps that time calls for, so that a slow machine's extra pumps do not
+// move the numbers a test counts on.
 class ScriptedPump : public EventPump {
  public:
+  using Clock = std::chrono::steady_clock;
+
   void Pump() override {
     ++count;
     if (onPump) onPump(count);
-    QCoreApplication::processEvents();
+    Handle();
+    if (afterPump) afterPump(count);
+  }
+  void PumpOnTime() override {
+    ++onTimeCount;
+    if (onTime) onTime(onTimeCount);
+    Handle();
+    if (afterOnTime) afterOnTime(onTimeCount);
+  }
+  void PumpAll() override {
+    ++allCount;
+    Handle();
   }
 
   int count = 0;
-  std::function<void(int)> onPump;  // given the number of this pump, from 1
+  std::function<void(int)> onPump;     // given the number of this pump, from 1
+  std::function<void(int)> afterPump;  // the same, once the events are handled
+  int onTimeCount = 0;
+  std::function<void(int)> onTime;       // given the number of this pump on time, from 1
+  std::function<void(int)> afterOnTime;  // the same, once the events are handled
+  int allCount = 0;
+  std::vector<Clock::time_point> times;  // the end of every pump of any kind
+
+ private:
+  void Handle() {
+    QCoreApplication::processEvents();
+    times.push_back(Clock::now());
+  }
 };
