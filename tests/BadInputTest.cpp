@@ -19,6 +19,7 @@
 
 #include "support/LogicFixture.h"
 #include "support/RemoveTree.h"
+#include "support/ScratchFolder.h"
 #include "support/TempTree.h"
 #include "support/Trash.h"
 #include "util/Texts.h"
@@ -52,28 +53,6 @@ void EmptyTrash() {
   RemoveTree(TrashFolder());
   TempTree::MakeDirs(TrashFolder());
 }
-
-// A folder for trees of many thousand entries, deleted for good only: in
-// memory where the machine has such a file system, since removing 50,000
-// folders from a disk mounted with "discard" takes far longer than the run.
-class ScratchFolder {
- public:
-  ScratchFolder() {
-    std::string base = "/dev/shm/baksweep-XXXXXX";
-    if (access("/dev/shm", W_OK) == 0 && mkdtemp(base.data())) {
-      root_ = base;
-    } else {
-      root_ = tree_.Path("scratch");
-      TempTree::MakeDirs(root_);
-    }
-  }
-  ~ScratchFolder() { RemoveTree(root_); }
-  std::string Path(const std::string& relative) const { return root_ + "/" + relative; }
-
- private:
-  TempTree tree_;
-  std::string root_;
-};
 
 class BadInputTest : public LogicFixture {
  protected:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <time.h>
+
 #include <QCoreApplication>
 #include <QString>
 #include <chrono>
@@ -45,6 +47,16 @@ class ScriptedMessageBox : public MessageBoxService {
 class ScriptedPump : public EventPump {
  public:
   using Clock = std::chrono::steady_clock;
+  // A moment by the clock, and by the time this thread has run until then.
+  struct Stamp {
+    Clock::time_point wall;
+    std::chrono::nanoseconds cpu;
+    static Stamp Now() {
+      timespec t{};
+      clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+      return {Clock::now(), std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec)};
+    }
+  };
 
   void Pump() override {
     ++count;
@@ -70,11 +82,11 @@ class ScriptedPump : public EventPump {
   std::function<void(int)> onTime;       // given the number of this pump on time, from 1
   std::function<void(int)> afterOnTime;  // the same, once the events are handled
   int allCount = 0;
-  std::vector<Clock::time_point> times;  // the end of every pump of any kind
+  std::vector<Stamp> ended;  // the end of every pump of any kind
 
  private:
   void Handle() {
     QCoreApplication::processEvents();
-    times.push_back(Clock::now());
+    ended.push_back(Stamp::Now());
   }
 };
