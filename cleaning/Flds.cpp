@@ -14,33 +14,32 @@ void Flds::fldsch(const std::string& path) {
     messageBox_.Show(Texts::kPathNotFound, MsgStyle::kOkOnly);
     return;
   }
-  for (std::string& sub : SubfoldersOf(ResolveScanFolder(path))) {
-    if (onFolderFound) onFolderFound(sub);
-    fldList1.push_back(sub);
-    fldList2.AddItem(std::move(sub));
-  }
   // A dummy entry only makes the loop below start; the first level clears it.
-  fldList3.assign(1, "a");
-  while (!fldList3.empty() && KeepWalking()) fldSch1();
+  if (ExpandInto(ResolveScanFolder(path), fldList1)) fldList3.assign(1, "a");
+  while (!fldList3.empty()) fldSch1();
   fldList1.clear();
-  fldList3.clear();
   fldList2.AddItem(path);
 }
 
 void Flds::fldSch1() {
   fldList3.clear();
   for (const std::string& folder : fldList1) {
-    for (std::string& sub : SubfoldersOf(folder)) {
-      if (onFolderFound) onFolderFound(sub);
-      fldList3.push_back(sub);
-      fldList2.AddItem(std::move(sub));
-    }
-    if (!KeepWalking()) {
+    if (!ExpandInto(folder, fldList3)) {
       fldList3.clear();
       break;
     }
   }
   fldList1 = fldList3;
+}
+
+bool Flds::ExpandInto(const std::string& folder, std::vector<std::string>& level) {
+  for (std::string& sub : SubfoldersOf(folder)) {
+    if (onFolderFound) onFolderFound(sub);
+    level.push_back(sub);
+    fldList2.AddItem(std::move(sub));
+    if (!KeepWalking()) return false;
+  }
+  return KeepWalking();
 }
 
 std::string Flds::ResolveScanFolder(const std::string& path) const {

@@ -34,8 +34,8 @@ class Flds {
   // given), so that work on the folders can start while the walk goes on.
   std::function<void(const std::string& folder)> onFolderFound;
 
-  // When set, called after each folder the walk lists; false ends the walk
-  // there, with the folders found so far.
+  // When set, called after each folder the walk finds and each it lists;
+  // false ends the walk there, with the folders found so far.
   std::function<bool()> whileWalking;
 
  private:
@@ -43,6 +43,9 @@ class Flds {
   // fldDir: the full paths of the immediate subfolders of a folder, none when
   // the folder cannot be listed (a folder that has vanished is passed over).
   std::vector<std::string> SubfoldersOf(const std::string& folder) const;
+  // Adds the subfolders of a folder to a level of the walk and to fldList2;
+  // false when the walk is to end.
+  bool ExpandInto(const std::string& folder, std::vector<std::string>& level);
   bool KeepWalking() const { return !whileWalking || whileWalking(); }
 
   FileSystem& fs_;

@@ -8,8 +8,12 @@
 // sorts before every longer text that begins with it. Texts that compare
 // equal keep the order in which they were added.
 //
-// Adding is cheap: new texts wait at the end and are merged in the first time
-// the list is read, so a walk that adds 50,000 folders sorts once.
+// Adding is cheap, and so is every single step: the texts are kept in sorted
+// runs that merge as a binary counter carries (two runs of one size become
+// one of twice the size), so each text takes part in a logarithmic number of
+// merges, and the runs left are merged the first time the list is read. A
+// walk that adds 500,000 folders never stops for one long sort of them all;
+// it can hand out events between folders.
 class SortedTextList {
  public:
   void Clear();
@@ -22,8 +26,9 @@ class SortedTextList {
     std::string key;  // the text, case-folded
     std::string text;
   };
+  void MergeLastRuns() const;
   void SortPending() const;
 
   mutable std::vector<Entry> entries_;
-  mutable std::size_t sorted_ = 0;  // entries_[0, sorted_) are in order
+  mutable std::vector<std::size_t> runs_;  // where each sorted run begins
 };

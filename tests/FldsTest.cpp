@@ -134,4 +134,20 @@ TEST_F(FldsTest, a_trailing_separator_is_kept_on_the_dropped_path_only) {
   EXPECT_EQ(Result(), (std::vector<std::string>{tree.Path("w") + "/", tree.Path("w/a")}));
 }
 
+TEST_F(FldsTest, a_walk_told_to_stop_ends_with_the_folders_found_so_far) {
+  for (const char* folder : {"w/a/a1", "w/a/a2", "w/b/b1", "w/c/c1/c2"}) tree.Folder(folder);
+  int asked = 0;
+  flds.whileWalking = [&] { return ++asked < 3; };
+  flds.fldsch(tree.Path("w"));
+  EXPECT_EQ(asked, 3) << "nothing more is asked once the walk was told to stop";
+  const std::vector<std::string> found = Result();
+  EXPECT_LT(found.size(), 9u);
+  EXPECT_NE(std::find(found.begin(), found.end(), tree.Path("w")), found.end());
+  ExpectWorkingListsEmpty();
+
+  flds.whileWalking = [] { return true; };
+  flds.fldsch(tree.Path("w"));
+  EXPECT_EQ(Result().size(), 9u);
+}
+
 }  // namespace

@@ -134,6 +134,30 @@ TEST_F(ResponsiveRunTest, a_collection_of_50000_folders_keeps_the_window_answeri
   ExpectIdle();
 }
 
+TEST_F(ResponsiveRunTest, cancel_during_the_collection_ends_the_walk_and_removes_nothing) {
+  const ScratchFolder scratch;
+  Mode(/*folderOnly=*/false, /*trash=*/false);
+  const std::string wide = scratch.Path("wide");
+  TempTree::MakeDirs(wide);
+  constexpr int kFolders = 20000;
+  for (int i = 0; i < kFolders; ++i) {
+    const std::string folder = wide + "/d" + std::to_string(i);
+    ::mkdir(folder.c_str(), 0755);
+    ::close(::open((folder + "/x.bak").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644));
+  }
+  pump.onTime = [&](int) {
+    if (pump.count == 0 && boxes.shown.empty()) c().Command1->click();
+  };
+  ASSERT_TRUE(Drop({wide}));
+  ASSERT_EQ(boxes.shown, (std::vector<Shown>{{Texts::kCancelled, 64}}));
+  EXPECT_EQ(pump.count, 1) << "no folder was started (the one pump is the cancel message's)";
+  EXPECT_LT(form->Run().flds()->fldList2.ListCount(), static_cast<std::size_t>(kFolders + 1))
+      << "the walk ended early";
+  EXPECT_EQ(CountFiles(wide + "/d0"), 1);
+  EXPECT_EQ(CountFiles(wide + "/d" + std::to_string(kFolders - 1)), 1);
+  ExpectIdle();
+}
+
 TEST_F(ResponsiveRunTest, cancel_in_the_middle_of_a_folder_removes_nothing_more) {
   struct Case {
     const char* name;
