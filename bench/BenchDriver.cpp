@@ -2,7 +2,8 @@
 // what each one left behind, and writes one line per run to a results file;
 // the report phase turns that file into the table.
 //
-//   bench_driver --phase delete|collect|startup|trash|report|generate|clean --bin DIR --work DIR
+//   bench_driver --phase delete|collect|startup|trash|gaps|report|generate|clean --bin DIR --work
+//   DIR
 //                [--reps N] [--seed N] [--sizes small,large] [--label nobus|bus]
 //                [--settle SECONDS]
 #include <dirent.h>
@@ -210,6 +211,36 @@ class Driver {
         Record("startup", "-", isOurs ? "baksweep" : "empty-window", rep, r.seconds,
                PeakFromOutput(r),
                idle && r.status == 0 ? "" : "exit " + std::to_string(r.status) + ": " + r.err);
+      }
+    }
+  }
+
+  // The longest the window goes without handling an event, deleting for
+  // good and trashing; every run is checked as in the other phases.
+  void Gaps() {
+    for (const std::string& size : o_.sizes) {
+      for (int rep = 0; rep < o_.reps; ++rep) {
+        for (const std::string mode : {"delete", "trash"}) {
+          const std::string caseDir = FreshCase(size, "gaps-" + mode);
+          const std::string tree = caseDir + "/tree";
+          const std::string home = caseDir + "/home";
+          MakeDirs(home + "/.local/share");
+          const Listing before = ListTree(tree);
+          const std::vector<std::string> removed = Selected(before, Selection::kBakSweep);
+          ::sync();
+          const ChildResult r =
+              RunChild({o_.bin + "/bench_window", "run", tree, mode}, Env(false, home), ErrFile());
+          const auto at = r.out.find("max_gap_ns ");
+          std::string problem =
+              r.status != 0 ? "exit " + std::to_string(r.status) + ": " + r.err : "";
+          if (problem.empty() && at == std::string::npos) problem = "no gap reported";
+          if (problem.empty()) problem = CompareAfterRemoval(before, ListTree(tree), removed);
+          if (problem.empty() && mode == "trash")
+            problem = CheckTrash(home + "/.local/share/Trash", tree, before, removed);
+          const double gap = at == std::string::npos ? 0 : std::stod(r.out.substr(at + 11)) / 1e9;
+          Record("gaps", size, mode, rep, gap, PeakFromOutput(r), problem);
+          RemoveAll(caseDir);
+        }
       }
     }
   }
@@ -437,7 +468,8 @@ int main(int argc, char** argv) {
   if (o.phase.empty() || o.work.empty() || (o.phase != "report" && o.bin.empty())) {
     std::fprintf(
         stderr,
-        "usage: %s --phase delete|collect|startup|trash|report|generate|clean --bin DIR --work DIR "
+        "usage: %s --phase delete|collect|startup|trash|gaps|report|generate|clean --bin DIR "
+        "--work DIR "
         "[--reps N] [--seed N] [--sizes a,b] [--label nobus|bus] [--settle S]\n",
         argv[0]);
     return 2;
@@ -453,6 +485,8 @@ int main(int argc, char** argv) {
       d.Startup();
     else if (o.phase == "trash")
       d.Trash();
+    else if (o.phase == "gaps")
+      d.Gaps();
     else if (o.phase == "generate")
       d.Generate();
     else if (o.phase == "clean")

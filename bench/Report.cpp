@@ -97,6 +97,13 @@ class Results {
     const Figure* f = Find(phase, label, size, who);
     return f && !f->failed ? Median(f->seconds) : NAN;
   }
+  double Largest(const std::string& phase, const std::string& label, const std::string& size,
+                 const std::string& who) const {
+    const Figure* f = Find(phase, label, size, who);
+    return f && !f->failed && !f->seconds.empty()
+               ? *std::max_element(f->seconds.begin(), f->seconds.end())
+               : NAN;
+  }
   double Rss(const std::string& phase, const std::string& label, const std::string& size,
              const std::string& who) const {
     const Figure* f = Find(phase, label, size, who);
@@ -227,6 +234,24 @@ bool PrintReport(const std::string& resultsFile, const std::string& outDir, std:
       << " | |\n";
   targets.push_back({"start-up: BakSweep / empty Qt window", su / se, 1.3});
   targets.push_back({"peak memory, large run / idle window", large / idle, 2});
+
+  // The longest the window went without handling an event, over every
+  // repetition: a freeze is felt once, however often it does not happen.
+  constexpr double kGapTargetMs = 50;
+  bool gapsMeasured = false;
+  std::ostringstream gaps;
+  gaps << "\n### Largest gap between two handled events during a run\n\n"
+       << "| tree | delete for good | trash | at most | met |\n|---|---:|---:|---:|---|\n";
+  for (const char* size : {"large", "matching"}) {
+    const double d = r.Largest("gaps", "nobus", size, "delete") * 1000;
+    const double t = r.Largest("gaps", "nobus", size, "trash") * 1000;
+    if (std::isnan(d) && std::isnan(t)) continue;
+    gapsMeasured = true;
+    const bool met = !std::isnan(d) && !std::isnan(t) && d <= kGapTargetMs && t <= kGapTargetMs;
+    gaps << "| " << size << " | " << Num(d, " ms") << " | " << Num(t, " ms") << " | "
+         << Num(kGapTargetMs, " ms") << " | " << (met ? "yes" : "**no**") << " |\n";
+  }
+  if (gapsMeasured) out << gaps.str();
 
   bool allMet = true;
   out << "\n### Targets\n\n| target | measured | at most | met |\n|---|---:|---:|---|\n";

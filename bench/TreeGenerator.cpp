@@ -129,7 +129,14 @@ class Generator {
     ++folderId_;
     const bool flat = shape_.flatFiles > 0;
     const int files = flat ? shape_.flatFiles : rng_.Below(2 * shape_.filesPerFolder + 1);
-    for (int i = 0; i < files; ++i) FileSlot(folder, i);
+    for (int i = 0; i < files; ++i) {
+      if (shape_.allMatching) {
+        MakeFile(folder + "/f" + std::to_string(i) + Matching());
+        ++counts_.files;
+      } else {
+        FileSlot(folder, i);
+      }
+    }
     if (flat) return;
 
     if (rng_.Below(100) < 3) {
@@ -179,11 +186,12 @@ class Generator {
 }  // namespace
 
 bool ShapeByName(const std::string& name, TreeShape& shape) {
-  static const std::array<TreeShape, 4> kShapes = {{
+  static const std::array<TreeShape, 5> kShapes = {{
       {"small", 4, 7, 7, 0},
       {"medium", 4, 9, 9, 0},
       {"large", 5, 7, 10, 0},
       {"flat", 0, 0, 0, 100000},
+      {"matching", 0, 0, 0, 200000, true},
   }};
   for (const TreeShape& s : kShapes)
     if (s.name == name) {

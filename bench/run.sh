@@ -56,6 +56,9 @@ driver --phase collect --sizes small,large
 driver --phase delete --sizes "$sizes"
 # File1's name order on one folder of 200,000 names.
 "$bin/bench_file_order" "$work" 200000 "$reps" >"$work/file-order.txt"
+# The longest the window stands still, in both modes (the trash's time per
+# file does not matter here).
+driver --phase gaps --sizes large,matching --reps 2
 
 status=0
 driver --phase report >"$work/report.md" || status=$?
