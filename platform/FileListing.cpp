@@ -58,7 +58,7 @@ void FileListing::Relist() {
           fs_.BetweenBatches();
         }
       }
-      order_.Sort(*names);
+      order_.Sort(*names, [this] { fs_.BetweenBatches(); });
     }
   }
   names_ = std::move(names);

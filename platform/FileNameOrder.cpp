@@ -53,7 +53,11 @@ FileNameOrder::~FileNameOrder() {
   if (collator_) ucol_close(collator_);
 }
 
-void FileNameOrder::Sort(std::vector<std::string>& names) const {
+void FileNameOrder::Sort(std::vector<std::string>& names,
+                         const std::function<void()>& between) const {
+  const auto pause = [&] {
+    if (between) between();
+  };
   if (names.size() < 2) return;
   if (!collator_) {
     std::sort(names.begin(), names.end());
@@ -79,13 +83,29 @@ void FileNameOrder::Sort(std::vector<std::string>& names) const {
     const auto bytes = static_cast<std::size_t>(size);
     keyed.push_back({Head(scratch.data(), bytes), keys.size(), i});
     keys.insert(keys.end(), scratch.begin(), scratch.begin() + static_cast<std::ptrdiff_t>(bytes));
+    if (i % 4096 == 4095) pause();
   }
   const auto* base = reinterpret_cast<const char*>(keys.data());
-  std::sort(keyed.begin(), keyed.end(), [&](const Keyed& a, const Keyed& b) {
+  const auto before = [&](const Keyed& a, const Keyed& b) {
     if (a.head != b.head) return a.head < b.head;
     const int byKey = std::strcmp(base + a.key, base + b.key);
     return byKey != 0 ? byKey < 0 : names[a.name] < names[b.name];
-  });
+  };
+  // Sorted in pieces, and the pieces merged two at a time: the same order
+  // and the same work as one sort, in steps a caller can pause between.
+  constexpr std::size_t kPiece = 1 << 15;
+  const std::size_t count = keyed.size();
+  const auto at = [&](std::size_t i) { return keyed.begin() + static_cast<std::ptrdiff_t>(i); };
+  for (std::size_t from = 0; from < count; from += kPiece) {
+    std::sort(at(from), at(std::min(from + kPiece, count)), before);
+    pause();
+  }
+  for (std::size_t width = kPiece; width < count; width *= 2) {
+    for (std::size_t from = 0; from + width < count; from += 2 * width) {
+      std::inplace_merge(at(from), at(from + width), at(std::min(from + 2 * width, count)), before);
+      pause();
+    }
+  }
 
   std::vector<std::string> sorted;
   sorted.reserve(names.size());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,7 +19,9 @@ class FileNameOrder {
   FileNameOrder(const FileNameOrder&) = delete;
   FileNameOrder& operator=(const FileNameOrder&) = delete;
 
-  void Sort(std::vector<std::string>& names) const;
+  // `between`, when given, is called every few thousand names: a caller can
+  // hand out events while a folder of a million names is sorted.
+  void Sort(std::vector<std::string>& names, const std::function<void()>& between = {}) const;
 
  private:
   UCollator* collator_ = nullptr;  // none: by bytes alone

@@ -58,6 +58,21 @@ TEST(FileNameOrderTest, empty_and_single_lists_stay_as_they_are) {
   EXPECT_EQ(one, std::vector<std::string>{"\xFF"});
 }
 
+// Long lists are sorted in pieces that are then merged, with a pause for the
+// caller's events between steps: the order must be that of one sort.
+TEST(FileNameOrderTest, a_long_list_sorts_in_steps_to_one_order) {
+  constexpr int kNames = 70000;  // more than two pieces
+  std::vector<std::string> expected, names;
+  for (int i = 0; i < kNames; ++i) {
+    expected.push_back("file" + std::to_string(i) + ".bak");
+    names.push_back("file" + std::to_string(i * 7919 % kNames) + ".bak");  // all, shuffled
+  }
+  int pauses = 0;
+  FileNameOrder().Sort(names, [&] { ++pauses; });
+  EXPECT_EQ(names, expected);
+  EXPECT_GE(pauses, kNames / 4096);
+}
+
 // A folder as the file system returns it, in the order its entries happen
 // to lie on disk: the listing is in name order, every file of it there once.
 TEST(FileNameOrderTest, a_listing_comes_in_name_order) {
