@@ -24,8 +24,18 @@ using std::chrono::milliseconds;
 using Shown = ScriptedMessageBox::Shown;
 
 // What a user may feel as a window that stopped answering; the run aims at
-// a frame or two, and the benchmark reports the real figure.
+// a frame or two, and the benchmark reports the real figure. Code built for
+// the sanitizers runs several times slower, and so does each of its steps.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define BAKSWEEP_SLOW_BUILD 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(BAKSWEEP_SLOW_BUILD)
+constexpr milliseconds kLongestAllowedGap{500};
+#else
 constexpr milliseconds kLongestAllowedGap{100};
+#endif
 
 // The longest stretch without a pump, by the clock and by the time the
 // run's thread ran. The bound is on the second: it is the work the run does
