@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-class EventPump;
+#include "platform/EventPump.h"
 
 // Keeps a window answering through long work. The work calls PumpIfDue() as
 // often as it likes (once a file, once a folder, once a batch of names), and
@@ -12,7 +12,7 @@ class EventPump;
 //
 // Reading a steady clock costs some tens of nanoseconds, far below what one
 // file costs the work, so the clock is read at every call.
-class PacedPump {
+class PacedPump : public EventPump {
  public:
   using Clock = std::chrono::steady_clock;
   static constexpr std::chrono::milliseconds kInterval{16};
@@ -20,17 +20,18 @@ class PacedPump {
   explicit PacedPump(EventPump& pump) : pump_(pump) {}
 
   // A fixed point of the work: pumps now.
-  void Pump();
+  void Pump() override;
+  // Pumps now, as time calls for.
+  void PumpOnTime() override;
   // Pumps when the interval has passed since the last pump. Work that runs
   // inside a pump (a listing asked for by a repaint) pumps nothing.
   void PumpIfDue() {
     if (Clock::now() >= due_) PumpOnTime();
   }
   // The end of the work, its inputs still locked (EventPump::PumpAll).
-  void PumpAll();
+  void PumpAll() override;
 
  private:
-  void PumpOnTime();
   template <typename F>
   void Run(F pump);
 
