@@ -215,7 +215,9 @@ TEST_F(UnprivilegedFaultTest, a_list_that_cannot_be_read_is_kept_and_the_default
     const std::string& original = t.putAside ? kept : list;
     ASSERT_EQ(chmod(original.c_str(), 0644), 0);
     EXPECT_EQ(FileBytes(original), old) << "the user's list survives byte for byte";
-    if (t.putAside) EXPECT_EQ(FileBytes(list), "bak\tTrue\r\nxlk\tTrue\r\n\r\n");
+    if (t.putAside) {
+      EXPECT_EQ(FileBytes(list), "bak\tTrue\r\nxlk\tTrue\r\n\r\n");
+    }
     std::remove(kept.c_str());
   }
 }
