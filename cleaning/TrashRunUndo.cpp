@@ -1,6 +1,5 @@
 #include "cleaning/TrashRunUndo.h"
 
-#include <QElapsedTimer>
 #include <memory>
 
 #include "cleaning/CleaningRunView.h"
@@ -10,14 +9,6 @@
 #include "platform/MessageBoxService.h"
 #include "platform/TrashReturn.h"
 #include "util/Texts.h"
-
-namespace {
-
-// The window answers its cancel button at least this often, however many
-// files one folder holds.
-constexpr qint64 kPumpEveryMs = 50;
-
-}  // namespace
 
 TrashRunUndo::TrashRunUndo(CleaningRunView& view, MessageBoxService& messageBox, EventPump& pump,
                            FileSystem& fs)
@@ -40,17 +31,15 @@ void TrashRunUndo::Undo() {
   std::size_t back = 0;
   std::unique_ptr<FolderHandle> folder;
   const std::string* folderBelow = nullptr;
-  QElapsedTimer sincePump;
-  sincePump.start();
   std::size_t i = 0;
   for (; i < record_.files.size(); ++i) {
     const TrashedByRun& file = record_.files[i];
     // The run's files come folder by folder: each folder is reached once.
     const bool newFolder = !folderBelow || *folderBelow != file.folderBelowStart;
-    if (newFolder || sincePump.elapsed() >= kPumpEveryMs) {
+    if (newFolder)
       pump_.Pump();
-      sincePump.restart();
-    }
+    else
+      pump_.PumpIfDue();
     if (cancelled_ || shuttingDown_) break;
     if (newFolder) {
       folderBelow = &file.folderBelowStart;
@@ -69,6 +58,9 @@ void TrashRunUndo::Undo() {
                 record_.files.end());
   record_.files = std::move(stayed);
 
+  // As at the end of a run: what the user did meanwhile is handled against
+  // the window still locked.
+  pump_.PumpAll();
   view_.SetCaption(Texts::kProductName);
   LockWindow(view_, false);
   if (!shuttingDown_) {

@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "cleaning/TrashRunRecord.h"
+#include "platform/PacedPump.h"
 
 class CleaningRunView;
 class EventPump;
@@ -44,7 +45,7 @@ class TrashRunUndo {
  private:
   CleaningRunView& view_;
   MessageBoxService& messageBox_;
-  EventPump& pump_;
+  PacedPump pump_;
   FileSystem& fs_;
   TrashRunRecord record_;
   bool running_ = false;
