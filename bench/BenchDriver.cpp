@@ -2,8 +2,8 @@
 // what each one left behind, and writes one line per run to a results file;
 // the report phase turns that file into the table.
 //
-//   bench_driver --phase delete|collect|startup|trash|gaps|report|generate|clean --bin DIR --work
-//   DIR
+//   bench_driver --phase delete|collect|startup|trash|gaps|undo|report|generate|clean --bin DIR
+//   --work DIR
 //                [--reps N] [--seed N] [--sizes small,large] [--label nobus|bus]
 //                [--settle SECONDS]
 #include <dirent.h>
@@ -274,7 +274,52 @@ class Driver {
     }
   }
 
+  // The undo of the small tree's trash run, against that run: one process
+  // runs both, as a user would, and the tree must be whole again and the
+  // trash empty afterwards. The undo removes a record for every file it
+  // puts back, so every repetition after the first waits out the inode
+  // window (see Trash) before its run creates files again.
+  void Undo() {
+    for (const std::string& size : o_.sizes) {
+      for (int rep = 0; rep < o_.reps; ++rep) {
+        if (rep > 0) {
+          ::sync();
+          std::fprintf(stderr, "undo: letting the last undo's deletes age for %d s\n",
+                       kInodeAgeSeconds);
+          std::this_thread::sleep_for(std::chrono::seconds(kInodeAgeSeconds));
+        }
+        UndoOnce(size, rep);
+      }
+    }
+  }
+
  private:
+  void UndoOnce(const std::string& size, int rep) {
+    const std::string caseDir = FreshCase(size, "undo-" + o_.label + "-" + std::to_string(rep));
+    const std::string tree = caseDir + "/tree";
+    const std::string home = caseDir + "/home";
+    MakeDirs(home + "/.local/share");
+    const Listing before = ListTree(tree);
+    const Listing outsideBefore = ListTree(caseDir + "/outside");
+    const std::size_t files = Selected(before, Selection::kBakSweep).size();
+    ::sync();
+    std::this_thread::sleep_for(std::chrono::duration<double>(o_.settle));
+
+    const ChildResult r =
+        RunChild({o_.bin + "/bench_window", "run", tree, "undo"}, Env(false, home), ErrFile());
+    const auto at = r.out.find("undo_ns ");
+    const double undo = at == std::string::npos ? -1 : std::stod(r.out.substr(at + 8)) / 1e9;
+    std::string problem = r.status != 0 ? "exit " + std::to_string(r.status) + ": " + r.err : "";
+    if (problem.empty() && undo < 0) problem = "no undo time reported";
+    if (problem.empty()) problem = CompareAfterRemoval(before, ListTree(tree), {});
+    if (problem.empty())
+      problem = CompareAfterRemoval(outsideBefore, ListTree(caseDir + "/outside"), {});
+    if (problem.empty()) problem = CheckTrash(home + "/.local/share/Trash", tree, before, {});
+    const std::string note = "files=" + std::to_string(files);
+    Record("undo", size, "trash-run", rep, ElapsedFromOutput(r.out), r.maxrssKb, problem, note);
+    Record("undo", size, "undo", rep, undo, r.maxrssKb, problem, note);
+  }
+
   std::string ErrFile() const { return o_.work + "/child-stderr.txt"; }
 
   // The environment of every contender: no display, no desktop session (unless
@@ -468,7 +513,7 @@ int main(int argc, char** argv) {
   if (o.phase.empty() || o.work.empty() || (o.phase != "report" && o.bin.empty())) {
     std::fprintf(
         stderr,
-        "usage: %s --phase delete|collect|startup|trash|gaps|report|generate|clean --bin DIR "
+        "usage: %s --phase delete|collect|startup|trash|gaps|undo|report|generate|clean --bin DIR "
         "--work DIR "
         "[--reps N] [--seed N] [--sizes a,b] [--label nobus|bus] [--settle S]\n",
         argv[0]);
@@ -487,6 +532,8 @@ int main(int argc, char** argv) {
       d.Trash();
     else if (o.phase == "gaps")
       d.Gaps();
+    else if (o.phase == "undo")
+      d.Undo();
     else if (o.phase == "generate")
       d.Generate();
     else if (o.phase == "clean")

@@ -7,7 +7,11 @@
 //                                  manager would and reports the time from
 //                                  the drop until the window is idle again,
 //                                  and the longest time in between that the
-//                                  window handled no event.
+//                                  window handled no event;
+//   bench_window run DIR undo      the same trash run, then its undo, as
+//                                  Ctrl+Z starts it: reports the run's time
+//                                  and then the undo's, from its start until
+//                                  the window is idle again.
 #include <QApplication>
 #include <QCheckBox>
 #include <QDropEvent>
@@ -32,6 +36,7 @@
 #include "bench/IdleProbe.h"
 #include "bench/PeakMemory.h"
 #include "cleaning/CleaningRun.h"
+#include "cleaning/TrashRunUndo.h"
 #include "platform/CheckListBox.h"
 #include "platform/FileListBox.h"
 
@@ -81,8 +86,9 @@ int main(int argc, char* argv[]) {
   const std::string mode = argc > 1 ? argv[1] : "";
   if (!(mode == "startup" ||
         (mode == "run" && argc == 4 &&
-         (std::strcmp(argv[3], "delete") == 0 || std::strcmp(argv[3], "trash") == 0)))) {
-    std::fprintf(stderr, "usage: %s startup | run FOLDER delete|trash\n", argv[0]);
+         (std::strcmp(argv[3], "delete") == 0 || std::strcmp(argv[3], "trash") == 0 ||
+          std::strcmp(argv[3], "undo") == 0)))) {
+    std::fprintf(stderr, "usage: %s startup | run FOLDER delete|trash|undo\n", argv[0]);
     return 2;
   }
 
@@ -107,6 +113,7 @@ int main(int argc, char* argv[]) {
   watchdog.start(500);
 
   const MainWindowControls& c = window.Controls();
+  const bool undo = mode == "run" && std::strcmp(argv[3], "undo") == 0;
   Clock::time_point dropped;
   // A timer due every millisecond fires at each pump of the run: the
   // longest time between two firings is the longest the window stood still.
@@ -120,6 +127,16 @@ int main(int argc, char* argv[]) {
     lastHandled = now;
   };
   QObject::connect(&gapProbe, &QTimer::timeout, noteHandled);
+  Clock::time_point undoStarted;
+  IdleProbe afterUndo([&] { return !window.Undo().Running() && !c.File1->DisplayPending(); },
+                      [&] {
+                        const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                            Clock::now() - undoStarted)
+                                            .count();
+                        std::printf("undo_ns %lld\n", static_cast<long long>(ns));
+                        std::fflush(stdout);
+                        QApplication::quit();
+                      });
   // Armed when the run unlocks the window: the probe then comes after the
   // repaint requests of the run's last steps.
   std::unique_ptr<IdleProbe> afterRun;
@@ -139,7 +156,19 @@ int main(int argc, char* argv[]) {
                         std::chrono::duration_cast<std::chrono::nanoseconds>(longestGap).count()));
         PrintPeakMemory();
         std::fflush(stdout);
-        QApplication::quit();
+        if (!undo) {
+          QApplication::quit();
+          return;
+        }
+        // As Ctrl+Z starts it: from the event loop.
+        QMetaObject::invokeMethod(
+            &window,
+            [&] {
+              undoStarted = Clock::now();
+              window.Undo().Undo();
+              afterUndo.Arm();
+            },
+            Qt::QueuedConnection);
       });
   IdleProbe shown(
       [&] {
@@ -163,7 +192,7 @@ int main(int argc, char* argv[]) {
           std::_Exit(5);
         }
         c.Option1[1]->setChecked(true);
-        c.Check1->setChecked(std::strcmp(argv[3], "trash") == 0);
+        c.Check1->setChecked(std::strcmp(argv[3], "delete") != 0);
         c.Command1->installEventFilter(&run);
         dropped = lastHandled = Clock::now();
         gapProbe.start(1);

@@ -219,6 +219,19 @@ bool PrintReport(const std::string& resultsFile, const std::string& outDir, std:
     }
   }
 
+  out << "\n### Undo of a trash run\n\n"
+      << "| tree | files | trash run | its undo | undo / run |\n|---|---:|---:|---:|---:|\n";
+  for (const char* size : sizes) {
+    const double run = r.Seconds("undo", "nobus", size, "trash-run");
+    const double undo = r.Seconds("undo", "nobus", size, "undo");
+    if (std::isnan(run) && std::isnan(undo)) continue;
+    const Figure* fig = r.Find("undo", "nobus", size, "undo");
+    out << "| " << size << " | " << NoteValue(fig ? fig->note : "", "files") << " | " << Secs(run)
+        << " | " << Secs(undo) << " | " << Ratio(undo, run) << " |\n";
+    if (std::string(size) == "small")
+      targets.push_back({"undo, small: the undo / its trash run", undo / run, 1.0});
+  }
+
   const double su = r.Seconds("startup", "nobus", "-", "baksweep");
   const double se = r.Seconds("startup", "nobus", "-", "empty-window");
   const double idle = r.Rss("startup", "nobus", "-", "baksweep");

@@ -50,6 +50,8 @@ driver --phase trash --sizes small --settle "$settle"
 # The same trash runs inside a session of their own with a session bus.
 dbus-run-session -- "$bin/bench_driver" --bin "$bin" --work "$work" --reps "$reps" \
   --phase trash --sizes small --settle "$settle" --label bus
+# The undo of the small tree's trash run, before any mass delete too.
+driver --phase undo --sizes small --settle "$settle"
 driver --phase clean
 driver --phase startup
 driver --phase collect --sizes small,large
