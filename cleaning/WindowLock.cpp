@@ -1,8 +1,8 @@
 #include "cleaning/WindowLock.h"
 
 #include "cleaning/CleaningRunView.h"
+#include "platform/EventPump.h"
 #include "platform/MessageBoxService.h"
-#include "platform/PacedPump.h"
 
 void LockWindow(CleaningRunView& view, bool locked) {
   using Control = CleaningRunView::Control;
@@ -13,7 +13,7 @@ void LockWindow(CleaningRunView& view, bool locked) {
   view.SetCancelVisible(locked);
 }
 
-void ShowAboveAll(CleaningRunView& view, PacedPump& pump, MessageBoxService& messageBox,
+void ShowAboveAll(CleaningRunView& view, EventPump& pump, MessageBoxService& messageBox,
                   const QString& text, int style) {
   view.SetTopmost(true);
   pump.Pump();
