@@ -32,7 +32,7 @@ scripts/install-deps.sh libglib2.0-bin dbus-daemon gnuplot-nox findutils
 
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DBAKSWEEP_BUILD_TESTS=OFF >/dev/null
 cmake --build "$build" -j"$(nproc)" --target bench_driver bench_window bench_collect bench_floor \
-  bench_empty_window bench_file_order >/dev/null
+  bench_empty_window bench_file_order bench_trash_names >/dev/null
 
 mkdir -p "$work"
 work=$(cd "$work" && pwd)
@@ -52,6 +52,12 @@ dbus-run-session -- "$bin/bench_driver" --bin "$bin" --work "$work" --reps "$rep
   --phase trash --sizes small --settle "$settle" --label bus
 # The undo of the small tree's trash run, before any mass delete too.
 driver --phase undo --sizes small --settle "$settle"
+# Names that repeat (20,000 files of one name into a trash holding 20,000
+# of it) and a small tree of distinct names, each beside gio trash; before
+# the clean phase's mass delete, and after the same pause as the trash.
+names_status=0
+"$bin/bench_trash_names" --bin "$bin" --work "$work" --reps "$reps" --settle 65 \
+  >"$work/trash-names.md" || names_status=$?
 driver --phase clean
 driver --phase startup
 driver --phase collect --sizes small,large
@@ -69,7 +75,10 @@ echo
 echo "$(date +%F), $(nproc) cores, bench/run.sh ${reps} repetitions"
 cat "$work/report.md"
 echo
+cat "$work/trash-names.md"
+echo
 cat "$work/file-order.txt"
 echo
 echo "Report: $work/report.md  Plot: $work/plot.png" >&2
+[ "$names_status" -eq 0 ] || status=$names_status
 exit $status

@@ -6,8 +6,8 @@
 #include "support/TempTree.h"
 
 int main(int argc, char** argv) {
-  // Headless, and with a home of our own: GIO picks its trash folder from
-  // these on first use, so they are set before anything else runs.
+  // Headless, and with a home of our own: a run finds its trash folder from
+  // these, so they are set before anything else runs.
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   const std::string home = TempTree::SessionRoot() + "/home";
   TempTree::MakeDirs(home + "/.local/share");

@@ -5,7 +5,7 @@
 #include <vector>
 
 // A folder tree made by a test and removed after it. Trees live under the
-// build folder rather than /tmp: GIO will not trash files on a tmpfs.
+// build folder rather than /tmp: nothing is trashed on a tmpfs.
 class TempTree {
  public:
   TempTree();
