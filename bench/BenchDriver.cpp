@@ -9,6 +9,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <ftw.h>
+#include <sched.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -41,6 +42,7 @@ using Clock = std::chrono::steady_clock;
 
 struct Options {
   std::string phase, bin, work, label = "nobus";
+  std::string program;  // the baksweep executable, for its runs without a window
   int reps = 5;
   std::uint64_t seed = 20261220;
   std::vector<std::string> sizes;
@@ -245,6 +247,21 @@ class Driver {
     }
   }
 
+  // The run without a window, deleting for good, on 1, 2, 4, 8 and all
+  // cores (taskset), beside find asked for the same files (on all cores and
+  // on the first two) and the floor walker.
+  void Cli() {
+    std::vector<std::string> who = {"find-same", "find-same-2", "floor"};
+    for (const int cores : CoreCounts()) who.push_back("cli-" + std::to_string(cores));
+    for (const std::string& size : o_.sizes) {
+      for (int rep = 0; rep < o_.reps; ++rep) {
+        std::vector<std::string> order = who;
+        std::rotate(order.begin(), order.begin() + rep % order.size(), order.end());
+        for (const std::string& one : order) DeleteOnce(size, one, rep, "cli");
+      }
+    }
+  }
+
   // Removes every tree this work folder holds.
   void Clean() { RemoveCases(""); }
 
@@ -269,7 +286,11 @@ class Driver {
     std::this_thread::sleep_for(std::chrono::seconds(kInodeAgeSeconds));
     for (const std::string& size : o_.sizes) {
       for (int rep = 0; rep < o_.reps; ++rep) {
-        for (int turn = 0; turn < 2; ++turn) TrashOnce(size, (turn + rep) % 2 == 0, rep);
+        // The run without a window beside them when the program is given.
+        std::vector<std::string> order = {"baksweep", "gio-trash"};
+        if (!o_.program.empty()) order.push_back("cli");
+        std::rotate(order.begin(), order.begin() + rep % order.size(), order.end());
+        for (const std::string& who : order) TrashOnce(size, who, rep);
       }
     }
   }
@@ -367,7 +388,52 @@ class Driver {
     return caseDir;
   }
 
-  void DeleteOnce(const std::string& size, const std::string& who, int rep) {
+  // 1, 2, 4, 8 and all the cores this process may run on, those below all.
+  static std::vector<int> CoreCounts() {
+    cpu_set_t cpus;
+    const int all = sched_getaffinity(0, sizeof cpus, &cpus) == 0 ? CPU_COUNT(&cpus) : 1;
+    std::vector<int> counts;
+    for (const int n : {1, 2, 4, 8})
+      if (n < all) counts.push_back(n);
+    counts.push_back(all);
+    return counts;
+  }
+
+  // The first n cores this process may run on, as taskset -c takes them.
+  static std::string FirstCores(int n) {
+    cpu_set_t cpus;
+    std::string list;
+    if (sched_getaffinity(0, sizeof cpus, &cpus) != 0) return "0";
+    for (int cpu = 0; cpu < CPU_SETSIZE && n > 0; ++cpu) {
+      if (!CPU_ISSET(cpu, &cpus)) continue;
+      list += (list.empty() ? "" : ",") + std::to_string(cpu);
+      --n;
+    }
+    return list;
+  }
+
+  // A copy of the program in a folder of the benchmark's own: it reads the
+  // list beside itself, and none is there, so it takes the defaults (bak and
+  // xlk), whatever list the build folder holds.
+  std::string CliProgram() {
+    if (o_.program.empty()) throw std::runtime_error("--program is needed for this phase");
+    const std::string copy = o_.work + "/cli-bin/baksweep";
+    if (!cliCopied_) {
+      MakeDirs(o_.work + "/cli-bin");
+      RemoveAll(o_.work + "/cli-bin/bak.lst");
+      std::ifstream in(o_.program, std::ios::binary);
+      std::ofstream out(copy, std::ios::binary | std::ios::trunc);
+      out << in.rdbuf();
+      out.close();
+      if (!in || !out || chmod(copy.c_str(), 0755) != 0)
+        throw std::runtime_error("cannot copy " + o_.program);
+      cliCopied_ = true;
+    }
+    return copy;
+  }
+
+  void DeleteOnce(const std::string& size, const std::string& who, int rep,
+                  const std::string& phase = "delete") {
     const std::string caseDir = FreshCase(size, who);
     const std::string tree = caseDir + "/tree";
     const Listing before = ListTree(tree);
@@ -385,6 +451,11 @@ class Driver {
     } else if (who == "floor") {
       r = RunChild({o_.bin + "/bench_floor", tree}, Env(true), ErrFile());
       seconds = r.seconds;
+    } else if (who.rfind("cli-", 0) == 0) {
+      r = RunChild({"taskset", "-c", FirstCores(std::stoi(who.substr(4))), CliProgram(),
+                    "--no-window", "--for-good", tree},
+                   Env(), ErrFile());
+      seconds = r.seconds;
     } else if (who == "find") {
       r = RunChild({"find", tree, "(", "-iname", "*.bak", "-o", "-iname", "*.xlk", ")", "-type",
                     "f", "-not", "-name", ".*", "-delete"},
@@ -394,23 +465,25 @@ class Driver {
       // The same files as the program: links to files too, nothing in hidden
       // folders (-prune does not work beside -delete, so hidden paths are
       // filtered instead of skipped).
-      r = RunChild(
-          {"find", tree, "(", "-iname", "*.bak", "-o", "-iname", "*.xlk", ")", "-not", "-path",
-           tree + "/.*", "-not", "-path", tree + "/*/.*", "-xtype", "f", "-delete"},
-          Env(true), ErrFile());
+      std::vector<std::string> argv = {"find",   tree,         "(",      "-iname", "*.bak",
+                                       "-o",     "-iname",     "*.xlk",  ")",      "-not",
+                                       "-path",  tree + "/.*", "-not",   "-path",  tree + "/*/.*",
+                                       "-xtype", "f",          "-delete"};
+      if (who == "find-same-2") argv.insert(argv.begin(), {"taskset", "-c", FirstCores(2)});
+      r = RunChild(argv, Env(true), ErrFile());
       seconds = r.seconds;
     }
     std::string problem = r.status != 0 ? "exit " + std::to_string(r.status) + ": " + r.err : "";
     if (problem.empty()) problem = CompareAfterRemoval(before, ListTree(tree), removed);
     if (problem.empty())
       problem = CompareAfterRemoval(outsideBefore, ListTree(caseDir + "/outside"), {});
-    Record("delete", size, who, rep, seconds, r.maxrssKb, problem);
+    Record(phase, size, who, rep, seconds, r.maxrssKb, problem);
     RemoveAll(caseDir);
     ::sync();
   }
 
-  void TrashOnce(const std::string& size, bool ours, int rep) {
-    const std::string who = ours ? "baksweep" : "gio-trash";
+  void TrashOnce(const std::string& size, const std::string& who, int rep) {
+    const bool ours = who == "baksweep";
     const std::string caseDir =
         FreshCase(size, "trash-" + o_.label + "-" + who + "-" + std::to_string(rep));
     const std::string tree = caseDir + "/tree";
@@ -430,6 +503,9 @@ class Driver {
     if (ours) {
       r = RunChild({o_.bin + "/bench_window", "run", tree, "trash"}, Env(false, home), ErrFile());
       seconds = ElapsedFromOutput(r.out);
+    } else if (who == "cli") {
+      r = RunChild({CliProgram(), "--no-window", tree}, Env(false, home), ErrFile());
+      seconds = r.seconds;
     } else {
       std::vector<std::string> argv = {"gio", "trash"};
       for (const std::string& rel : trashed) argv.push_back(tree + "/" + rel);
@@ -481,6 +557,7 @@ class Driver {
   Options o_;
   std::ofstream results_;
   std::map<std::string, bool> countsNoted_;
+  bool cliCopied_ = false;
 };
 
 }  // namespace
@@ -497,6 +574,8 @@ int main(int argc, char** argv) {
       o.work = value;
     else if (key == "--label")
       o.label = value;
+    else if (key == "--program")
+      o.program = value;
     else if (key == "--reps")
       o.reps = std::stoi(value);
     else if (key == "--seed")
@@ -513,9 +592,9 @@ int main(int argc, char** argv) {
   if (o.phase.empty() || o.work.empty() || (o.phase != "report" && o.bin.empty())) {
     std::fprintf(
         stderr,
-        "usage: %s --phase delete|collect|startup|trash|gaps|undo|report|generate|clean --bin DIR "
-        "--work DIR "
-        "[--reps N] [--seed N] [--sizes a,b] [--label nobus|bus] [--settle S]\n",
+        "usage: %s --phase delete|collect|startup|trash|gaps|undo|cli|report|generate|clean "
+        "--bin DIR --work DIR "
+        "[--reps N] [--seed N] [--sizes a,b] [--label nobus|bus] [--settle S] [--program FILE]\n",
         argv[0]);
     return 2;
   }
@@ -536,6 +615,8 @@ int main(int argc, char** argv) {
       d.Undo();
     else if (o.phase == "generate")
       d.Generate();
+    else if (o.phase == "cli")
+      d.Cli();
     else if (o.phase == "clean")
       d.Clean();
     else

@@ -232,6 +232,45 @@ bool PrintReport(const std::string& resultsFile, const std::string& outDir, std:
       targets.push_back({"undo, small: the undo / its trash run", undo / run, 1.0});
   }
 
+  {
+    // The run without a window: the same large tree, deleted for good.
+    std::vector<int> cores;
+    for (int n = 1; n <= 1024; ++n)
+      if (r.Find("cli", "nobus", "large", "cli-" + std::to_string(n))) cores.push_back(n);
+    if (!cores.empty()) {
+      const int all = cores.back();
+      const double fs = r.Seconds("cli", "nobus", "large", "find-same");
+      const double fs2 = r.Seconds("cli", "nobus", "large", "find-same-2");
+      const double fl = r.Seconds("cli", "nobus", "large", "floor");
+      const double one = r.Seconds("cli", "nobus", "large", "cli-1");
+      out << "\n### Without a window (baksweep --no-window --for-good), large tree\n\n"
+          << "find asked for the same files: " << Secs(fs) << " (on two cores: " << Secs(fs2)
+          << "); floor walker (one thread): " << Secs(fl)
+          << "; the window's run: " << Secs(r.Seconds("delete", "nobus", "large", "baksweep"))
+          << ".\n\n"
+          << "| cores | BakSweep | / find, same set | / floor | speed-up over 1 core |\n"
+          << "|---:|---:|---:|---:|---:|\n";
+      for (const int n : cores) {
+        const double b = r.Seconds("cli", "nobus", "large", "cli-" + std::to_string(n));
+        out << "| " << n << " | " << Secs(b) << " | " << Ratio(b, n <= 2 ? fs2 : fs) << " | "
+            << Ratio(b, fl) << " | " << Ratio(one, b) << " |\n";
+      }
+      targets.push_back({"no window, delete, large, all cores: BakSweep / find, same set",
+                         r.Seconds("cli", "nobus", "large", "cli-" + std::to_string(all)) / fs,
+                         0.3});
+      targets.push_back({"no window, delete, large, 2 cores: BakSweep / find, same set",
+                         r.Seconds("cli", "nobus", "large", "cli-2") / fs2, 0.8});
+    }
+    const double cliTrash = r.Seconds("trash", "nobus", "small", "cli");
+    if (!std::isnan(cliTrash)) {
+      const double g = r.Seconds("trash", "nobus", "small", "gio-trash");
+      out << "\nTrash, small tree, all cores: " << Secs(cliTrash) << " against gio trash given "
+          << "every file in one call " << Secs(g) << " (" << Ratio(cliTrash, g) << ").\n";
+      targets.push_back(
+          {"no window, trash, small, all cores: BakSweep / gio trash", cliTrash / g, 0.3});
+    }
+  }
+
   const double su = r.Seconds("startup", "nobus", "-", "baksweep");
   const double se = r.Seconds("startup", "nobus", "-", "empty-window");
   const double idle = r.Rss("startup", "nobus", "-", "baksweep");

@@ -32,7 +32,7 @@ scripts/install-deps.sh libglib2.0-bin dbus-daemon gnuplot-nox findutils
 
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DBAKSWEEP_BUILD_TESTS=OFF >/dev/null
 cmake --build "$build" -j"$(nproc)" --target bench_driver bench_window bench_collect bench_floor \
-  bench_empty_window bench_file_order bench_trash_names >/dev/null
+  bench_empty_window bench_file_order bench_trash_names baksweep >/dev/null
 
 mkdir -p "$work"
 work=$(cd "$work" && pwd)
@@ -42,13 +42,14 @@ esac
 bin=$(cd "$build/bench" && pwd)
 rm -rf "$work/cases" "$work/results.tsv"
 
-driver() { "$bin/bench_driver" --bin "$bin" --work "$work" --reps "$reps" "$@"; }
+program=$(cd "$build/app" && pwd)/baksweep
+driver() { "$bin/bench_driver" --bin "$bin" --work "$work" --reps "$reps" --program "$program" "$@"; }
 echo "Trees and runs go to $work; every run is checked (progress on stderr)." >&2
 # The trash first, before any mass delete of the other phases (see
 # BenchDriver.cpp: new files are slow on ext4 shortly after mass deletes).
 driver --phase trash --sizes small --settle "$settle"
 # The same trash runs inside a session of their own with a session bus.
-dbus-run-session -- "$bin/bench_driver" --bin "$bin" --work "$work" --reps "$reps" \
+dbus-run-session -- "$bin/bench_driver" --bin "$bin" --work "$work" --reps "$reps" --program "$program" \
   --phase trash --sizes small --settle "$settle" --label bus
 # The undo of the small tree's trash run, before any mass delete too.
 driver --phase undo --sizes small --settle "$settle"
@@ -62,6 +63,8 @@ driver --phase clean
 driver --phase startup
 driver --phase collect --sizes small,large
 driver --phase delete --sizes "$sizes"
+# Without a window, deleting for good on 1, 2, 4, 8 and all cores.
+driver --phase cli --sizes large
 # File1's name order on one folder of 200,000 names.
 "$bin/bench_file_order" "$work" 200000 "$reps" >"$work/file-order.txt"
 # The longest the window stands still, in both modes (the trash's time per
