@@ -47,31 +47,34 @@ class BatchRun::Worker {
 
   FolderResult Clean(const std::string& entry, std::unique_ptr<Trash>& trash) const {
     FolderResult result;
-    // As the window's file list takes it: an entry that is no folder (the
-    // file a path named, or a folder gone since the collection) stands for
-    // the folder that holds it; when that is no folder either, nothing here
-    // is cleaned.
-    std::string folder = entry;
-    if (!run_.fs_.IsFolder(folder)) {
-      folder = SplitAtLast(entry, kPathSeparator, true);
-      if (!run_.fs_.IsFolder(folder)) return result;
+    // Reached beneath the path the run was given, without links, right
+    // before its files are listed and go: the names come from the very folder
+    // they are removed in. As the window's file list takes an entry, one that
+    // is no folder (the file a path named, or a folder gone since the
+    // collection) stands for the folder that holds it; a folder that is no
+    // longer reached beneath the path (a link now) loses nothing.
+    std::string folder = NormalizeFolderPath(entry);
+    std::unique_ptr<FolderHandle> here = scope_.Open(folder);
+    if (!here) {
+      if (run_.fs_.IsFolder(entry)) return result;
+      folder = NormalizeFolderPath(SplitAtLast(entry, kPathSeparator, true));
+      here = scope_.Open(folder);
+      if (!here) return result;
     }
-    folder = NormalizeFolderPath(folder);
     result.cleaned = true;
     result.folder = folder;
 
     std::vector<std::string> names;
-    if (auto all = run_.fs_.ListFiles(folder)) {
+    if (auto all = here->ListFiles()) {
       for (auto& name : *all)
         if (pattern_.Matches(name)) names.push_back(std::move(name));
     }
     if (run_.onFolderListed) run_.onFolderListed(folder);
     if (names.empty()) return result;
+    // Its path must still lead to it: a folder moved away since it was
+    // opened, its place taken by a link, loses nothing.
+    if (!here->IsReachedBy(folder)) return result;
 
-    // Reached beneath the path the run was given, without links, and still
-    // the folder that was listed: otherwise nothing of it goes.
-    const std::unique_ptr<FolderHandle> here = scope_.Open(folder);
-    if (!here || !here->IsReachedBy(folder)) return result;
     std::string prefix = folder;
     AddTrailingBackslash(prefix);
     const BatchOptions& options = run_.options_;

@@ -28,6 +28,11 @@ class FolderHandle {
   // errno says why.
   virtual bool DeleteFile(const std::string& name) = 0;
 
+  // The names of the files of this very folder that a file list shows:
+  // regular files and links to regular files, hidden names left out. Empty
+  // when the folder cannot be read.
+  virtual std::optional<std::vector<std::string>> ListFiles() const = 0;
+
   // Whether `path`, as another program resolves it now (links followed),
   // leads to this very folder: what was listed by that path is what is here.
   virtual bool IsReachedBy(const std::string& path) const = 0;

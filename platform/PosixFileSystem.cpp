@@ -1,5 +1,6 @@
 #include "platform/PosixFileSystem.h"
 
+#include "platform/DirectoryListing.h"
 #include "platform/FreedesktopTrash.h"
 #include "platform/FreedesktopTrashReturn.h"
 #include "platform/PosixFolderHandle.h"
@@ -28,49 +29,13 @@ bool IsHiddenName(const std::string& path) {
   return start < path.size() && path[start] == '.';
 }
 
-// The kind of a directory entry, reached through a link when follow is set.
-// Only asks the kernel when the listing did not say.
-mode_t EntryType(int dirFd, const dirent64* e, bool follow) {
-  switch (e->d_type) {
-    case DT_REG:
-      return S_IFREG;
-    case DT_DIR:
-      return S_IFDIR;
-    case DT_LNK:
-      if (!follow) return S_IFLNK;
-      break;
-    case DT_UNKNOWN:
-      break;
-    default:
-      return 0;
-  }
-  struct stat st;
-  if (fstatat(dirFd, e->d_name, &st, follow ? 0 : AT_SYMLINK_NOFOLLOW) != 0) return 0;
-  return st.st_mode & S_IFMT;
-}
-
 // Calls take(dirFd, entry) for every entry of a folder, and between() after
-// each buffer of entries; false when the
-// folder cannot be opened. The entries are read with getdents64 into a
-// buffer of our own: opendir would also stat the folder, once more for each
-// folder a run lists. A read error ends the listing with the entries read so
-// far.
+// each buffer of entries; false when the folder cannot be opened.
 template <typename Take, typename Between>
 bool ForEachEntry(const std::string& folder, Take&& take, Between&& between) {
   const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return false;
-  alignas(dirent64) char buffer[32768];
-  for (;;) {
-    const ssize_t n = getdents64(fd, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    for (ssize_t at = 0; at < n;) {
-      const auto* e = reinterpret_cast<const dirent64*>(buffer + at);
-      at += e->d_reclen;
-      take(fd, e);
-    }
-    between();
-  }
+  ForEachEntryOf(fd, take, between);
   close(fd);
   return true;
 }
@@ -101,15 +66,10 @@ bool PosixFileSystem::IsFolder(const std::string& path) const {
 
 std::optional<std::vector<std::string>> PosixFileSystem::ListFiles(
     const std::string& folder) const {
-  std::vector<std::string> names;
-  const bool listed = ForEachEntry(
-      folder,
-      [&](int fd, const dirent64* e) {
-        if (e->d_name[0] == '.') return;  // hidden, and the "." and ".." entries
-        if (EntryType(fd, e, /*follow=*/true) == S_IFREG) names.emplace_back(e->d_name);
-      },
-      [this] { BetweenBatches(); });
-  if (!listed) return std::nullopt;
+  const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  std::vector<std::string> names = FileNamesOf(fd, [this] { BetweenBatches(); });
+  close(fd);
   return names;
 }
 

@@ -6,6 +6,7 @@
 
 #include "platform/BeneathResolver.h"
 #include "platform/FileIdentityOf.h"
+#include "platform/DirectoryListing.h"
 
 std::unique_ptr<PosixFolderHandle> PosixFolderHandle::Open(const std::string& path) {
   if (path.empty()) return nullptr;
@@ -40,6 +41,15 @@ std::optional<FileIdentity> PosixFolderHandle::EntryIdentity(const std::string& 
       fstatat(fd_, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
     return std::nullopt;
   return FileIdentityOf(st);
+}
+
+std::optional<std::vector<std::string>> PosixFolderHandle::ListFiles() const {
+  // The descriptor is O_PATH; the folder it holds is read through a new one.
+  const int dir = openat(fd_, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir < 0) return std::nullopt;
+  std::vector<std::string> names = FileNamesOf(dir);
+  close(dir);
+  return names;
 }
 
 bool PosixFolderHandle::IsReachedBy(const std::string& path) const {

@@ -21,6 +21,7 @@ class PosixFolderHandle : public FolderHandle {
 
   std::unique_ptr<FolderHandle> OpenBeneath(const std::string& relative) const override;
   bool DeleteFile(const std::string& name) override;
+  std::optional<std::vector<std::string>> ListFiles() const override;
   bool IsReachedBy(const std::string& path) const override;
   int Descriptor() const override { return fd_; }
   FileIdentity Identity() const override {
