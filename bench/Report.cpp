@@ -248,11 +248,12 @@ bool PrintReport(const std::string& resultsFile, const std::string& outDir, std:
           << "); floor walker (one thread): " << Secs(fl)
           << "; the window's run: " << Secs(r.Seconds("delete", "nobus", "large", "baksweep"))
           << ".\n\n"
-          << "| cores | BakSweep | / find, same set | / floor | speed-up over 1 core |\n"
+          << "| cores | BakSweep | / find, same set (2 cores: find on the same two) | / floor | "
+             "speed-up over 1 core |\n"
           << "|---:|---:|---:|---:|---:|\n";
       for (const int n : cores) {
         const double b = r.Seconds("cli", "nobus", "large", "cli-" + std::to_string(n));
-        out << "| " << n << " | " << Secs(b) << " | " << Ratio(b, n <= 2 ? fs2 : fs) << " | "
+        out << "| " << n << " | " << Secs(b) << " | " << Ratio(b, n == 2 ? fs2 : fs) << " | "
             << Ratio(b, fl) << " | " << Ratio(one, b) << " |\n";
       }
       targets.push_back({"no window, delete, large, all cores: BakSweep / find, same set",
