@@ -5,8 +5,8 @@
 #include <unistd.h>
 
 #include "platform/BeneathResolver.h"
-#include "platform/FileIdentityOf.h"
 #include "platform/DirectoryListing.h"
+#include "platform/FileIdentityOf.h"
 
 std::unique_ptr<PosixFolderHandle> PosixFolderHandle::Open(const std::string& path) {
   if (path.empty()) return nullptr;
