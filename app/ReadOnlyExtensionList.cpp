@@ -14,6 +14,7 @@ std::string CheckedExtensionsPattern(FileSystem& fs, MessageBoxService& messages
   ExtensionRegistration registration(view, messages);
   ExtensionListFile listFile(view, registration, messages, fs);
   listFile.SetListFilePath(ListFilePathFor(fs));
+  listFile.SetReadOnly();
   listFile.LoadExtensionList();
   return FilePatternFromList(list);
 }

@@ -105,7 +105,9 @@ void ExtensionListFile::AddDefaultExtensions() {
 }
 
 void ExtensionListFile::KeepUnreadableFile(bool partlyRead) {
-  const std::string kept = fs_.KeepAside(ListFilePath_, kUnreadableSuffix);
+  // Nothing replaces a list that is never saved: it needs no putting aside.
+  const std::string kept =
+      readOnly_ ? std::string() : fs_.KeepAside(ListFilePath_, kUnreadableSuffix);
   QString text = (partlyRead ? Texts::kListPartlyRead : Texts::kListNotRead) + Texts::kCrLf +
                  ToDisplay(ListFilePath_) + Texts::kCrLf;
   if (kept.empty()) {

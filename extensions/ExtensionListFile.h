@@ -25,6 +25,9 @@ class ExtensionListFile {
 
   const std::string& ListFilePath() const { return ListFilePath_; }
   void SetListFilePath(const std::string& path) { ListFilePath_ = path; }
+  // For a list that is only read and never saved (a run without the window):
+  // a file that cannot be read is left where it is, and the user told so.
+  void SetReadOnly() { readOnly_ = true; }
 
   // Fills List1 from the file, or with the defaults when it gives nothing,
   // and empties Text1. A file that is there but could not be read, or only in
@@ -47,4 +50,5 @@ class ExtensionListFile {
   std::string ListFilePath_;
   // The file could not be read and stays where it is: it is not replaced.
   bool keepInPlace_ = false;
+  bool readOnly_ = false;
 };

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -475,6 +476,45 @@ TEST_F(CommandLineTest, no_checked_extension_says_so_and_removes_nothing) {
   EXPECT_EQ(r.exitCode, 2);
   EXPECT_NE(r.err.find("拡張子を最低ひとつ選択してください"), std::string::npos) << r.err;
   EXPECT_TRUE(tree.Exists("w/a.bak"));
+}
+
+TEST_F(CommandLineTest, a_list_that_cannot_be_read_is_told_of_and_left_where_it_is) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    const char* truncateTo;  // made sparse to this size by truncate, or not
+    const char* told;
+  };
+  const Case cases[] = {
+      {"bytes that are not code page 932", "bak\tTrue\r\n\x85\x40\tFalse\r\n", nullptr,
+       "拡張子リストに読み込めない行がありました"},
+      {"a list of a gigabyte", "tmp\tTrue\r\n", "1G", "拡張子リストを読み込めませんでした"},
+  };
+  for (const Case& t : cases) {
+    SCOPED_TRACE(t.name);
+    tree.File("w/a.bak");
+    tree.File("bin/bak.lst", t.bytes);
+    if (t.truncateTo) {
+      ASSERT_EQ(std::system(
+                    ("truncate -s " + std::string(t.truncateTo) + " '" + ListFile() + "'").c_str()),
+                0);
+    }
+    struct stat before;
+    ASSERT_EQ(stat(ListFile().c_str(), &before), 0);
+    const ProgramRun& r = Run({"--no-window", "--dry-run", tree.Path("w")});
+    EXPECT_NE(r.err.find(t.told), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("元のファイルは書き換えません"), std::string::npos) << r.err;
+    struct stat after;
+    ASSERT_EQ(stat(ListFile().c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino) << "the list stays where it is";
+    EXPECT_EQ(after.st_size, before.st_size);
+    EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+    if (!t.truncateTo) {
+      EXPECT_EQ(FileBytes(ListFile()), t.bytes);
+    }
+    EXPECT_FALSE(tree.Exists("bin/bak.lst.unreadable"));
+    EXPECT_TRUE(tree.Exists("w/a.bak")) << "a dry run";
+  }
 }
 
 TEST_F(CommandLineTest, a_path_given_to_the_window_is_cleaned_as_a_drop_of_it) {
