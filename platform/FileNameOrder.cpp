@@ -1,14 +1,12 @@
 #include "platform/FileNameOrder.h"
 
 #include <unicode/ucol.h>
+#include <unicode/ustring.h>
 
 #include <QLocale>
-#include <QString>
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-
-#include "platform/NativePath.h"
 
 // ICU's collator is used directly rather than through QCollator: with one
 // buffer for all the sort keys and their first bytes kept beside each name,
@@ -34,6 +32,19 @@ std::uint64_t Head(const std::uint8_t* key, std::size_t length) {
   std::uint64_t head = 0;
   for (std::size_t i = 0; i < 8; ++i) head = head << 8 | (i < length ? key[i] : 0);
   return head;
+}
+
+// The name as the list shows it, each bad byte sequence a replacement
+// character, into a buffer kept from name to name: a string of its own for
+// each name cost as much again as its collation key.
+int32_t ToUtf16(const std::string& name, std::vector<UChar>& out) {
+  // A UTF-8 name never needs more UTF-16 units than it has bytes.
+  if (out.size() < name.size()) out.resize(name.size());
+  int32_t length = 0;
+  UErrorCode status = U_ZERO_ERROR;
+  u_strFromUTF8WithSub(out.data(), static_cast<int32_t>(out.size()), &length, name.data(),
+                       static_cast<int32_t>(name.size()), 0xFFFD, nullptr, &status);
+  return U_SUCCESS(status) ? length : 0;
 }
 
 }  // namespace
@@ -69,10 +80,10 @@ void FileNameOrder::Sort(std::vector<std::string>& names,
   std::vector<Keyed> keyed;
   keyed.reserve(names.size());
   std::vector<std::uint8_t> scratch(256);
+  std::vector<UChar> text(256);
   for (std::size_t i = 0; i < names.size(); ++i) {
-    const QString text = ToDisplay(names[i]);
-    const auto* chars = reinterpret_cast<const UChar*>(text.utf16());
-    const auto length = static_cast<int32_t>(text.size());
+    const int32_t length = ToUtf16(names[i], text);
+    const UChar* chars = text.data();
     auto size = ucol_getSortKey(collator_, chars, length, scratch.data(),
                                 static_cast<int32_t>(scratch.size()));
     if (static_cast<std::size_t>(size) > scratch.size()) {
