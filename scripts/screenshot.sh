@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# Opens BakSweep's window on a virtual X screen and takes two pictures of
+# Opens BakSweep's window on a virtual X screen and takes three pictures of
 # it, as the window manager frames it:
-#   <folder>/window-idle.png  the window as it opens, the pointer over File1
-#   <folder>/window-busy.png  the window during a run, the cancel button shown
+#   <folder>/window-idle.png       the window as it opens, the pointer over File1
+#   <folder>/window-busy.png       the window during a run, the cancel button shown
+#   <folder>/window-after-run.png  the window right after a real trash run of a
+#                                  folder given on its command line, the run's
+#                                  line in the status bar
 # The folder is docs/ unless one is given. Does its own set-up on a fresh
 # machine.
 set -euo pipefail
@@ -21,7 +24,7 @@ pids=()
 cleanup() {
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
   wait 2>/dev/null || true
-  rm -rf "$work"
+  rm -rf "$work" "$(dirname "$tree")"
 }
 trap cleanup EXIT
 
@@ -30,6 +33,14 @@ folder="$work/見積り"
 mkdir -p "$folder"
 for name in 見積書.xls 見積書.xlk 議事録.doc 議事録.doc.bak ﾒﾓ.txt ﾒﾓ.txt.bak readme.txt; do
   : >"$folder/$name"
+done
+# A tree for the real run, on the disk of the build folder: a trash needs a
+# file system kept on disk.
+tree="$(mktemp -d -p "$build")/見積り"
+mkdir -p "$tree/旧版"
+for name in 見積書.xls 見積書.xlk 議事録.doc 議事録.doc.bak ﾒﾓ.txt.bak 旧版/見積書_v1.xls \
+  旧版/見積書_v1.xls.bak 旧版/見積書_v1.xlk; do
+  : >"$tree/$name"
 done
 # The program's own folder is a copy, so the list file it may keep beside
 # itself stays out of the build folder.
@@ -111,4 +122,13 @@ sleep 0.5
 over_file_list "$window"
 sleep 2
 shoot "$window" "$out/window-busy.png"
+close_window
+
+# A real run, into the trash of the program's own home, of the folder given
+# on the command line; the pointer is off the window, so no hint replaces
+# the run's line.
+xdotool mousemove 630 390
+open_window "$work/bin/baksweep" "$tree"
+sleep 2
+shoot "$window" "$out/window-after-run.png"
 close_window
