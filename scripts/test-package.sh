@@ -53,6 +53,15 @@ installed || { echo "FAIL: dpkg does not list baksweep as installed" >&2; exit 1
 
 user=nobody
 group=$(id -gn "$user")
+
+# What a user finds of it: its version, and its manual page where man looks.
+got=$(setpriv --reuid="$user" --regid="$group" --clear-groups env -i PATH=/usr/bin:/bin \
+  baksweep --version 2>&1) || { echo "FAIL: baksweep --version: $got" >&2; exit 1; }
+grep -qF "$version" <<<"$got" || { echo "FAIL: baksweep --version says '$got', not $version" >&2; exit 1; }
+if command -v man >/dev/null; then
+  [ "$(man -w baksweep 2>/dev/null)" = /usr/share/man/man1/baksweep.1.gz ] ||
+    { echo "FAIL: man does not find the page baksweep(1)" >&2; exit 1; }
+fi
 sigterm_bit=$((1 << (15 - 1)))
 
 # Starts the installed program as $user with the given environment, closes
