@@ -14,6 +14,7 @@
 #include "cleaning/TrashRunUndo.h"
 #include "support/FormFixture.h"
 #include "support/RemoveTree.h"
+#include "support/ScratchMount.h"
 #include "support/Trash.h"
 #include "support/TreeSnapshot.h"
 
@@ -183,6 +184,25 @@ TEST_F(TrashRunUndoTest, a_trash_entry_that_is_no_longer_the_runs_own_stays_wher
   EXPECT_EQ(FileBytes(info), record);
   ASSERT_EQ(boxes.shown.size(), 1u);
   EXPECT_TRUE(boxes.shown[0].text.startsWith(QStringLiteral("1") + Texts::kUndoStayed));
+}
+
+TEST_F(TrashRunUndoTest, files_from_a_second_file_system_come_back_from_the_trash_at_its_top) {
+  const ScratchMount disk(tree.Path("w/disk"), ScratchMount::Kind::Ext4);
+  if (!disk.Mounted()) GTEST_SKIP() << "no second file system to test with: " << disk.Why();
+  tree.File("w/home.bak", "on the home file system");
+  tree.File("w/disk/sub/disk.bak", "on the second file system");
+  ASSERT_TRUE(Drop({tree.Path("w")}));
+  const std::string topTrash = disk.Path() + "/.Trash-" + std::to_string(geteuid());
+  ASSERT_TRUE(FileBytes(topTrash + "/files/disk.bak"));
+
+  Undo();
+
+  EXPECT_EQ(FileBytes(tree.Path("w/home.bak")), "on the home file system");
+  EXPECT_EQ(FileBytes(tree.Path("w/disk/sub/disk.bak")), "on the second file system");
+  EXPECT_FALSE(FileBytes(topTrash + "/files/disk.bak"));
+  EXPECT_FALSE(FileBytes(topTrash + "/info/disk.bak.trashinfo"));
+  EXPECT_TRUE(TrashEntries("info").empty());
+  EXPECT_TRUE(boxes.shown.empty());
 }
 
 struct SwapCase {
