@@ -275,16 +275,17 @@ FreedesktopTrash::Bin* FreedesktopTrash::BinFor(int folderFd, const std::string&
       const std::string top = bin->topFolder == "/" ? std::string() : bin->topFolder;
       // A shared .Trash counts only as a real folder with the sticky bit:
       // otherwise anyone could have made it to read what others throw away.
-      struct stat shared;
+      // The folder checked is the one opened, so that nobody can put
+      // another in its place between the check and the open.
       int trashFd = -1;
-      if (fstatat(topFd, ".Trash", &shared, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(shared.st_mode) &&
-          (shared.st_mode & S_ISVTX)) {
-        const int sharedFd = openat(topFd, ".Trash", kFolderFlags);
-        if (sharedFd >= 0) {
+      if (const int sharedFd = openat(topFd, ".Trash", kFolderFlags); sharedFd >= 0) {
+        struct stat shared;
+        if (fstat(sharedFd, &shared) == 0 && S_ISDIR(shared.st_mode) &&
+            (shared.st_mode & S_ISVTX)) {
           trashFd = OpenOwnFolder(sharedFd, uid.c_str(), places_.uid);
-          close(sharedFd);
           if (trashFd >= 0) bin->folder = top + "/.Trash/" + uid;
         }
+        close(sharedFd);
       }
       if (trashFd < 0) {
         const std::string own = ".Trash-" + uid;
