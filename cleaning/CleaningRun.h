@@ -52,9 +52,6 @@ class CleaningRun {
   // window goes once nothing reads it any more.
   void Shutdown();
 
-  // What the last run removed.
-  const RunTally& Tally() const { return tally_; }
-
   // The hidden window, created by the first whole-tree run; null before.
   Flds* flds() const { return flds_.get(); }
 
