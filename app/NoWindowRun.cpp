@@ -40,7 +40,9 @@ int RunWithoutWindow(const NoWindowRequest& request) {
   }
   if (missing) return 2;
 
-  const std::string pattern = CheckedExtensionsPattern(fs, boxes);
+  bool unreadable = false;
+  const std::string pattern = CheckedExtensionsPattern(fs, boxes, unreadable);
+  if (unreadable) return 2;
   if (pattern.empty()) {
     boxes.Show(Texts::kNoExtensionChecked, MsgStyle::kCritical);
     return 2;

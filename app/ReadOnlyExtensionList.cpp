@@ -5,7 +5,8 @@
 #include "extensions/ExtensionRegistration.h"
 #include "platform/MemoryExtensionList.h"
 
-std::string CheckedExtensionsPattern(FileSystem& fs, MessageBoxService& messages) {
+std::string CheckedExtensionsPattern(FileSystem& fs, MessageBoxService& messages,
+                                     bool& unreadable) {
   // The window's own loading, through its registration rules, into a list
   // that is no control. Nothing here ever saves it.
   MemoryExtensionList list;
@@ -16,5 +17,6 @@ std::string CheckedExtensionsPattern(FileSystem& fs, MessageBoxService& messages
   listFile.SetListFilePath(ListFilePathFor(fs));
   listFile.SetReadOnly();
   listFile.LoadExtensionList();
+  unreadable = listFile.LoadProblem() == TextFileProblem::kUnreadable;
   return FilePatternFromList(list);
 }

@@ -69,6 +69,7 @@ void ExtensionListFile::LoadExtensionList() {
   QString text;
   TextFileProblem problem = TextFileProblem::kNone;
   ReadTextFile(fs_, ListFilePath_, text, &problem);
+  loadProblem_ = problem;
   // Lines with bad bytes are refused below; the file that held them is kept,
   // or the next save would drop them without a trace.
   if (problem == TextFileProblem::kUnreadable || problem == TextFileProblem::kBadBytes)
@@ -121,7 +122,7 @@ void ExtensionListFile::KeepUnreadableFile(bool partlyRead) {
 
 bool ExtensionListFile::SaveExtensionList() {
   // The user was told at start that this file stays as it is.
-  if (keepInPlace_) return false;
+  if (keepInPlace_ || readOnly_) return false;
   QString text;
   for (int i = 0; i < c_.List1->ListCount(); ++i)
     text += c_.List1->List(i) + kTab + (c_.List1->Selected(i) ? kTrue : kFalse) + Texts::kCrLf;

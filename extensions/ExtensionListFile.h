@@ -3,6 +3,7 @@
 #include <string>
 
 #include "extensions/RegistrationView.h"
+#include "util/CommonUtil.h"
 
 class ExtensionRegistration;
 class FileSystem;
@@ -36,6 +37,9 @@ class ExtensionListFile {
   void LoadExtensionList();
   // "bak" and "xlk", both checked.
   void AddDefaultExtensions();
+
+  // What the last loading found wrong with the file (kMissing: none there).
+  TextFileProblem LoadProblem() const { return loadProblem_; }
   // Replaces the file with List1. When that fails the user is told once and
   // the old file stays as it was; the result says whether it was saved.
   bool SaveExtensionList();
@@ -51,4 +55,5 @@ class ExtensionListFile {
   // The file could not be read and stays where it is: it is not replaced.
   bool keepInPlace_ = false;
   bool readOnly_ = false;
+  TextFileProblem loadProblem_ = TextFileProblem::kNone;
 };

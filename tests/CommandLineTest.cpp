@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 #include <thread>
@@ -567,6 +568,62 @@ TEST_F(CommandLineTest, links_in_the_tree_lead_nowhere_outside_in_the_real_progr
     TempTree::RemoveAll(tree.Path("w"));
     TempTree::RemoveAll(tree.Path("outside"));
   }
+}
+
+TEST_F(CommandLineTest, a_list_not_read_at_all_stops_the_run_and_one_read_in_part_gives_its_lines) {
+  // Not read at all: the window's defaults are not the user's choice, so
+  // nothing is removed.
+  tree.File("w/a.bak");
+  tree.File("w/a.tmp");
+  tree.File("bin/bak.lst", "tmp\tTrue\r\n");
+  ASSERT_EQ(truncate(ListFile().c_str(), 65 << 20), 0);
+  const ProgramRun& huge = Run({"--no-window", "--for-good", tree.Path("w")});
+  EXPECT_EQ(huge.exitCode, 2);
+  EXPECT_NE(huge.err.find("拡張子リストを読み込めませんでした"), std::string::npos) << huge.err;
+  EXPECT_TRUE(tree.Exists("w/a.bak"));
+  EXPECT_TRUE(tree.Exists("w/a.tmp"));
+
+  // A line of bytes that are no code page 932: the other lines are used.
+  tree.File("bin/bak.lst", "tmp\tTrue\r\n\x81\x20\tTrue\r\n\r\n");
+  const ProgramRun& bad = Run({"--no-window", "--for-good", tree.Path("w")});
+  EXPECT_EQ(bad.exitCode, 0) << bad.err;
+  EXPECT_NE(bad.err.find("拡張子リストに読み込めない行がありました"), std::string::npos) << bad.err;
+  EXPECT_FALSE(tree.Exists("w/a.tmp"));
+  EXPECT_TRUE(tree.Exists("w/a.bak"));
+}
+
+TEST_F(CommandLineTest, a_run_without_a_window_goes_on_beside_an_open_window) {
+  // The open window has the list; the run reads it too, is not handed over,
+  // and the window goes on.
+  tree.File("bin/bak.lst", "tmp\tTrue\r\n\r\n");
+  tree.File("w/a.tmp");
+  tree.File("w/b.bak");
+  ProgramRun window(
+      Program(), {},
+      {"QT_QPA_PLATFORM=offscreen", "HOME=" + tree.Path("home"),
+       "XDG_DATA_HOME=" + tree.Path("home/.local/share"),
+       "XDG_CONFIG_HOME=" + tree.Path("home/.config"), "XDG_RUNTIME_DIR=" + tree.Path("home")});
+  // The window is up once it has taken over SIGTERM from the default.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  const std::string status = "/proc/" + std::to_string(window.Pid()) + "/status";
+  bool up = false;
+  while (!up && std::chrono::steady_clock::now() < deadline) {
+    std::ifstream in(status);
+    for (std::string line; std::getline(in, line);)
+      if (line.rfind("SigCgt:", 0) == 0)
+        up = (std::stoull(line.substr(7), nullptr, 16) & (1ull << (SIGTERM - 1))) != 0;
+    if (!up) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  ASSERT_TRUE(up);
+  const ProgramRun& r =
+      Run({"--no-window", "--for-good", tree.Path("w")}, {"XDG_RUNTIME_DIR=" + tree.Path("home")});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_FALSE(tree.Exists("w/a.tmp"));
+  EXPECT_TRUE(tree.Exists("w/b.bak"));
+  EXPECT_EQ(kill(window.Pid(), 0), 0) << "the window ended";
+  kill(window.Pid(), SIGTERM);
+  ASSERT_TRUE(window.Wait());
+  EXPECT_EQ(window.exitCode, 0) << window.err;
 }
 
 }  // namespace
