@@ -120,6 +120,9 @@ void FileNameOrder::Sort(std::vector<std::string>& names,
 
   std::vector<std::string> sorted;
   sorted.reserve(names.size());
-  for (const Keyed& k : keyed) sorted.push_back(std::move(names[k.name]));
+  for (const Keyed& k : keyed) {
+    sorted.push_back(std::move(names[k.name]));
+    if (sorted.size() % 4096 == 0) pause();
+  }
   names = std::move(sorted);
 }
