@@ -1,6 +1,6 @@
 #include "app/ProgramIcon.h"
 
-// The images are compiled into the core library; a static library's
+// The images are compiled into the UI library; a static library's
 // resources are registered only when someone asks for them by name.
 static void RegisterIconResources() { Q_INIT_RESOURCE(baksweep); }
 
