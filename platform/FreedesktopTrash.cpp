@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #include "platform/FileSystem.h"
+#include "platform/OwnFolder.h"
 #include "platform/TrashInfo.h"
 #include "platform/TrashPlaces.h"
 
@@ -85,25 +86,17 @@ bool KeepsNoTrash(int fd) {
   }
 }
 
-// Opens (creating it 0700 when missing) the folder `name` of `parentFd`: a
-// real folder, never a link, owned by `uid`. -1 otherwise.
-int OpenOwnFolder(int parentFd, const char* name, uid_t uid) {
+// OpenOwnFolder, creating the folder 0700 first when it is missing.
+int MakeOwnFolder(int parentFd, const char* name, uid_t uid) {
   if (mkdirat(parentFd, name, 0700) != 0 && errno != EEXIST) return -1;
-  const int fd = openat(parentFd, name, kFolderFlags);
-  if (fd < 0) return -1;
-  struct stat st;
-  if (fstat(fd, &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != uid) {
-    close(fd);
-    return -1;
-  }
-  return fd;
+  return OpenOwnFolder(parentFd, name, uid);
 }
 
 // Opens files/ and info/ of the trash folder `trashFd`; false when either
 // cannot be had.
 bool OpenBinFolders(int trashFd, uid_t uid, FreedesktopTrash::Bin& bin) {
-  bin.filesFd = OpenOwnFolder(trashFd, "files", uid);
-  bin.infoFd = OpenOwnFolder(trashFd, "info", uid);
+  bin.filesFd = MakeOwnFolder(trashFd, "files", uid);
+  bin.infoFd = MakeOwnFolder(trashFd, "info", uid);
   return bin.filesFd >= 0 && bin.infoFd >= 0;
 }
 
@@ -282,14 +275,14 @@ FreedesktopTrash::Bin* FreedesktopTrash::BinFor(int folderFd, const std::string&
         struct stat shared;
         if (fstat(sharedFd, &shared) == 0 && S_ISDIR(shared.st_mode) &&
             (shared.st_mode & S_ISVTX)) {
-          trashFd = OpenOwnFolder(sharedFd, uid.c_str(), places_.uid);
+          trashFd = MakeOwnFolder(sharedFd, uid.c_str(), places_.uid);
           if (trashFd >= 0) bin->folder = top + "/.Trash/" + uid;
         }
         close(sharedFd);
       }
       if (trashFd < 0) {
         const std::string own = ".Trash-" + uid;
-        trashFd = OpenOwnFolder(topFd, own.c_str(), places_.uid);
+        trashFd = MakeOwnFolder(topFd, own.c_str(), places_.uid);
         if (trashFd >= 0) bin->folder = top + "/" + own;
       }
       if (trashFd >= 0) {

@@ -9,22 +9,9 @@
 
 #include "platform/FileIdentityOf.h"
 #include "platform/FileSystem.h"
+#include "platform/OwnFolder.h"
 
 namespace {
-
-constexpr int kFolderFlags = O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
-
-// `name` of `parentFd` (AT_FDCWD: a path), a real folder of `uid`; -1 otherwise.
-int OpenOwnFolder(int parentFd, const char* name, uid_t uid) {
-  const int fd = openat(parentFd, name, kFolderFlags);
-  if (fd < 0) return -1;
-  struct stat st;
-  if (fstat(fd, &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != uid) {
-    close(fd);
-    return -1;
-  }
-  return fd;
-}
 
 bool IsPlainName(const std::string& name) {
   return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos;
