@@ -2,13 +2,12 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QLibraryInfo>
 #include <QLocale>
-#include <QTranslator>
 #include <cstdio>
 #include <cstring>
 
 #include "app/NoWindowRun.h"
+#include "app/QtTranslations.h"
 #include "util/CommandLineTexts.h"
 
 namespace {
@@ -53,10 +52,7 @@ int RunCommandLine(int argc, char** argv) {
   // The terminal speaks the user's language; Qt's own words of the help
   // ("Usage:", an unknown option) come from Qt's translations.
   const bool japanese = QLocale::system().language() == QLocale::Japanese;
-  QTranslator qtTexts;
-  if (japanese && qtTexts.load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                               QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-    QCoreApplication::installTranslator(&qtTexts);
+  if (japanese) InstallQtTranslations();
   const auto text = [japanese](const CommandLineTexts::Text& t) {
     return japanese ? t.japanese : t.english;
   };
