@@ -6,8 +6,8 @@
 #   bench/run.sh [--dir FOLDER] [--reps N] [--quick]
 #
 # FOLDER (default: build-bench/bench-work) holds the trees; it must be on a
-# real disk, not a tmpfs (GIO will not trash there, and a tmpfs measures
-# nothing of a disk's file system).
+# real disk, not a tmpfs (the program's trash takes nothing there, and a
+# tmpfs measures nothing of a disk's file system).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
