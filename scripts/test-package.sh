@@ -32,8 +32,11 @@ cleanup() {
 trap cleanup EXIT
 
 # One such test on this machine at a time: two would install and remove the
-# same package under each other.
-exec 9>/tmp/baksweep-package-test.lock
+# same package under each other. The lock is taken on dpkg's own folder,
+# opened for reading (dpkg and apt lock files inside it with fcntl, which an
+# flock does not meet): a lock file of ours in /tmp, opened as root, could be
+# a link that another user planted there.
+exec 9</var/lib/dpkg
 flock 9
 if installed; then
   echo "baksweep is installed on this machine already; this test would replace and remove it." >&2
