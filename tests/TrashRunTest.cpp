@@ -92,24 +92,26 @@ TEST_F(TrashRunTest, nothing_outside_moves_while_a_folder_and_a_link_keep_changi
   const auto outside = TreeSnapshot(tree.Path("outside"));
 
   for (const bool trash : {true, false}) {
+    SCOPED_TRACE(trash ? "trash" : "delete for good");
+    // A loaded machine may leave the swapper off the processor for the
+    // whole of one short run; over the rounds it must have met the run.
+    long swapsDuringRuns = 0;
     for (int round = 0; round < 3; ++round) {
-      SCOPED_TRACE(std::string(trash ? "trash" : "delete for good") + ", round " +
-                   std::to_string(round));
+      SCOPED_TRACE("round " + std::to_string(round));
       for (int i = 0; i < kFiles; ++i) tree.File("w/sub/f" + std::to_string(i) + ".bak", "inside");
       ChooseMode(trash);
-      long swapsDuringRun = 0;
       {
         Swapper swapper(tree.Path("w"), "sub", "swap");
         const long before = swapper.Swaps();
         ASSERT_TRUE(Drop({tree.Path("w")}));
-        swapsDuringRun = swapper.Swaps() - before;
+        swapsDuringRuns += swapper.Swaps() - before;
       }
-      EXPECT_GT(swapsDuringRun, 0) << "the run met the swaps";
       EXPECT_EQ(TreeSnapshot(tree.Path("outside")), outside);
       for (const std::string& origin : TrashedOrigins(data + "/Trash"))
         EXPECT_EQ(origin.rfind(EncodeTrashPath(tree.Path("w/")), 0), 0u) << origin;
       ExpectIdle();
     }
+    EXPECT_GT(swapsDuringRuns, 0) << "the runs met the swaps";
   }
 }
 
