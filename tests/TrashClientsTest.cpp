@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "support/ChildProcess.h"
-#include "support/FormFixture.h"
+#include "support/LogicFixture.h"
 #include "support/ScopedEnv.h"
 #include "support/ScratchMount.h"
 #include "support/TempTree.h"
@@ -44,10 +44,10 @@ std::set<std::string> Lines(const std::string& text) {
   return lines;
 }
 
-class TrashClientsTest : public FormFixture {
+class TrashClientsTest : public LogicFixture {
  protected:
   void SetUp() override {
-    FormFixture::SetUp();
+    LogicFixture::SetUp();
     SetList({{QStringLiteral("bak"), true}});
     ChooseMode(/*trash=*/true);
   }
