@@ -100,16 +100,6 @@ bool OpenBinFolders(int trashFd, uid_t uid, FreedesktopTrash::Bin& bin) {
   return bin.filesFd >= 0 && bin.infoFd >= 0;
 }
 
-// mkdir -p with 0700 for every folder it makes.
-bool MakeFolders(const std::string& path) {
-  for (std::size_t at = 1; at <= path.size(); ++at) {
-    if (at != path.size() && path[at] != '/') continue;
-    const std::string part = path.substr(0, at);
-    if (mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return false;
-  }
-  return true;
-}
-
 class FreedesktopTrashFolder : public TrashFolder {
  public:
   FreedesktopTrashFolder(FreedesktopTrash& trash, FreedesktopTrash::Bin* bin, int folderFd,
@@ -230,7 +220,7 @@ FreedesktopTrash::Bin* FreedesktopTrash::HomeBin() {
     if (MountOf(AT_FDCWD, at.c_str(), 0, homeMount_)) break;
     if (at == "/") return home_;
   }
-  if (!MakeFolders(home_->folder)) return home_;
+  if (!MakeOwnFolders(home_->folder)) return home_;
   // The home trash is this user's own setting: a link to it is followed.
   const int trashFd = open(home_->folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
   if (trashFd < 0) return home_;

@@ -2,8 +2,15 @@
 
 #include <sys/types.h>
 
+#include <string>
+
 // Opens the folder `name` of `parentFd` (AT_FDCWD: a path) as an O_PATH
 // descriptor when it is a real folder, never a link, owned by `uid`; -1
 // otherwise. A trash folder another user made, or a link put in its place,
 // must neither take this user's files nor hand files back as theirs.
 int OpenOwnFolder(int parentFd, const char* name, uid_t uid);
+
+// mkdir -p, every folder it makes 0700: the folders that lead to a user's
+// settings or trash are that user's alone. True when `path` is a folder
+// afterwards.
+bool MakeOwnFolders(const std::string& path);

@@ -3,6 +3,7 @@
 #include "platform/DirectoryListing.h"
 #include "platform/FreedesktopTrash.h"
 #include "platform/FreedesktopTrashReturn.h"
+#include "platform/OwnFolder.h"
 #include "platform/PosixFolderHandle.h"
 #include "platform/TrashPlaces.h"
 
@@ -384,16 +385,7 @@ bool PosixFileSystem::IsWritableFolder(const std::string& path) const {
   return IsFolder(path) && access(path.c_str(), W_OK | X_OK) == 0;
 }
 
-bool PosixFileSystem::CreateFolders(const std::string& path) {
-  if (path.empty()) return false;
-  // Folders for a user's settings are the user's alone.
-  for (std::size_t at = path.find('/', 1);; at = path.find('/', at + 1)) {
-    const std::string part = path.substr(0, at);
-    if (!part.empty() && mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return false;
-    if (at == std::string::npos) break;
-  }
-  return IsFolder(path);
-}
+bool PosixFileSystem::CreateFolders(const std::string& path) { return MakeOwnFolders(path); }
 
 std::string PosixFileSystem::UserConfigFolder() const {
   // A relative XDG_CONFIG_HOME is to be ignored, as the base-directory rules say.
