@@ -89,6 +89,11 @@ std::optional<std::string> ToAnsiCodePage(const QString& text) {
     if (i < text.size()) bytes.push_back(static_cast<char>(text[i].unicode()));
     start = i + 1;
   }
+  // ICU leaves out a default-ignorable character the code page has no place
+  // for (a zero-width space, a soft hyphen, a direction mark) without an
+  // error, even under the stop callback: what is stored must read back as
+  // the very text, or it is not stored at all.
+  if (FromAnsiCodePage(bytes) != text) return std::nullopt;
   return bytes;
 }
 

@@ -66,6 +66,11 @@ TEST(AnsiCodePage, stores_what_code_page_932_holds_and_nothing_else) {
       {"\u2212", std::nullopt},  // minus sign: Windows has only the full-width hyphen-minus
       {QString(QChar(0xD800)), std::nullopt},  // a lone surrogate
       {QString(QChar(QChar::ReplacementCharacter)), std::nullopt},
+      // Characters ICU would leave out without a word: stored, they would
+      // read back as another text.
+      {QString::fromUtf16(u"bak\u200B"), std::nullopt},  // zero-width space
+      {QString::fromUtf16(u"d\u061C"), std::nullopt},    // Arabic letter mark
+      {QString::fromUtf16(u"\u00ADbak"), std::nullopt},  // soft hyphen
       {"", ""},
       // Control codes are themselves, as on Windows (ICU's table swaps three).
       {QString::fromUtf16(u"a\u001Ab\u001Cc\u007Fd\u0001"), std::string("a\x1A"
