@@ -19,7 +19,7 @@ tests=(
   libglib2.0-bin gvfs dbus-daemon dbus-bin trash-cli e2fsprogs util-linux mount
   clang-14 libclang-rt-14-dev llvm-14
   clang-format
-  dpkg-dev file appstream desktop-file-utils
+  dpkg-dev file appstream desktop-file-utils man-db
 )
 
 packages=("${program[@]}")
