@@ -10,6 +10,7 @@ Flds::Flds(FileSystem& fs, MessageBoxService& messageBox) : fs_(fs), messageBox_
 
 void Flds::fldsch(const std::string& path) {
   fldList2.Clear();
+  stopped_ = false;
   if (!fs_.Exists(path, FileSystem::kDirectory)) {
     messageBox_.Show(Texts::kPathNotFound, MsgStyle::kOkOnly);
     return;
@@ -55,6 +56,9 @@ std::vector<std::string> Flds::SubfoldersOf(const std::string& folder) const {
   AddTrailingBackslash(prefix);
   paths.reserve(names->size());
   for (const std::string& name : *names) {
+    // Each name costs a look at whether it is a trash: a folder of tens of
+    // thousands of subfolders must still hand out the window's events.
+    if (!KeepWalking()) break;
     std::string path = prefix + name;
     // A trash holds what the user threw away: no run cleans it.
     if (!fs_.IsTrashFolder(path)) paths.push_back(std::move(path));

@@ -34,7 +34,8 @@ class Flds {
   // given), so that work on the folders can start while the walk goes on.
   std::function<void(const std::string& folder)> onFolderFound;
 
-  // When set, called after each folder the walk finds and each it lists;
+  // When set, called after each folder the walk finds and each it lists,
+  // and between the names of a long listing;
   // false ends the walk there, with the folders found so far.
   std::function<bool()> whileWalking;
 
@@ -46,8 +47,13 @@ class Flds {
   // Adds the subfolders of a folder to a level of the walk and to fldList2;
   // false when the walk is to end.
   bool ExpandInto(const std::string& folder, std::vector<std::string>& level);
-  bool KeepWalking() const { return !whileWalking || whileWalking(); }
+  // Once told to stop, the walk asks no more.
+  bool KeepWalking() const {
+    if (!stopped_ && whileWalking && !whileWalking()) stopped_ = true;
+    return !stopped_;
+  }
 
   FileSystem& fs_;
   MessageBoxService& messageBox_;
+  mutable bool stopped_ = false;
 };
