@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the benchmark in Release and runs BakSweep beside GNU find, a floor
 # walker and gio trash on fresh copies of the same trees; prints the table of
-# medians and ratios and draws the plot. Takes a quarter of an hour or so.
+# medians and ratios and draws the plot. Takes about 50 minutes.
 #
 #   bench/run.sh [--dir FOLDER] [--reps N] [--quick]
 #
