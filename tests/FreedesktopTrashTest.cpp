@@ -138,7 +138,7 @@ TEST_F(FreedesktopTrashTest, a_file_goes_with_its_record_and_what_an_undo_needs)
   EXPECT_EQ(
       Record(Trash("info/a b%.bak.trashinfo")),
       "[Trash Info]\nPath=" + EncodeTrashPath(tree.Path("w/a b%.bak")) + "\nDeletionDate=D\n");
-  // Made as the freedesktop.org Trash specification asks, for this user alone.
+  // Made 0700, for this user alone, where trash clients look for it.
   EXPECT_EQ(ModeOf(Trash("")), "448");
   EXPECT_EQ(ModeOf(Trash("files")), "448");
   EXPECT_EQ(ModeOf(Trash("info")), "448");
