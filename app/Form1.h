@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "cleaning/CleaningRunView.h"
-#include "platform/MainWindowControls.h"
+#include "app/MainWindowControls.h"
+#include "platform/interfaces/CleaningRunView.h"
 
 class CleaningRun;
 class EventPump;

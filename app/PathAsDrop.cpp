@@ -1,8 +1,8 @@
 #include "app/PathAsDrop.h"
 
 #include "app/Form1.h"
-#include "platform/AbsolutePath.h"
-#include "platform/FileListBox.h"
+#include "platform/files/AbsolutePath.h"
+#include "platform/widgets/FileListBox.h"
 
 void CleanAsDrop(Form1& window, const std::string& path) {
   // A drop always carries a full path; a relative one is the current

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/Form1.h"
-#include "platform/PosixFileSystem.h"
-#include "platform/QtMessageBoxService.h"
-#include "platform/WindowEventPump.h"
+#include "platform/files/PosixFileSystem.h"
+#include "platform/widgets/QtMessageBoxService.h"
+#include "platform/widgets/WindowEventPump.h"
 #include "util/Texts.h"
 
 // The main window with the real services, loaded and ready to show: the

@@ -4,11 +4,11 @@
 #include <QEvent>
 #include <QRadioButton>
 
-#include "platform/CheckListBox.h"
-#include "platform/FileListBox.h"
-#include "platform/HintFrame.h"
-#include "platform/StatusBar.h"
-#include "platform/TextBox.h"
+#include "platform/widgets/CheckListBox.h"
+#include "platform/widgets/FileListBox.h"
+#include "platform/widgets/HintFrame.h"
+#include "platform/widgets/StatusBar.h"
+#include "platform/widgets/TextBox.h"
 #include "util/Texts.h"
 
 StatusHints::StatusHints(const MainWindowControls& controls, QObject* parent)

@@ -2,7 +2,7 @@
 
 #include <QObject>
 
-#include "platform/MainWindowControls.h"
+#include "app/MainWindowControls.h"
 
 // The status-bar hints of the window. Each handler sets the bar's text and
 // does nothing else; no hint is ever cleared, so the bar keeps the last one

@@ -4,11 +4,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "platform/CheckListBox.h"
-#include "platform/FileListBox.h"
-#include "platform/HintFrame.h"
-#include "platform/StatusBar.h"
-#include "platform/TextBox.h"
+#include "platform/widgets/CheckListBox.h"
+#include "platform/widgets/FileListBox.h"
+#include "platform/widgets/HintFrame.h"
+#include "platform/widgets/StatusBar.h"
+#include "platform/widgets/TextBox.h"
 
 void SetTabOrder(const MainWindowControls& c) {
   // The frame and the status bar take no focus, so Tab passes over their

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/MainWindowControls.h"
+#include "app/MainWindowControls.h"
 
 // The order in which Tab walks the window: List1, Text1, Frame1 (which takes
 // no focus), Option1(0), Option1(1), File1, StatusBar1 (no focus either),

@@ -2,13 +2,13 @@
 
 #include "app/ApplicationIdentity.h"
 #include "app/CloseOnSignal.h"
-#include "app/CommandLine.h"
 #include "app/OneWindowPerList.h"
 #include "app/PathAsDrop.h"
 #include "app/ProgramWindow.h"
 #include "app/QtTranslations.h"
+#include "app/commandline/CommandLine.h"
 #include "extensions/ExtensionListFile.h"
-#include "platform/AbsolutePath.h"
+#include "platform/files/AbsolutePath.h"
 
 int main(int argc, char* argv[]) {
   // Options mean a command-line run, which needs no display.

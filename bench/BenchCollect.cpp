@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <string>
 
-#include "cleaning/Flds.h"
-#include "platform/MessageBoxService.h"
-#include "platform/PosixFileSystem.h"
+#include "cleaning/FolderTree.h"
+#include "platform/files/PosixFileSystem.h"
+#include "platform/interfaces/MessageBoxService.h"
 
 namespace {
 
@@ -30,12 +30,12 @@ int main(int argc, char* argv[]) {
   }
   PosixFileSystem fs;
   NoBoxes boxes;
-  Flds flds(fs, boxes);
+  FolderTree walk(fs, boxes);
   const auto start = std::chrono::steady_clock::now();
-  flds.fldsch(argv[1]);
+  walk.Collect(argv[1]);
   std::size_t bytes = 0;
-  const std::size_t n = flds.fldList2.ListCount();
-  for (std::size_t i = 0; i < n; ++i) bytes += flds.fldList2.List(i).size();
+  const std::size_t n = walk.folders.ListCount();
+  for (std::size_t i = 0; i < n; ++i) bytes += walk.folders.List(i).size();
   const auto ns =
       std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start)
           .count();

@@ -17,9 +17,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/FileListing.h"
-#include "platform/FileNameOrder.h"
-#include "platform/PosixFileSystem.h"
+#include "platform/files/FileListing.h"
+#include "platform/files/PosixFileSystem.h"
+#include "platform/text/FileNameOrder.h"
 
 namespace {
 

@@ -37,8 +37,8 @@
 #include "bench/PeakMemory.h"
 #include "cleaning/CleaningRun.h"
 #include "cleaning/TrashRunUndo.h"
-#include "platform/CheckListBox.h"
-#include "platform/FileListBox.h"
+#include "platform/widgets/CheckListBox.h"
+#include "platform/widgets/FileListBox.h"
 
 namespace {
 

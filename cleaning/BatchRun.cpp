@@ -13,12 +13,12 @@
 #include <vector>
 
 #include "cleaning/DeleteScope.h"
-#include "cleaning/Flds.h"
-#include "platform/FilePattern.h"
-#include "platform/FileSystem.h"
-#include "platform/NativePath.h"
-#include "platform/StayReason.h"
-#include "platform/Trash.h"
+#include "cleaning/FolderTree.h"
+#include "platform/files/NativePath.h"
+#include "platform/files/StayReason.h"
+#include "platform/interfaces/FileSystem.h"
+#include "platform/interfaces/Trash.h"
+#include "platform/text/FilePattern.h"
 #include "util/CommonUtil.h"
 
 struct BatchRun::FolderResult {
@@ -76,7 +76,7 @@ class BatchRun::Worker {
     if (!here->IsReachedBy(folder)) return result;
 
     std::string prefix = folder;
-    AddTrailingBackslash(prefix);
+    EnsureTrailingSeparator(prefix);
     const BatchOptions& options = run_.options_;
     if (options.dryRun) std::sort(names.begin(), names.end());
     std::unique_ptr<TrashFolder> toTrash;
@@ -196,16 +196,16 @@ void BatchRun::Clean(const std::string& path,
   }
 
   scope.Pin(fs_, fs_.IsFolder(path) ? path : SplitAtLast(path, kPathSeparator, true));
-  Flds flds(fs_, messages_);
+  FolderTree walk(fs_, messages_);
   const unsigned threads = options_.threads ? options_.threads : DefaultThreads();
   if (threads == 1) {
     // One thread gains nothing from overlapping: the folders are cleaned as
     // the window cleans them, in the collection's order once it is done.
-    flds.fldsch(path);
-    if (flds.fldList2.ListCount() == 0) summary_.pathNotFound = true;  // fldsch has said so
+    walk.Collect(path);
+    if (walk.folders.ListCount() == 0) summary_.pathNotFound = true;  // Collect has said so
     std::unique_ptr<Trash> trash;
-    for (std::size_t i = 0; i < flds.fldList2.ListCount(); ++i)
-      report(worker.Clean(flds.fldList2.List(i), trash));
+    for (std::size_t i = 0; i < walk.folders.ListCount(); ++i)
+      report(worker.Clean(walk.folders.List(i), trash));
     return;
   }
   // The workers clean the folders while the collection is still finding
@@ -222,16 +222,16 @@ void BatchRun::Clean(const std::string& path,
     std::vector<std::jthread> pool;
     // The collection takes this thread first; it joins the workers after.
     for (std::size_t t = 1; t < done.size(); ++t) pool.emplace_back(work, std::ref(done[t]));
-    flds.onFolderFound = [&](const std::string& folder) { queue.Add(folder); };
-    flds.fldsch(path);
-    if (flds.fldList2.ListCount() != 0) queue.Add(path);
+    walk.onFolderFound = [&](const std::string& folder) { queue.Add(folder); };
+    walk.Collect(path);
+    if (walk.folders.ListCount() != 0) queue.Add(path);
     queue.Close();
     work(done[0]);
   }
 
-  const std::size_t n = flds.fldList2.ListCount();
+  const std::size_t n = walk.folders.ListCount();
   if (n == 0) {
-    summary_.pathNotFound = true;  // fldsch has said so
+    summary_.pathNotFound = true;  // Collect has said so
     return;
   }
   std::vector<FolderResult> results(queue.Folders().size());
@@ -242,7 +242,7 @@ void BatchRun::Clean(const std::string& path,
   for (std::size_t i = 0; i < queue.Folders().size(); ++i) indexOf.emplace(queue.Folders()[i], i);
   // Reported in the order of the collection.
   for (std::size_t i = 0; i < n; ++i) {
-    const auto it = indexOf.find(flds.fldList2.List(i));
+    const auto it = indexOf.find(walk.folders.List(i));
     if (it != indexOf.end()) report(results[it->second]);
   }
 }

@@ -2,16 +2,16 @@
 
 #include <cerrno>
 
-#include "cleaning/CleaningRunView.h"
 #include "cleaning/FilePatternFromList.h"
 #include "cleaning/RunTally.h"
 #include "cleaning/WindowLock.h"
-#include "platform/EventPump.h"
-#include "platform/FileListing.h"
-#include "platform/FileSystem.h"
-#include "platform/MessageBoxService.h"
-#include "platform/NativePath.h"
-#include "platform/Trash.h"
+#include "platform/files/FileListing.h"
+#include "platform/files/NativePath.h"
+#include "platform/interfaces/CleaningRunView.h"
+#include "platform/interfaces/EventPump.h"
+#include "platform/interfaces/FileSystem.h"
+#include "platform/interfaces/MessageBoxService.h"
+#include "platform/interfaces/Trash.h"
 #include "util/CommonUtil.h"
 #include "util/Texts.h"
 
@@ -38,19 +38,19 @@ void CleaningRun::File1_OLEDragDrop(const std::vector<std::string>& paths) {
   if (folderOnly) {
     CleanFolder(path);
   } else {
-    if (!flds_) flds_ = std::make_unique<Flds>(fs_, messageBox_);
-    flds_->whileWalking = [this] {
+    if (!tree_) tree_ = std::make_unique<FolderTree>(fs_, messageBox_);
+    tree_->whileWalking = [this] {
       pump_.PumpIfDue();
       return !Stopping();
     };
     // Nothing this run removes lies outside the folder its walk starts in.
     const DeleteScopeGuard scope(
         scope_, fs_, fs_.IsFolder(path) ? path : SplitAtLast(path, kPathSeparator, true));
-    flds_->fldsch(path);
-    const std::size_t n = flds_->fldList2.ListCount();
+    tree_->Collect(path);
+    const std::size_t n = tree_->folders.ListCount();
     for (std::size_t i = 0; i < n; ++i) {
       if (Stopping()) break;
-      CleanFolder(flds_->fldList2.List(i));
+      CleanFolder(tree_->folders.List(i));
     }
   }
 
@@ -70,7 +70,7 @@ void CleaningRun::File1_OLEDragDrop(const std::vector<std::string>& paths) {
   if (leftBehind_.Count() != 0 && !shuttingDown_)
     messageBox_.Show(leftBehind_.Message(), MsgStyle::kExclamation);
   running_ = false;
-  if (shuttingDown_) flds_.reset();
+  if (shuttingDown_) tree_.reset();
 }
 
 void CleaningRun::Command1_Click() { AbortWithMessage(Texts::kCancelled, MsgStyle::kInformation); }
@@ -174,5 +174,5 @@ std::string CleaningRun::FilePatternFromList() const {
 
 void CleaningRun::Shutdown() {
   shuttingDown_ = true;
-  if (!running_) flds_.reset();
+  if (!running_) tree_.reset();
 }

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "cleaning/DeleteScope.h"
-#include "cleaning/Flds.h"
+#include "cleaning/FolderTree.h"
 #include "cleaning/LeftBehind.h"
 #include "cleaning/RunTally.h"
 #include "cleaning/TrashRunRecord.h"
-#include "platform/PacedPump.h"
+#include "platform/services/PacedPump.h"
 
 class CleaningRunView;
 class EventPump;
@@ -53,7 +53,7 @@ class CleaningRun {
   void Shutdown();
 
   // The hidden window, created by the first whole-tree run; null before.
-  Flds* flds() const { return flds_.get(); }
+  FolderTree* tree() const { return tree_.get(); }
 
   // What the last run moved into the trash, in the order it went, and where
   // it started: what its undo needs.
@@ -71,7 +71,7 @@ class CleaningRun {
   MessageBoxService& messageBox_;
   PacedPump pump_;
   FileSystem& fs_;
-  std::unique_ptr<Flds> flds_;
+  std::unique_ptr<FolderTree> tree_;
   DeleteScope scope_;
   // The trash of the run under way, opened at its first file for the trash.
   std::unique_ptr<Trash> trash_;

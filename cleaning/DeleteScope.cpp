@@ -1,7 +1,7 @@
 #include "cleaning/DeleteScope.h"
 
-#include "platform/FileSystem.h"
-#include "platform/NativePath.h"
+#include "platform/files/NativePath.h"
+#include "platform/interfaces/FileSystem.h"
 
 DeleteScope::DeleteScope() = default;
 DeleteScope::~DeleteScope() = default;

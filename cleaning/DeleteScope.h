@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/FileIdentity.h"
+#include "platform/files/FileIdentity.h"
 
 class FileSystem;
 class FolderHandle;

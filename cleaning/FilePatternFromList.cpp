@@ -1,7 +1,7 @@
 #include "cleaning/FilePatternFromList.h"
 
-#include "platform/ExtensionListView.h"
-#include "platform/NativePath.h"
+#include "platform/files/NativePath.h"
+#include "platform/interfaces/ExtensionListView.h"
 #include "util/TrimBlanks.h"
 
 std::string FilePatternFromList(const ExtensionListView& List1) {

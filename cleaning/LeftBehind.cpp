@@ -1,6 +1,6 @@
 #include "cleaning/LeftBehind.h"
 
-#include "platform/NativePath.h"
+#include "platform/files/NativePath.h"
 #include "util/Texts.h"
 
 void LeftBehind::Add(StayReason reason, const std::string& folder, std::size_t files) {

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string>
 
-#include "platform/StayReason.h"
+#include "platform/files/StayReason.h"
 
 // The files a run could not remove, told once at its end: how many, and why
 // the first one stayed and in which folder.

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/FoldCase.h"
+#include "platform/text/FoldCase.h"
 
 void SortedTextList::Clear() {
   entries_.clear();

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "cleaning/TrashedByRun.h"
-#include "platform/FileIdentity.h"
+#include "platform/files/FileIdentity.h"
 
 // What one run put into the trash, for its undo: the folder it started from
 // (each file's folder lies below it) and the files, in the order they went.

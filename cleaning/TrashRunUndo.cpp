@@ -2,12 +2,12 @@
 
 #include <memory>
 
-#include "cleaning/CleaningRunView.h"
 #include "cleaning/WindowLock.h"
-#include "platform/EventPump.h"
-#include "platform/FileSystem.h"
-#include "platform/MessageBoxService.h"
-#include "platform/TrashReturn.h"
+#include "platform/interfaces/CleaningRunView.h"
+#include "platform/interfaces/EventPump.h"
+#include "platform/interfaces/FileSystem.h"
+#include "platform/interfaces/MessageBoxService.h"
+#include "platform/interfaces/TrashReturn.h"
 #include "util/Texts.h"
 
 TrashRunUndo::TrashRunUndo(CleaningRunView& view, MessageBoxService& messageBox, EventPump& pump,

@@ -4,7 +4,7 @@
 #include <cstddef>
 
 #include "cleaning/TrashRunRecord.h"
-#include "platform/PacedPump.h"
+#include "platform/services/PacedPump.h"
 
 class CleaningRunView;
 class EventPump;

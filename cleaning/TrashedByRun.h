@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/FileIdentity.h"
-#include "platform/Trash.h"
+#include "platform/files/FileIdentity.h"
+#include "platform/interfaces/Trash.h"
 
 // A file a run moved into the trash: where the trash holds it, and where it
 // was, as the run saw it.

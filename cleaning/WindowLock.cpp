@@ -1,8 +1,8 @@
 #include "cleaning/WindowLock.h"
 
-#include "cleaning/CleaningRunView.h"
-#include "platform/EventPump.h"
-#include "platform/MessageBoxService.h"
+#include "platform/interfaces/CleaningRunView.h"
+#include "platform/interfaces/EventPump.h"
+#include "platform/interfaces/MessageBoxService.h"
 
 void LockWindow(CleaningRunView& view, bool locked) {
   using Control = CleaningRunView::Control;

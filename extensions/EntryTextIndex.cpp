@@ -2,7 +2,7 @@
 
 #include <QAbstractItemModel>
 
-#include "platform/ExtensionListView.h"
+#include "platform/interfaces/ExtensionListView.h"
 
 EntryTextIndex::EntryTextIndex(ExtensionListView* list) : list_(list) {
   QAbstractItemModel* model = list->EntryModel();

@@ -3,10 +3,11 @@
 #include <QString>
 #include <QStringList>
 
+#include "InstallPaths.h"
 #include "extensions/ExtensionRegistration.h"
-#include "platform/FileSystem.h"
-#include "platform/MessageBoxService.h"
-#include "platform/NativePath.h"
+#include "platform/files/NativePath.h"
+#include "platform/interfaces/FileSystem.h"
+#include "platform/interfaces/MessageBoxService.h"
 #include "util/CommonUtil.h"
 #include "util/Texts.h"
 
@@ -43,15 +44,15 @@ bool IsInstalledProgram(const FileSystem& fs, const std::string& folder) {
 std::string ListFilePathFor(const FileSystem& fs) {
   std::string folder = fs.ProgramFolder();
   std::string settings = fs.UserConfigFolder();
-  const std::string inSettings =
-      settings.empty()
-          ? std::string()
-          : AddTrailingBackslash(settings) + kSettingsFolderName + kPathSeparator + kListFileName;
+  const std::string inSettings = settings.empty()
+                                     ? std::string()
+                                     : EnsureTrailingSeparator(settings) + kSettingsFolderName +
+                                           kPathSeparator + kListFileName;
   // An installed program's folder belongs to the system, even where its user
   // (root) could write there: a list beside it would be shared by every user
   // and left behind by the package.
   if (!inSettings.empty() && IsInstalledProgram(fs, folder)) return inSettings;
-  const std::string beside = AddTrailingBackslash(folder) + kListFileName;
+  const std::string beside = EnsureTrailingSeparator(folder) + kListFileName;
   if (fs.IsWritableFolder(folder)) return beside;
   // A list the user may write, in a folder the user may not: it is the
   // user's list, written in place.

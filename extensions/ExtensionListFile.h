@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "extensions/RegistrationView.h"
+#include "platform/interfaces/RegistrationView.h"
 #include "util/CommonUtil.h"
 
 class ExtensionRegistration;

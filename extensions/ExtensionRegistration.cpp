@@ -1,10 +1,10 @@
 #include "extensions/ExtensionRegistration.h"
 
 #include "extensions/ExtensionTables.h"
-#include "platform/AnsiCodePage.h"
-#include "platform/KeyCodes.h"
-#include "platform/MessageBoxService.h"
-#include "platform/TextFold.h"
+#include "platform/interfaces/KeyCodes.h"
+#include "platform/interfaces/MessageBoxService.h"
+#include "platform/text/AnsiCodePage.h"
+#include "platform/text/TextFold.h"
 #include "util/Texts.h"
 #include "util/TrimBlanks.h"
 

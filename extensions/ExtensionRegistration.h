@@ -3,7 +3,7 @@
 #include <QString>
 
 #include "extensions/EntryTextIndex.h"
-#include "extensions/RegistrationView.h"
+#include "platform/interfaces/RegistrationView.h"
 
 class MessageBoxService;
 

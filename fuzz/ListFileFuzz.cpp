@@ -18,11 +18,11 @@
 #include <vector>
 
 #include "extensions/ExtensionRegistration.h"
-#include "platform/AnsiCodePage.h"
-#include "platform/EventPump.h"
-#include "platform/KeyCodes.h"
-#include "platform/MessageBoxService.h"
-#include "platform/PosixFileSystem.h"
+#include "platform/files/PosixFileSystem.h"
+#include "platform/interfaces/EventPump.h"
+#include "platform/interfaces/KeyCodes.h"
+#include "platform/interfaces/MessageBoxService.h"
+#include "platform/text/AnsiCodePage.h"
 #include "support/ScriptedWindow.h"
 #include "util/Texts.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "cleaning/BatchRun.h"
-#include "platform/PosixFileSystem.h"
+#include "platform/files/PosixFileSystem.h"
 #include "support/Fakes.h"
 #include "support/SwapCases.h"
 #include "support/TempTree.h"

@@ -390,7 +390,7 @@ TEST_F(CleaningRunTest, closing_the_window_during_a_run_stops_it_before_the_next
   EXPECT_TRUE(tree.Exists("w/a.bak"));
   EXPECT_TRUE(tree.Exists("w/sub/b.bak"));
   EXPECT_FALSE(form->Run().Running());
-  EXPECT_EQ(form->Run().flds(), nullptr) << "the hidden window is unloaded once the run is over";
+  EXPECT_EQ(form->Run().tree(), nullptr) << "the hidden window is unloaded once the run is over";
 }
 
 TEST_F(CleaningRunTest, more_files_and_folders_than_a_16_bit_count_are_all_cleaned) {
@@ -410,7 +410,7 @@ TEST_F(CleaningRunTest, more_files_and_folders_than_a_16_bit_count_are_all_clean
   tree.File("wide/d32999/last.bak");
   tree.File("wide/d0/first.bak");
   ASSERT_TRUE(Drop({tree.Path("wide")}));
-  EXPECT_EQ(form->Run().flds()->fldList2.ListCount(), static_cast<std::size_t>(kFolders + 1));
+  EXPECT_EQ(form->Run().tree()->folders.ListCount(), static_cast<std::size_t>(kFolders + 1));
   EXPECT_FALSE(tree.Exists("wide/d32999/last.bak"));
   EXPECT_FALSE(tree.Exists("wide/d0/first.bak"));
 }

@@ -8,7 +8,7 @@ struct TrailingCase {
   std::string expected;
 };
 
-TEST(AddTrailingBackslash, appends_the_separator_once_to_the_callers_text) {
+TEST(EnsureTrailingSeparator, appends_the_separator_once_to_the_callers_text) {
   const TrailingCase cases[] = {
       {R"(C:\a)", '\\', R"(C:\a\)"},
       {R"(C:\)", '\\', R"(C:\)"},
@@ -21,7 +21,7 @@ TEST(AddTrailingBackslash, appends_the_separator_once_to_the_callers_text) {
   };
   for (const auto& c : cases) {
     std::string text = c.text;
-    EXPECT_EQ(AddTrailingBackslash(text, c.separator), c.expected) << c.text;
+    EXPECT_EQ(EnsureTrailingSeparator(text, c.separator), c.expected) << c.text;
     EXPECT_EQ(text, c.expected) << "the variable itself changes: " << c.text;
   }
 }

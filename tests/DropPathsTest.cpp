@@ -5,7 +5,7 @@
 
 #include <unistd.h>
 
-#include "platform/DropPaths.h"
+#include "platform/files/DropPaths.h"
 
 TEST(DropPaths, decodes_file_urls_of_a_uri_list_to_bytes) {
   const std::string list =

@@ -13,7 +13,7 @@
 
 #include "extensions/ExtensionListFile.h"
 #include "extensions/ExtensionRegistration.h"
-#include "platform/AnsiCodePage.h"
+#include "platform/text/AnsiCodePage.h"
 #include "support/LogicFixture.h"
 #include "support/ScopedEnv.h"
 #include "util/Texts.h"
@@ -226,7 +226,7 @@ TEST_F(ExtensionListFileTest, a_save_that_fails_keeps_the_old_file_and_tells_the
   EXPECT_EQ(boxes.shown,
             (std::vector<Shown>{
                 {Texts::kListNotSaved + Texts::kCrLf + QString::fromStdString(ListPath()), 16}}));
-  EXPECT_EQ(form->Run().flds(), nullptr);
+  EXPECT_EQ(form->Run().tree(), nullptr);
 }
 
 TEST_F(ExtensionListFileTest, a_list_file_that_is_a_folder_cannot_be_replaced_and_says_so) {

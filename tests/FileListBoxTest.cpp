@@ -6,8 +6,8 @@
 #include <QThread>
 #include <set>
 
-#include "platform/FileListBox.h"
-#include "platform/PosixFileSystem.h"
+#include "platform/files/PosixFileSystem.h"
+#include "platform/widgets/FileListBox.h"
 #include "support/TempTree.h"
 
 namespace {

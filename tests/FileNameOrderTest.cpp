@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/FileListing.h"
-#include "platform/FileNameOrder.h"
-#include "platform/PosixFileSystem.h"
+#include "platform/files/FileListing.h"
+#include "platform/files/PosixFileSystem.h"
+#include "platform/text/FileNameOrder.h"
 #include "support/TempTree.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/FilePattern.h"
-#include "platform/FoldCase.h"
+#include "platform/text/FilePattern.h"
+#include "platform/text/FoldCase.h"
 
 struct MatchCase {
   const char* pattern;

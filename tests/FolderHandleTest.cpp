@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/BeneathResolver.h"
-#include "platform/PosixFolderHandle.h"
+#include "platform/files/BeneathResolver.h"
+#include "platform/files/PosixFolderHandle.h"
 #include "support/RemoveTree.h"
 #include "support/TempTree.h"
 #include "support/TreeSnapshot.h"

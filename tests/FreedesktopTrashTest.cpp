@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/FreedesktopTrash.h"
-#include "platform/PosixFolderHandle.h"
-#include "platform/TrashInfo.h"
-#include "platform/TrashNames.h"
+#include "platform/files/PosixFolderHandle.h"
+#include "platform/trash/FreedesktopTrash.h"
+#include "platform/trash/TrashInfo.h"
+#include "platform/trash/TrashNames.h"
 #include "support/ScratchMount.h"
 #include "support/TempTree.h"
 #include "support/TreeSnapshot.h"

@@ -2,8 +2,8 @@
 // what the logic needs. It lists the folder it is given, as a run would.
 #include <cstdio>
 
-#include "platform/FileListing.h"
-#include "platform/PosixFileSystem.h"
+#include "platform/files/FileListing.h"
+#include "platform/files/PosixFileSystem.h"
 
 int main(int argc, char** argv) {
   PosixFileSystem fs;

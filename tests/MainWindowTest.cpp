@@ -21,11 +21,11 @@
 #include <set>
 
 #include "app/Twips.h"
-#include "platform/CheckListBox.h"
-#include "platform/HintFrame.h"
-#include "platform/StatusBar.h"
-#include "platform/TextBox.h"
-#include "platform/WindowCaption.h"
+#include "platform/widgets/CheckListBox.h"
+#include "platform/widgets/HintFrame.h"
+#include "platform/widgets/StatusBar.h"
+#include "platform/widgets/TextBox.h"
+#include "platform/widgets/WindowCaption.h"
 #include "support/FormFixture.h"
 #include "support/TempTree.h"
 #include "util/Texts.h"

@@ -13,9 +13,9 @@
 #include "app/Form1.h"
 #include "app/QtTranslations.h"
 #include "app/WindowFont.h"
-#include "platform/QtEventPump.h"
-#include "platform/QtMessageBoxService.h"
-#include "platform/TextBox.h"
+#include "platform/services/QtEventPump.h"
+#include "platform/widgets/QtMessageBoxService.h"
+#include "platform/widgets/TextBox.h"
 #include "support/FormFixture.h"
 #include "support/TempTree.h"
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/PosixFileSystem.h"
+#include "platform/files/PosixFileSystem.h"
 #include "support/TempTree.h"
 
 namespace {

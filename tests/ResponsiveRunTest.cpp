@@ -139,7 +139,7 @@ TEST_F(ResponsiveRunTest, a_collection_of_50000_folders_keeps_the_window_answeri
   ReportGaps("collection_of_50000_folders", gaps);
   EXPECT_LT(gaps.cpu, kLongestAllowedGap);
   EXPECT_GT(pump.onTimeCount, 0);
-  EXPECT_EQ(form->Run().flds()->fldList2.ListCount(), 50001u);
+  EXPECT_EQ(form->Run().tree()->folders.ListCount(), 50001u);
   EXPECT_EQ(CountFiles(wide + "/d0"), 1);
   ExpectIdle();
 }
@@ -161,7 +161,7 @@ TEST_F(ResponsiveRunTest, cancel_during_the_collection_ends_the_walk_and_removes
   ASSERT_TRUE(Drop({wide}));
   ASSERT_EQ(boxes.shown, (std::vector<Shown>{{Texts::kCancelled, 64}}));
   EXPECT_EQ(pump.count, 1) << "no folder was started (the one pump is the cancel message's)";
-  EXPECT_LT(form->Run().flds()->fldList2.ListCount(), static_cast<std::size_t>(kFolders + 1))
+  EXPECT_LT(form->Run().tree()->folders.ListCount(), static_cast<std::size_t>(kFolders + 1))
       << "the walk ended early";
   EXPECT_EQ(CountFiles(wide + "/d0"), 1);
   EXPECT_EQ(CountFiles(wide + "/d" + std::to_string(kFolders - 1)), 1);

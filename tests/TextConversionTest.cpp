@@ -4,8 +4,8 @@
 #include <random>
 #include <string>
 
-#include "platform/AnsiCodePage.h"
-#include "platform/TextFold.h"
+#include "platform/text/AnsiCodePage.h"
+#include "platform/text/TextFold.h"
 
 namespace {
 

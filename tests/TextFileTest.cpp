@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "platform/PosixFileSystem.h"
+#include "platform/files/PosixFileSystem.h"
 #include "support/TempTree.h"
 #include "util/CommonUtil.h"
 

@@ -12,7 +12,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/TrashInfo.h"
+#include "platform/trash/TrashInfo.h"
 #include "support/FormFixture.h"
 #include "support/LogicFixture.h"
 #include "support/ScopedEnv.h"

@@ -130,7 +130,7 @@ TEST_F(UnprivilegedFaultTest, a_list_file_that_cannot_be_written_stays_and_the_w
     EXPECT_EQ(now, old);
     ASSERT_EQ(boxes.shown.size(), 1u) << "the user is told once";
     EXPECT_TRUE(boxes.shown[0].text.startsWith(Texts::kListNotSaved));
-    EXPECT_EQ(form->Run().flds(), nullptr);
+    EXPECT_EQ(form->Run().tree(), nullptr);
     chmod(programTree.Path("bak.lst").c_str(), 0644);
   }
 }

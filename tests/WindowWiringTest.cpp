@@ -109,7 +109,7 @@ TEST_F(WindowWiringTest, closing_the_window_during_a_run_stops_it_before_the_nex
   EXPECT_TRUE(tree.Exists("w/a.bak"));
   EXPECT_TRUE(tree.Exists("w/sub/b.bak"));
   EXPECT_FALSE(form->Run().Running());
-  EXPECT_EQ(form->Run().flds(), nullptr) << "the hidden window is unloaded once the run is over";
+  EXPECT_EQ(form->Run().tree(), nullptr) << "the hidden window is unloaded once the run is over";
 }
 
 TEST_F(WindowWiringTest, the_root_folder_is_cleaned_under_the_caption_slash) {

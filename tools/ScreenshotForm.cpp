@@ -14,7 +14,7 @@
 #include "app/ProgramWindow.h"
 #include "app/QtTranslations.h"
 #include "cleaning/CleaningRun.h"
-#include "platform/WindowCaption.h"
+#include "platform/widgets/WindowCaption.h"
 #include "util/Texts.h"
 
 int main(int argc, char* argv[]) {

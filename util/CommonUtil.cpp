@@ -1,19 +1,19 @@
 #include "util/CommonUtil.h"
 
-#include "platform/AnsiCodePage.h"
-#include "platform/FileSystem.h"
+#include "platform/interfaces/FileSystem.h"
+#include "platform/text/AnsiCodePage.h"
 
 namespace {
 
 void CompleteInProgramFolder(const FileSystem& fs, std::string& path) {
   if (path.find(kPathSeparator) != std::string::npos) return;
   std::string folder = fs.ProgramFolder();
-  path = AddTrailingBackslash(folder) + path;
+  path = EnsureTrailingSeparator(folder) + path;
 }
 
 }  // namespace
 
-std::string AddTrailingBackslash(std::string& text, char separator) {
+std::string EnsureTrailingSeparator(std::string& text, char separator) {
   if (text.empty() || text.back() != separator) text.push_back(separator);
   return text;
 }

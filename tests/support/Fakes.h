@@ -9,8 +9,8 @@
 #include <functional>
 #include <vector>
 
-#include "platform/EventPump.h"
-#include "platform/MessageBoxService.h"
+#include "platform/interfaces/EventPump.h"
+#include "platform/interfaces/MessageBoxService.h"
 
 // A message box that a test scripts: each box is recorded with its text and
 // style and answered from the queue (OK, or Yes for a Yes/No box, when the

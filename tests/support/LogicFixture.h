@@ -7,7 +7,7 @@
 #include "cleaning/CleaningRun.h"
 #include "extensions/ExtensionListFile.h"
 #include "extensions/ExtensionRegistration.h"
-#include "platform/DropPaths.h"
+#include "platform/files/DropPaths.h"
 #include "support/ScriptedWindow.h"
 #include "support/WindowFixture.h"
 

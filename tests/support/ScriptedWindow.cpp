@@ -6,8 +6,8 @@
 #include "cleaning/CleaningRun.h"
 #include "extensions/ExtensionListFile.h"
 #include "extensions/ExtensionRegistration.h"
-#include "platform/KeyEvents.h"
-#include "platform/NativePath.h"
+#include "platform/files/NativePath.h"
+#include "platform/widgets/KeyEvents.h"
 #include "util/Texts.h"
 
 namespace {

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "cleaning/CleaningRunView.h"
-#include "platform/ExtensionListView.h"
-#include "platform/FileListing.h"
-#include "platform/TextInputView.h"
+#include "platform/files/FileListing.h"
+#include "platform/interfaces/CleaningRunView.h"
+#include "platform/interfaces/ExtensionListView.h"
+#include "platform/interfaces/TextInputView.h"
 
 class CleaningRun;
 class EventPump;

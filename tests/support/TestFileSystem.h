@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/PosixFileSystem.h"
+#include "platform/files/PosixFileSystem.h"
 
 // A file system whose program folder is a test's own folder, so that the
 // list file a test window reads and writes is the test's. A test can make

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/WindowCaption.h"
+#include "platform/widgets/WindowCaption.h"
 #include "support/Fakes.h"
 #include "support/ScriptedWindow.h"
 #include "support/TempTree.h"

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "cleaning/SortedTextList.h"
+
+class FileSystem;
+class MessageBoxService;
+
+// The hidden window that collects a folder tree for a whole-tree run (Flds in
+// the window's first form). It is never shown; it only carries the lists of
+// the walk.
+//
+// The walk goes level by level: levelBeingExpanded holds the level being
+// expanded, levelBelow the level found below it, and folders every folder
+// found, sorted, with the path the walk was given.
+class FolderTree {
+ public:
+  FolderTree(FileSystem& fs, MessageBoxService& messageBox);
+
+  // Fills folders with the path and every folder below it; shows a message
+  // and leaves the list empty when the path is not found.
+  void Collect(const std::string& path);
+  // Expands the current level (levelBeingExpanded) into the next one (levelBelow).
+  void ExpandLevel();
+
+  std::vector<std::string> levelBeingExpanded;
+  SortedTextList folders;
+  std::vector<std::string> levelBelow;
+
+  // Told of every folder the walk finds, as it finds it (not the path it was
+  // given), so that work on the folders can start while the walk goes on.
+  std::function<void(const std::string& folder)> onFolderFound;
+
+  // When set, called after each folder the walk finds and each it lists,
+  // and between the names of a long listing;
+  // false ends the walk there, with the folders found so far.
+  std::function<bool()> whileWalking;
+
+ private:
+  std::string ResolveScanFolder(const std::string& path) const;
+  // fldDir: the full paths of the immediate subfolders of a folder, none when
+  // the folder cannot be listed (a folder that has vanished is passed over).
+  std::vector<std::string> SubfoldersOf(const std::string& folder) const;
+  // Adds the subfolders of a folder to a level of the walk and to folders;
+  // false when the walk is to end.
+  bool ExpandInto(const std::string& folder, std::vector<std::string>& level);
+  // Once told to stop, the walk asks no more.
+  bool KeepWalking() const {
+    if (!stopped_ && whileWalking && !whileWalking()) stopped_ = true;
+    return !stopped_;
+  }
+
+  FileSystem& fs_;
+  MessageBoxService& messageBox_;
+  mutable bool stopped_ = false;
+};

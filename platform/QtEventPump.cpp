@@ -1,5 +1,0 @@
-#include "platform/QtEventPump.h"
-
-#include <QCoreApplication>
-
-void QtEventPump::Pump() { QCoreApplication::processEvents(); }

@@ -1,8 +1,0 @@
-#pragma once
-
-#include "platform/EventPump.h"
-
-class QtEventPump : public EventPump {
- public:
-  void Pump() override;
-};

@@ -1,7 +1,0 @@
-#include "platform/WindowEventPump.h"
-
-#include <QGuiApplication>
-
-// Handles what is queued, asks the window server for everything it has sent
-// before this request, and handles that too.
-void WindowEventPump::PumpAll() { QGuiApplication::sync(); }

@@ -1,0 +1,83 @@
+#include "platform/files/BeneathResolver.h"
+
+#include <fcntl.h>
+#include <linux/openat2.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <string>
+
+namespace {
+
+constexpr int kFolderFlags = O_PATH | O_DIRECTORY | O_CLOEXEC;
+
+// Set once the kernel (or a sandbox in front of it) has said it has no
+// openat2, so that later calls go straight to the walk.
+std::atomic<bool> g_noOpenat2{false};
+
+int OpenWithOpenat2(int rootFd, const std::string& relative) {
+  open_how how{};
+  how.flags = kFolderFlags;
+  how.resolve = RESOLVE_BENEATH | RESOLVE_NO_SYMLINKS | RESOLVE_NO_MAGICLINKS;
+  for (int attempt = 0;; ++attempt) {
+    const long fd = syscall(SYS_openat2, rootFd, relative.c_str(), &how, sizeof how);
+    // The kernel answers EAGAIN when a rename raced with a "..": ask again.
+    if (fd < 0 && errno == EAGAIN && attempt < 8) continue;
+    if (fd < 0 && errno == EINTR) continue;
+    return static_cast<int>(fd);
+  }
+}
+
+int OpenByComponents(int rootFd, std::string_view relative) {
+  int fd = openat(rootFd, ".", kFolderFlags);
+  std::size_t at = 0;
+  while (fd >= 0 && at <= relative.size()) {
+    std::size_t end = relative.find('/', at);
+    if (end == std::string_view::npos) end = relative.size();
+    const std::string component(relative.substr(at, end - at));
+    at = end + 1;
+    if (component.empty() || component == ".") continue;
+    if (component == "..") {
+      // The walk keeps no record of where it came from; a ".." is refused
+      // rather than followed.
+      close(fd);
+      errno = EXDEV;
+      return -1;
+    }
+    // O_NOFOLLOW with O_DIRECTORY fails on a link, whatever it points at.
+    const int next = openat(fd, component.c_str(), kFolderFlags | O_NOFOLLOW);
+    const int saved = errno;
+    close(fd);
+    errno = saved;
+    fd = next;
+  }
+  return fd;
+}
+
+}  // namespace
+
+int OpenFolderBeneath(int rootFd, std::string_view relative, BeneathWay way) {
+  if (!relative.empty() && relative.front() == '/') {
+    errno = EXDEV;
+    return -1;
+  }
+  if (way == BeneathWay::Best && !g_noOpenat2.load(std::memory_order_relaxed)) {
+    const std::string path = relative.empty() ? std::string(".") : std::string(relative);
+    const int fd = OpenWithOpenat2(rootFd, path);
+    if (fd >= 0) return fd;
+    switch (errno) {
+      case ENOSYS:  // a kernel before 5.6
+      case EPERM:   // a sandbox filter that does not know the call
+        g_noOpenat2.store(true, std::memory_order_relaxed);
+        break;
+      case E2BIG:         // a kernel that does not know these resolve flags
+      case ENAMETOOLONG:  // longer than one path may be: go a component at a time
+        break;
+      default:
+        return -1;
+    }
+  }
+  return OpenByComponents(rootFd, relative);
+}

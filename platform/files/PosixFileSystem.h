@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/interfaces/FileSystem.h"
+
+// The file system of a POSIX system (Linux).
+class PosixFileSystem : public FileSystem {
+ public:
+  bool Exists(const std::string& path, int attributeMask) const override;
+  bool IsFolder(const std::string& path) const override;
+  std::optional<std::vector<std::string>> ListFiles(const std::string& folder) const override;
+  std::optional<std::vector<std::string>> ListSubfolders(const std::string& folder) const override;
+  std::unique_ptr<FolderHandle> OpenFolder(const std::string& path) const override;
+  std::unique_ptr<Trash> OpenTrash() const override;
+  std::unique_ptr<TrashReturn> OpenTrashReturn() const override;
+  bool IsTrashFolder(const std::string& path) const override;
+  bool IsInsideTrash(const std::string& path) const override;
+  bool ReadFile(const std::string& path, std::string& bytes, std::size_t maxBytes) const override;
+  bool ReplaceFile(const std::string& path, const std::string& bytes) override;
+  std::string KeepAside(const std::string& path, const std::string& suffix) override;
+  bool IsWritableFile(const std::string& path) const override;
+  std::string ProgramFolder() const override;
+  bool IsWritableFolder(const std::string& path) const override;
+  bool CreateFolders(const std::string& path) override;
+  std::string UserConfigFolder() const override;
+};

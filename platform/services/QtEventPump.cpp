@@ -1,0 +1,5 @@
+#include "platform/services/QtEventPump.h"
+
+#include <QCoreApplication>
+
+void QtEventPump::Pump() { QCoreApplication::processEvents(); }

@@ -1,0 +1,128 @@
+#include "platform/text/FileNameOrder.h"
+
+#include <unicode/ucol.h>
+#include <unicode/ustring.h>
+
+#include <QLocale>
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+// ICU's collator is used directly rather than through QCollator: with one
+// buffer for all the sort keys and their first bytes kept beside each name,
+// a folder of 200,000 names sorts in well under half the time that
+// QCollator's key objects took (see docs/performance.md). QCollator would
+// also ignore the numeric order under the C locale.
+
+namespace {
+
+// The user's language; the common collation for a system without one.
+std::string CollationLocale() {
+  const QLocale system;
+  return system.language() == QLocale::C ? std::string() : system.name().toStdString();
+}
+
+struct Keyed {
+  std::uint64_t head;  // the key's first eight bytes, big-endian
+  std::size_t key;     // where the key starts in the buffer
+  std::size_t name;    // the index of the name
+};
+
+std::uint64_t Head(const std::uint8_t* key, std::size_t length) {
+  std::uint64_t head = 0;
+  for (std::size_t i = 0; i < 8; ++i) head = head << 8 | (i < length ? key[i] : 0);
+  return head;
+}
+
+// The name as the list shows it, each bad byte sequence a replacement
+// character, into a buffer kept from name to name: a string of its own for
+// each name cost as much again as its collation key.
+int32_t ToUtf16(const std::string& name, std::vector<UChar>& out) {
+  // A UTF-8 name never needs more UTF-16 units than it has bytes.
+  if (out.size() < name.size()) out.resize(name.size());
+  int32_t length = 0;
+  UErrorCode status = U_ZERO_ERROR;
+  u_strFromUTF8WithSub(out.data(), static_cast<int32_t>(out.size()), &length, name.data(),
+                       static_cast<int32_t>(name.size()), 0xFFFD, nullptr, &status);
+  return U_SUCCESS(status) ? length : 0;
+}
+
+}  // namespace
+
+FileNameOrder::FileNameOrder() {
+  UErrorCode status = U_ZERO_ERROR;
+  collator_ = ucol_open(CollationLocale().c_str(), &status);
+  if (U_FAILURE(status)) {
+    if (collator_) ucol_close(collator_);
+    collator_ = nullptr;
+    return;
+  }
+  ucol_setAttribute(collator_, UCOL_NUMERIC_COLLATION, UCOL_ON, &status);
+}
+
+FileNameOrder::~FileNameOrder() {
+  if (collator_) ucol_close(collator_);
+}
+
+void FileNameOrder::Sort(std::vector<std::string>& names,
+                         const std::function<void()>& between) const {
+  const auto pause = [&] {
+    if (between) between();
+  };
+  if (names.size() < 2) return;
+  if (!collator_) {
+    std::sort(names.begin(), names.end());
+    return;
+  }
+  // One sort key per name, computed once: a comparison is then a comparison
+  // of bytes, mostly of the eight kept beside the name.
+  std::vector<std::uint8_t> keys;
+  std::vector<Keyed> keyed;
+  keyed.reserve(names.size());
+  std::vector<std::uint8_t> scratch(256);
+  std::vector<UChar> text(256);
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const int32_t length = ToUtf16(names[i], text);
+    const UChar* chars = text.data();
+    auto size = ucol_getSortKey(collator_, chars, length, scratch.data(),
+                                static_cast<int32_t>(scratch.size()));
+    if (static_cast<std::size_t>(size) > scratch.size()) {
+      scratch.resize(static_cast<std::size_t>(size));
+      size = ucol_getSortKey(collator_, chars, length, scratch.data(), size);
+    }
+    // The key ends with a zero byte, the only one it holds.
+    const auto bytes = static_cast<std::size_t>(size);
+    keyed.push_back({Head(scratch.data(), bytes), keys.size(), i});
+    keys.insert(keys.end(), scratch.begin(), scratch.begin() + static_cast<std::ptrdiff_t>(bytes));
+    if (i % 4096 == 4095) pause();
+  }
+  const auto* base = reinterpret_cast<const char*>(keys.data());
+  const auto before = [&](const Keyed& a, const Keyed& b) {
+    if (a.head != b.head) return a.head < b.head;
+    const int byKey = std::strcmp(base + a.key, base + b.key);
+    return byKey != 0 ? byKey < 0 : names[a.name] < names[b.name];
+  };
+  // Sorted in pieces, and the pieces merged two at a time: the same order
+  // and the same work as one sort, in steps a caller can pause between.
+  constexpr std::size_t kPiece = 1 << 15;
+  const std::size_t count = keyed.size();
+  const auto at = [&](std::size_t i) { return keyed.begin() + static_cast<std::ptrdiff_t>(i); };
+  for (std::size_t from = 0; from < count; from += kPiece) {
+    std::sort(at(from), at(std::min(from + kPiece, count)), before);
+    pause();
+  }
+  for (std::size_t width = kPiece; width < count; width *= 2) {
+    for (std::size_t from = 0; from + width < count; from += 2 * width) {
+      std::inplace_merge(at(from), at(from + width), at(std::min(from + 2 * width, count)), before);
+      pause();
+    }
+  }
+
+  std::vector<std::string> sorted;
+  sorted.reserve(names.size());
+  for (const Keyed& k : keyed) {
+    sorted.push_back(std::move(names[k.name]));
+    if (sorted.size() % 4096 == 0) pause();
+  }
+  names = std::move(sorted);
+}

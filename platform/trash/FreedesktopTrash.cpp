@@ -1,0 +1,322 @@
+#include "platform/trash/FreedesktopTrash.h"
+
+#include <fcntl.h>
+#include <linux/magic.h>
+#include <sys/stat.h>
+#include <sys/vfs.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+
+#include "platform/files/OwnFolder.h"
+#include "platform/interfaces/FileSystem.h"
+#include "platform/trash/TrashInfo.h"
+#include "platform/trash/TrashPlaces.h"
+
+namespace {
+
+constexpr int kFolderFlags = O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+
+// The mount a descriptor or path lies on: a bind mount is a mount of its own
+// even on the same device, and a rename never crosses one. Kernels before
+// statx knew mount ids give the device instead.
+bool MountOf(int dirFd, const char* path, int flags, std::uint64_t& mount) {
+  struct statx st;
+  if (statx(dirFd, path, flags | AT_STATX_DONT_SYNC, STATX_MNT_ID, &st) != 0) return false;
+  mount = (st.stx_mask & STATX_MNT_ID)
+              ? st.stx_mnt_id
+              : ((std::uint64_t{st.stx_dev_major} << 32) | st.stx_dev_minor) | (1ull << 63);
+  return true;
+}
+
+bool MountOfFd(int fd, std::uint64_t& mount) { return MountOf(fd, "", AT_EMPTY_PATH, mount); }
+
+// The path of a held folder as the kernel knows it now: no links, no "..".
+std::string PathOfFd(int fd) {
+  char link[64];
+  std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+  std::string path(4096, '\0');
+  const ssize_t n = readlink(link, path.data(), path.size());
+  if (n <= 0 || static_cast<std::size_t>(n) >= path.size() || path[0] != '/') return std::string();
+  path.resize(static_cast<std::size_t>(n));
+  return path;
+}
+
+std::string WithoutTrailingSlash(std::string path) {
+  while (path.size() > 1 && path.back() == '/') path.pop_back();
+  return path;
+}
+
+std::string Parent(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == 0 || slash == std::string::npos ? std::string("/") : path.substr(0, slash);
+}
+
+// The highest folder above `folder` (an absolute path without links) on the
+// same mount: the mount's top folder. Empty when it cannot be told.
+std::string TopFolderOf(const std::string& folder, std::uint64_t mount) {
+  std::string top = folder;
+  while (top != "/") {
+    const std::string up = Parent(top);
+    std::uint64_t upMount = 0;
+    if (!MountOf(AT_FDCWD, up.c_str(), AT_SYMLINK_NOFOLLOW, upMount)) return std::string();
+    if (upMount != mount) break;
+    top = up;
+  }
+  return top;
+}
+
+// Files kept in memory only: a trash there would lose its content at the
+// next start, and pseudo file systems hold no user files at all.
+bool KeepsNoTrash(int fd) {
+  struct statfs fs;
+  if (fstatfs(fd, &fs) != 0) return true;
+  switch (static_cast<unsigned long>(fs.f_type)) {
+    case TMPFS_MAGIC:
+    case RAMFS_MAGIC:
+    case PROC_SUPER_MAGIC:
+    case SYSFS_MAGIC:
+    case DEVPTS_SUPER_MAGIC:
+    case CGROUP_SUPER_MAGIC:
+    case CGROUP2_SUPER_MAGIC:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// OpenOwnFolder, creating the folder 0700 first when it is missing.
+int MakeOwnFolder(int parentFd, const char* name, uid_t uid) {
+  if (mkdirat(parentFd, name, 0700) != 0 && errno != EEXIST) return -1;
+  return OpenOwnFolder(parentFd, name, uid);
+}
+
+// Opens files/ and info/ of the trash folder `trashFd`; false when either
+// cannot be had.
+bool OpenBinFolders(int trashFd, uid_t uid, FreedesktopTrash::Bin& bin) {
+  bin.filesFd = MakeOwnFolder(trashFd, "files", uid);
+  bin.infoFd = MakeOwnFolder(trashFd, "info", uid);
+  return bin.filesFd >= 0 && bin.infoFd >= 0;
+}
+
+class FreedesktopTrashFolder : public TrashFolder {
+ public:
+  FreedesktopTrashFolder(FreedesktopTrash& trash, FreedesktopTrash::Bin* bin, int folderFd,
+                         StayReason refused, std::string folder, std::string encodedFolder)
+      : trash_(trash),
+        bin_(bin),
+        folderFd_(folderFd),
+        refused_(refused),
+        folder_(std::move(folder)),
+        encodedFolder_(std::move(encodedFolder)) {}
+
+  TrashOutcome Move(const std::string& name) override;
+  StayReason Refusal() const override { return refused_; }
+
+ private:
+  TrashOutcome Refused(StayReason reason) const { return TrashOutcome{reason, {}}; }
+
+  FreedesktopTrash& trash_;
+  FreedesktopTrash::Bin* bin_;
+  int folderFd_;
+  StayReason refused_;
+  std::string folder_;         // with a trailing "/"
+  std::string encodedFolder_;  // as Path= begins for this folder's files
+};
+
+TrashOutcome FreedesktopTrashFolder::Move(const std::string& name) {
+  if (refused_ != StayReason::kNone) return Refused(refused_);
+  if (name.empty() || name.find('/') != std::string::npos || name == "." || name == "..")
+    return Refused(StayReason::kOther);
+  const std::string record =
+      TrashInfoText(encodedFolder_ + EncodeTrashPath(name), trash_.DeletionDateNow());
+  TrashNames& names = trash_.Names();
+  std::string trashName = TrashNames::PlainFits(name) ? name : names.Unique(name);
+  // The plain name once, then names of this run's own: a clash with them
+  // means someone made such a name on purpose, so only a few are tried.
+  for (int attempt = 0; attempt < 4; ++attempt, trashName = names.Unique(name)) {
+    const std::string infoName = trashName + ".trashinfo";
+    const int info = openat(bin_->infoFd, infoName.c_str(),
+                            O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (info < 0) {
+      if (errno == EEXIST) continue;
+      return Refused(StayReasonFromErrno(errno));
+    }
+    const ssize_t written = write(info, record.data(), record.size());
+    const int writeError = errno;
+    if (close(info) != 0 || written != static_cast<ssize_t>(record.size())) {
+      unlinkat(bin_->infoFd, infoName.c_str(), 0);
+      return Refused(written < 0 ? StayReasonFromErrno(writeError) : StayReason::kNoSpace);
+    }
+    int moved =
+        renameat2(folderFd_, name.c_str(), bin_->filesFd, trashName.c_str(), RENAME_NOREPLACE);
+    if (moved != 0 && errno == EINVAL) {
+      // A file system that cannot refuse to replace: look first.
+      struct stat there;
+      if (fstatat(bin_->filesFd, trashName.c_str(), &there, AT_SYMLINK_NOFOLLOW) == 0) {
+        errno = EEXIST;
+      } else {
+        moved = renameat(folderFd_, name.c_str(), bin_->filesFd, trashName.c_str());
+      }
+    }
+    if (moved != 0) {
+      const int error = errno;
+      unlinkat(bin_->infoFd, infoName.c_str(), 0);
+      if (error == EEXIST) continue;  // files/ has the name without a record
+      return Refused(StayReasonFromErrno(error));
+    }
+    // A folder put in the file's place since it was listed goes back: the
+    // run removes files only.
+    struct stat st;
+    if (fstatat(bin_->filesFd, trashName.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+        S_ISDIR(st.st_mode)) {
+      if (renameat2(bin_->filesFd, trashName.c_str(), folderFd_, name.c_str(), RENAME_NOREPLACE) ==
+          0)
+        unlinkat(bin_->infoFd, infoName.c_str(), 0);
+      return Refused(StayReason::kFolderChanged);
+    }
+    return TrashOutcome{StayReason::kNone, TrashedFile{bin_->folder, trashName, folder_ + name}};
+  }
+  return Refused(StayReason::kOther);
+}
+
+}  // namespace
+
+FreedesktopTrash::Bin::~Bin() {
+  if (filesFd >= 0) close(filesFd);
+  if (infoFd >= 0) close(infoFd);
+}
+
+FreedesktopTrash::Places FreedesktopTrash::ForThisUser() {
+  return Places{HomeTrashFolder(), geteuid()};
+}
+
+FreedesktopTrash::FreedesktopTrash(Places places) : places_(std::move(places)) {}
+FreedesktopTrash::FreedesktopTrash(Places places, TrashNames names)
+    : places_(std::move(places)), names_(names) {}
+FreedesktopTrash::~FreedesktopTrash() = default;
+
+const std::string& FreedesktopTrash::DeletionDateNow() {
+  const std::time_t now = std::time(nullptr);
+  if (now != dateSecond_) {
+    dateSecond_ = now;
+    date_ = TrashDeletionDate(now);
+  }
+  return date_;
+}
+
+FreedesktopTrash::Bin* FreedesktopTrash::HomeBin() {
+  if (home_) return home_;
+  auto bin = std::make_unique<Bin>();
+  home_ = bin.get();
+  bins_.push_back(std::move(bin));
+  home_->refused = StayReason::kNoTrash;
+  home_->folder = WithoutTrailingSlash(places_.homeTrash);
+  if (home_->folder.empty() || home_->folder[0] != '/') return home_;
+  // The home trash serves its mount even when it cannot be made: files
+  // there then stay, they do not go to a trash at the top of the mount.
+  for (std::string at = home_->folder;; at = Parent(at)) {
+    if (MountOf(AT_FDCWD, at.c_str(), 0, homeMount_)) break;
+    if (at == "/") return home_;
+  }
+  if (!MakeOwnFolders(home_->folder)) return home_;
+  // The home trash is this user's own setting: a link to it is followed.
+  const int trashFd = open(home_->folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  if (trashFd < 0) return home_;
+  std::uint64_t filesMount = 0;
+  if (OpenBinFolders(trashFd, places_.uid, *home_) && MountOfFd(home_->filesFd, filesMount)) {
+    homeMount_ = filesMount;
+    home_->refused = StayReason::kNone;
+  }
+  close(trashFd);
+  return home_;
+}
+
+FreedesktopTrash::Bin* FreedesktopTrash::BinFor(int folderFd, const std::string& folder) {
+  std::uint64_t mount = 0;
+  if (!MountOfFd(folderFd, mount)) return nullptr;
+  if (const auto found = byMount_.find(mount); found != byMount_.end()) return found->second;
+
+  auto bin = std::make_unique<Bin>();
+  Bin* chosen = bin.get();
+  if (Bin* home = HomeBin(); homeMount_ != 0 && homeMount_ == mount) {
+    chosen = home;
+  } else {
+    bin->refused = StayReason::kNoTrash;
+    bin->topFolder = TopFolderOf(folder, mount);
+    int topFd = bin->topFolder.empty() || KeepsNoTrash(folderFd)
+                    ? -1
+                    : open(bin->topFolder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    std::uint64_t topMount = 0;
+    if (topFd >= 0 && (!MountOfFd(topFd, topMount) || topMount != mount)) {
+      close(topFd);
+      topFd = -1;
+    }
+    if (topFd >= 0) {
+      const std::string uid = std::to_string(places_.uid);
+      const std::string top = bin->topFolder == "/" ? std::string() : bin->topFolder;
+      // A shared .Trash counts only as a real folder with the sticky bit:
+      // otherwise anyone could have made it to read what others throw away.
+      // The folder checked is the one opened, so that nobody can put
+      // another in its place between the check and the open.
+      int trashFd = -1;
+      if (const int sharedFd = openat(topFd, ".Trash", kFolderFlags); sharedFd >= 0) {
+        struct stat shared;
+        if (fstat(sharedFd, &shared) == 0 && S_ISDIR(shared.st_mode) &&
+            (shared.st_mode & S_ISVTX)) {
+          trashFd = MakeOwnFolder(sharedFd, uid.c_str(), places_.uid);
+          if (trashFd >= 0) bin->folder = top + "/.Trash/" + uid;
+        }
+        close(sharedFd);
+      }
+      if (trashFd < 0) {
+        const std::string own = ".Trash-" + uid;
+        trashFd = MakeOwnFolder(topFd, own.c_str(), places_.uid);
+        if (trashFd >= 0) bin->folder = top + "/" + own;
+      }
+      if (trashFd >= 0) {
+        if (OpenBinFolders(trashFd, places_.uid, *bin)) bin->refused = StayReason::kNone;
+        close(trashFd);
+      }
+      close(topFd);
+    }
+  }
+  if (chosen == bin.get()) bins_.push_back(std::move(bin));
+  byMount_.emplace(mount, chosen);
+  return chosen;
+}
+
+std::unique_ptr<TrashFolder> FreedesktopTrash::From(const FolderHandle& folder,
+                                                    const std::string& folderPath) {
+  const int fd = folder.Descriptor();
+  std::string path = PathOfFd(fd);
+  if (path.empty()) path = WithoutTrailingSlash(folderPath);
+  struct stat st;
+  StayReason refused = StayReason::kNone;
+  if (fstat(fd, &st) != 0 || st.st_nlink == 0) refused = StayReason::kGone;
+  Bin* bin = refused == StayReason::kNone ? BinFor(fd, path) : nullptr;
+  if (!bin && refused == StayReason::kNone) refused = StayReason::kNoTrash;
+  if (bin && bin->refused != StayReason::kNone) refused = bin->refused;
+
+  std::string withSlash = path;
+  if (withSlash.empty() || withSlash.back() != '/') withSlash += '/';
+  std::string encoded;
+  if (bin && refused == StayReason::kNone) {
+    if (bin->topFolder.empty()) {
+      encoded = EncodeTrashPath(withSlash);
+    } else {
+      // Relative to the top folder, so the record still holds when the
+      // mount is mounted elsewhere.
+      const std::string& top = bin->topFolder;
+      const std::size_t skip = top == "/" ? 1 : top.size() + 1;
+      if (top == "/" || (withSlash.size() >= skip && withSlash.compare(0, top.size(), top) == 0 &&
+                         withSlash[top.size()] == '/'))
+        encoded = EncodeTrashPath(withSlash.substr(skip));
+      else
+        refused = StayReason::kFolderChanged;
+    }
+  }
+  return std::make_unique<FreedesktopTrashFolder>(*this, bin, fd, refused, std::move(withSlash),
+                                                  std::move(encoded));
+}

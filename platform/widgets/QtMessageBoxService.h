@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/interfaces/MessageBoxService.h"
+
+class QWidget;
+
+// QMessageBox, owned by the given window, every box with the same title.
+class QtMessageBoxService : public MessageBoxService {
+ public:
+  explicit QtMessageBoxService(const QString& title) : title_(title) {}
+  void SetOwner(QWidget* owner) { owner_ = owner; }
+  int Show(const QString& text, int style) override;
+
+ private:
+  QString title_;
+  QWidget* owner_ = nullptr;
+};

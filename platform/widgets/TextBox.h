@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QLineEdit>
+
+#include "platform/interfaces/TextInputView.h"
+
+// A one-line text box (Text1) that reports its key-down events.
+class TextBox : public QLineEdit, public TextInputView {
+  Q_OBJECT
+
+ public:
+  explicit TextBox(QWidget* parent = nullptr);
+
+  QString Text() const override { return text(); }
+  void SetText(const QString& text) override { setText(text); }
+
+ Q_SIGNALS:
+  void KeyDown(int keyCode, int shift);
+  void MouseMove();
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+};
