@@ -48,8 +48,10 @@ std::set<std::string> TrashEntries(const char* part) {
   return names;
 }
 
-// The original paths trash-cli lists, one per entry.
-std::multiset<std::string> TrashListed() {
+// The original paths below `root` trash-cli lists, one per entry. It looks
+// into the trash at the top of every mount too, where other tests may have
+// one mounted at the same time.
+std::multiset<std::string> TrashListed(const std::string& root) {
   std::multiset<std::string> paths;
   FILE* out = popen("trash-list 2>/dev/null", "r");
   if (!out) return paths;
@@ -58,7 +60,8 @@ std::multiset<std::string> TrashListed() {
     std::string text(line);
     if (!text.empty() && text.back() == '\n') text.pop_back();
     // "YYYY-MM-DD HH:MM:SS /the/path"
-    if (text.size() > 20) paths.insert(text.substr(20));
+    if (text.size() > 20 && text.compare(20, root.size() + 1, root + "/") == 0)
+      paths.insert(text.substr(20));
   }
   pclose(out);
   return paths;
@@ -85,7 +88,7 @@ TEST_F(TrashRunUndoTest, a_whole_tree_trash_run_comes_back_whole_and_older_entri
   tree.File("w/sub/b.xlk", "older b");
   ASSERT_TRUE(Drop({tree.Path("w")}));
   const std::set<std::string> olderRecords = TrashEntries("info");
-  const std::multiset<std::string> olderListed = TrashListed();
+  const std::multiset<std::string> olderListed = TrashListed(tree.Root());
   ASSERT_EQ(olderRecords.size(), 2u);
   ASSERT_EQ(olderListed.size(), 2u) << "trash-cli reads the trash";
 
@@ -116,7 +119,7 @@ TEST_F(TrashRunUndoTest, a_whole_tree_trash_run_comes_back_whole_and_older_entri
   // their files.
   EXPECT_EQ(TrashEntries("info"), olderRecords);
   EXPECT_EQ(TrashEntries("files").size(), 2u);
-  EXPECT_EQ(TrashListed(), olderListed);
+  EXPECT_EQ(TrashListed(tree.Root()), olderListed);
   EXPECT_EQ(Line(), Texts::kUndoBack.arg(6).toStdString());
   EXPECT_TRUE(boxes.shown.empty());
   EXPECT_FALSE(form->Undo().Offered()) << "nothing is left to undo";

@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <string>
 
+#include "platform/files/UniqueFd.h"
+
 namespace {
 
 constexpr int kFolderFlags = O_PATH | O_DIRECTORY | O_CLOEXEC;
@@ -31,9 +33,9 @@ int OpenWithOpenat2(int rootFd, const std::string& relative) {
 }
 
 int OpenByComponents(int rootFd, std::string_view relative) {
-  int fd = openat(rootFd, ".", kFolderFlags);
+  UniqueFd fd(openat(rootFd, ".", kFolderFlags));
   std::size_t at = 0;
-  while (fd >= 0 && at <= relative.size()) {
+  while (fd && at <= relative.size()) {
     std::size_t end = relative.find('/', at);
     if (end == std::string_view::npos) end = relative.size();
     const std::string component(relative.substr(at, end - at));
@@ -42,18 +44,16 @@ int OpenByComponents(int rootFd, std::string_view relative) {
     if (component == "..") {
       // The walk keeps no record of where it came from; a ".." is refused
       // rather than followed.
-      close(fd);
       errno = EXDEV;
       return -1;
     }
     // O_NOFOLLOW with O_DIRECTORY fails on a link, whatever it points at.
-    const int next = openat(fd, component.c_str(), kFolderFlags | O_NOFOLLOW);
+    UniqueFd next(openat(fd.Get(), component.c_str(), kFolderFlags | O_NOFOLLOW));
     const int saved = errno;
-    close(fd);
+    fd = std::move(next);
     errno = saved;
-    fd = next;
   }
-  return fd;
+  return fd.Release();
 }
 
 }  // namespace

@@ -6,15 +6,17 @@
 
 #include <cerrno>
 
-int OpenOwnFolder(int parentFd, const char* name, uid_t uid) {
-  const int fd = openat(parentFd, name, O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-  if (fd < 0) return -1;
+UniqueFd OpenOwnFolder(int parentFd, const char* name, uid_t uid) {
+  UniqueFd fd(openat(parentFd, name, O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
   struct stat st;
-  if (fstat(fd, &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != uid) {
-    close(fd);
-    return -1;
-  }
+  if (!fd || fstat(fd.Get(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != uid)
+    return UniqueFd();
   return fd;
+}
+
+UniqueFd MakeOwnFolder(int parentFd, const char* name, uid_t uid) {
+  if (mkdirat(parentFd, name, 0700) != 0 && errno != EEXIST) return UniqueFd();
+  return OpenOwnFolder(parentFd, name, uid);
 }
 
 bool MakeOwnFolders(const std::string& path) {

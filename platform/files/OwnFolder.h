@@ -4,11 +4,16 @@
 
 #include <string>
 
+#include "platform/files/UniqueFd.h"
+
 // Opens the folder `name` of `parentFd` (AT_FDCWD: a path) as an O_PATH
-// descriptor when it is a real folder, never a link, owned by `uid`; -1
+// descriptor when it is a real folder, never a link, owned by `uid`; none
 // otherwise. A trash folder another user made, or a link put in its place,
 // must neither take this user's files nor hand files back as theirs.
-int OpenOwnFolder(int parentFd, const char* name, uid_t uid);
+UniqueFd OpenOwnFolder(int parentFd, const char* name, uid_t uid);
+
+// OpenOwnFolder, creating the folder 0700 first when it is missing.
+UniqueFd MakeOwnFolder(int parentFd, const char* name, uid_t uid);
 
 // mkdir -p, every folder it makes 0700: the folders that lead to a user's
 // settings or trash are that user's alone. True when `path` is a folder

@@ -3,6 +3,7 @@
 #include "platform/files/DirectoryListing.h"
 #include "platform/files/OwnFolder.h"
 #include "platform/files/PosixFolderHandle.h"
+#include "platform/files/UniqueFd.h"
 #include "platform/trash/FreedesktopTrash.h"
 #include "platform/trash/FreedesktopTrashReturn.h"
 #include "platform/trash/TrashPlaces.h"
@@ -34,10 +35,9 @@ bool IsHiddenName(const std::string& path) {
 // each buffer of entries; false when the folder cannot be opened.
 template <typename Take, typename Between>
 bool ForEachEntry(const std::string& folder, Take&& take, Between&& between) {
-  const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return false;
-  ForEachEntryOf(fd, take, between);
-  close(fd);
+  const UniqueFd fd(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!fd) return false;
+  ForEachEntryOf(fd.Get(), take, between);
   return true;
 }
 
@@ -67,11 +67,9 @@ bool PosixFileSystem::IsFolder(const std::string& path) const {
 
 std::optional<std::vector<std::string>> PosixFileSystem::ListFiles(
     const std::string& folder) const {
-  const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
-  std::vector<std::string> names = FileNamesOf(fd, [this] { BetweenBatches(); });
-  close(fd);
-  return names;
+  const UniqueFd fd(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!fd) return std::nullopt;
+  return FileNamesOf(fd.Get(), [this] { BetweenBatches(); });
 }
 
 std::optional<std::vector<std::string>> PosixFileSystem::ListSubfolders(
@@ -113,30 +111,6 @@ bool PosixFileSystem::IsInsideTrash(const std::string& path) const { return ::Is
 
 namespace {
 
-// A descriptor closed when it goes out of scope.
-class Fd {
- public:
-  explicit Fd(int fd = -1) : fd_(fd) {}
-  ~Fd() { Reset(); }
-  Fd(Fd&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
-  Fd& operator=(Fd&& other) noexcept {
-    if (this != &other) {
-      Reset();
-      fd_ = std::exchange(other.fd_, -1);
-    }
-    return *this;
-  }
-  int Get() const { return fd_; }
-  explicit operator bool() const { return fd_ >= 0; }
-  void Reset() {
-    if (fd_ >= 0) close(fd_);
-    fd_ = -1;
-  }
-
- private:
-  int fd_;
-};
-
 // The kernel's fs.protected_symlinks rule (may_follow_link in fs/namei.c),
 // exactly: a link may be followed when the one following it owns it, or
 // when the folder holding it is not both sticky and writable by others, or
@@ -161,8 +135,9 @@ void SplitPath(const std::string& path, std::string& folder, std::string& name) 
   name = slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-Fd OpenFolderPath(int at, const std::string& folder) {
-  return Fd(openat(at, folder.empty() ? "." : folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+UniqueFd OpenFolderPath(int at, const std::string& folder) {
+  return UniqueFd(
+      openat(at, folder.empty() ? "." : folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
 }
 
 // The file a path names, as its folder held open and its name in there,
@@ -171,7 +146,7 @@ Fd OpenFolderPath(int at, const std::string& folder) {
 // else, or nothing yet. Links on the way to the folder are the kernel's to
 // resolve (with its own copy of the rule when the sysctl is on). False, with
 // errno set, when a link may not be followed or the path leads nowhere.
-bool ResolveLastName(const std::string& path, Fd& folderFd, std::string& name) {
+bool ResolveLastName(const std::string& path, UniqueFd& folderFd, std::string& name) {
   std::string folder;
   SplitPath(path, folder, name);
   folderFd = OpenFolderPath(AT_FDCWD, folder);
@@ -183,7 +158,7 @@ bool ResolveLastName(const std::string& path, Fd& folderFd, std::string& name) {
     }
     // The link itself, held: its owner and its target are read from the
     // very link checked, whatever is put in its place meanwhile.
-    const Fd link(openat(folderFd.Get(), name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    const UniqueFd link(openat(folderFd.Get(), name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
     if (!link) return errno == ENOENT;
     struct stat linkStat, folderStat;
     if (fstat(link.Get(), &linkStat) != 0) return false;
@@ -202,7 +177,8 @@ bool ResolveLastName(const std::string& path, Fd& folderFd, std::string& name) {
     std::string next;
     SplitPath(std::string(target, static_cast<std::size_t>(n)), next, name);
     // A relative target is taken from the link's own folder.
-    Fd nextFd = next.empty() ? Fd(dup(folderFd.Get())) : OpenFolderPath(folderFd.Get(), next);
+    UniqueFd nextFd =
+        next.empty() ? UniqueFd(dup(folderFd.Get())) : OpenFolderPath(folderFd.Get(), next);
     if (!nextFd) return false;
     folderFd = std::move(nextFd);
   }
@@ -214,11 +190,12 @@ bool ResolveLastName(const std::string& path, Fd& folderFd, std::string& name) {
 
 bool PosixFileSystem::ReadFile(const std::string& path, std::string& bytes,
                                std::size_t maxBytes) const {
-  Fd folder;
+  UniqueFd folder;
   std::string name;
   if (!ResolveLastName(path, folder, name)) return false;
   // Not blocking: a FIFO in the list's place must not hang the start.
-  const Fd fd(openat(folder.Get(), name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+  const UniqueFd fd(
+      openat(folder.Get(), name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
   if (!fd) return false;
   struct stat st;
   if (fstat(fd.Get(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
@@ -288,7 +265,7 @@ bool TakeOwnerAndMode(int fd, const struct stat& old) {
 // middle of this can leave a mix of both lists, which the folder leaves no
 // way to avoid. An unchanged list is not written at all.
 bool WriteInPlace(int folder, const std::string& name, const std::string& bytes) {
-  const Fd fd(openat(folder, name.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+  const UniqueFd fd(openat(folder, name.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
   struct stat st;
   if (!fd || fstat(fd.Get(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
   if (static_cast<std::size_t>(st.st_size) == bytes.size()) {
@@ -306,7 +283,7 @@ bool WriteInPlace(int folder, const std::string& name, const std::string& bytes)
 bool PosixFileSystem::ReplaceFile(const std::string& path, const std::string& bytes) {
   // Through a link, the file it names is the one replaced, as a plain write
   // would have done; but only a link the rule allows to be followed.
-  Fd folder;
+  UniqueFd folder;
   std::string name;
   if (!ResolveLastName(path, folder, name)) return false;
   struct stat old;
@@ -319,7 +296,7 @@ bool PosixFileSystem::ReplaceFile(const std::string& path, const std::string& by
   // Write beside the old file, flush, then rename over it: a crash, a kill or
   // a full disk leaves the old file or the new one, never a truncated one.
   std::string temp;
-  const Fd fd(CreateTempBeside(folder.Get(), name, temp));
+  const UniqueFd fd(CreateTempBeside(folder.Get(), name, temp));
   if (!fd) {
     // A folder that is not ours to write, holding a list that is.
     const bool folderClosed = errno == EACCES || errno == EPERM || errno == EROFS;
@@ -339,7 +316,7 @@ bool PosixFileSystem::ReplaceFile(const std::string& path, const std::string& by
     return false;
   }
   // The rename itself reaches the disk with the folder.
-  const Fd sync(openat(folder.Get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  const UniqueFd sync(openat(folder.Get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (sync) fsync(sync.Get());
   return true;
 }
@@ -347,7 +324,7 @@ bool PosixFileSystem::ReplaceFile(const std::string& path, const std::string& by
 std::string PosixFileSystem::KeepAside(const std::string& path, const std::string& suffix) {
   std::string folder, name;
   SplitPath(path, folder, name);
-  const Fd folderFd = OpenFolderPath(AT_FDCWD, folder);
+  const UniqueFd folderFd = OpenFolderPath(AT_FDCWD, folder);
   if (!folderFd) return std::string();
   // The entry itself is renamed, link or not, and never over another file:
   // a list kept aside before stays too.
@@ -362,7 +339,7 @@ std::string PosixFileSystem::KeepAside(const std::string& path, const std::strin
 }
 
 bool PosixFileSystem::IsWritableFile(const std::string& path) const {
-  Fd folder;
+  UniqueFd folder;
   std::string name;
   if (!ResolveLastName(path, folder, name)) return false;
   struct stat st;

@@ -10,46 +10,39 @@
 
 std::unique_ptr<PosixFolderHandle> PosixFolderHandle::Open(const std::string& path) {
   if (path.empty()) return nullptr;
-  return Adopt(open(path.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+  return Adopt(UniqueFd(open(path.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC)));
 }
 
-std::unique_ptr<PosixFolderHandle> PosixFolderHandle::Adopt(int fd) {
-  if (fd < 0) return nullptr;
+std::unique_ptr<PosixFolderHandle> PosixFolderHandle::Adopt(UniqueFd fd) {
   struct stat st;
-  if (fstat(fd, &st) != 0 || !S_ISDIR(st.st_mode)) {
-    close(fd);
-    return nullptr;
-  }
-  return std::unique_ptr<PosixFolderHandle>(new PosixFolderHandle(fd, st.st_dev, st.st_ino));
+  if (!fd || fstat(fd.Get(), &st) != 0 || !S_ISDIR(st.st_mode)) return nullptr;
+  return std::unique_ptr<PosixFolderHandle>(
+      new PosixFolderHandle(std::move(fd), st.st_dev, st.st_ino));
 }
-
-PosixFolderHandle::~PosixFolderHandle() { close(fd_); }
 
 std::unique_ptr<FolderHandle> PosixFolderHandle::OpenBeneath(const std::string& relative) const {
-  return Adopt(OpenFolderBeneath(fd_, relative));
+  return Adopt(UniqueFd(OpenFolderBeneath(fd_.Get(), relative)));
 }
 
 bool PosixFolderHandle::DeleteFile(const std::string& name) {
   // Without AT_REMOVEDIR unlinkat never removes a folder.
   return !name.empty() && name.find('/') == std::string::npos &&
-         unlinkat(fd_, name.c_str(), 0) == 0;
+         unlinkat(fd_.Get(), name.c_str(), 0) == 0;
 }
 
 std::optional<FileIdentity> PosixFolderHandle::EntryIdentity(const std::string& name) const {
   struct stat st;
   if (name.empty() || name.find('/') != std::string::npos ||
-      fstatat(fd_, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+      fstatat(fd_.Get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
     return std::nullopt;
   return FileIdentityOf(st);
 }
 
 std::optional<std::vector<std::string>> PosixFolderHandle::ListFiles() const {
   // The descriptor is O_PATH; the folder it holds is read through a new one.
-  const int dir = openat(fd_, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir < 0) return std::nullopt;
-  std::vector<std::string> names = FileNamesOf(dir);
-  close(dir);
-  return names;
+  const UniqueFd dir(openat(fd_.Get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!dir) return std::nullopt;
+  return FileNamesOf(dir.Get());
 }
 
 bool PosixFolderHandle::IsReachedBy(const std::string& path) const {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/files/UniqueFd.h"
 #include "platform/interfaces/FileSystem.h"
 
 // A folder held by an O_PATH descriptor. Folders below it are reached with
@@ -15,7 +16,6 @@ class PosixFolderHandle : public FolderHandle {
   // Opens `path`, following links as given. Null when it is not a folder.
   static std::unique_ptr<PosixFolderHandle> Open(const std::string& path);
 
-  ~PosixFolderHandle() override;
   PosixFolderHandle(const PosixFolderHandle&) = delete;
   PosixFolderHandle& operator=(const PosixFolderHandle&) = delete;
 
@@ -23,18 +23,18 @@ class PosixFolderHandle : public FolderHandle {
   bool DeleteFile(const std::string& name) override;
   std::optional<std::vector<std::string>> ListFiles() const override;
   bool IsReachedBy(const std::string& path) const override;
-  int Descriptor() const override { return fd_; }
+  int Descriptor() const override { return fd_.Get(); }
   FileIdentity Identity() const override {
     return {static_cast<std::uint64_t>(dev_), static_cast<std::uint64_t>(ino_)};
   }
   std::optional<FileIdentity> EntryIdentity(const std::string& name) const override;
 
  private:
-  // Takes ownership of fd; null (and fd closed) when it is not a folder.
-  static std::unique_ptr<PosixFolderHandle> Adopt(int fd);
-  PosixFolderHandle(int fd, dev_t dev, ino_t ino) : fd_(fd), dev_(dev), ino_(ino) {}
+  // Null (and fd closed) when it is not a folder.
+  static std::unique_ptr<PosixFolderHandle> Adopt(UniqueFd fd);
+  PosixFolderHandle(UniqueFd fd, dev_t dev, ino_t ino) : fd_(std::move(fd)), dev_(dev), ino_(ino) {}
 
-  int fd_;
+  UniqueFd fd_;
   dev_t dev_;
   ino_t ino_;
 };

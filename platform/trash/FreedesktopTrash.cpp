@@ -10,6 +10,8 @@
 #include <cstdio>
 
 #include "platform/files/OwnFolder.h"
+#include "platform/files/RenameNoReplace.h"
+#include "platform/files/UniqueFd.h"
 #include "platform/interfaces/FileSystem.h"
 #include "platform/trash/TrashInfo.h"
 #include "platform/trash/TrashPlaces.h"
@@ -86,18 +88,32 @@ bool KeepsNoTrash(int fd) {
   }
 }
 
-// OpenOwnFolder, creating the folder 0700 first when it is missing.
-int MakeOwnFolder(int parentFd, const char* name, uid_t uid) {
-  if (mkdirat(parentFd, name, 0700) != 0 && errno != EEXIST) return -1;
-  return OpenOwnFolder(parentFd, name, uid);
+// The top folder of `mount` at `path`, held: it must still be on that mount
+// when it is opened.
+UniqueFd OpenTopFolder(const std::string& path, std::uint64_t mount) {
+  UniqueFd top(open(path.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+  std::uint64_t topMount = 0;
+  if (!top || !MountOfFd(top.Get(), topMount) || topMount != mount) return UniqueFd();
+  return top;
 }
 
-// Opens files/ and info/ of the trash folder `trashFd`; false when either
-// cannot be had.
-bool OpenBinFolders(int trashFd, uid_t uid, FreedesktopTrash::Bin& bin) {
-  bin.filesFd = MakeOwnFolder(trashFd, "files", uid);
-  bin.infoFd = MakeOwnFolder(trashFd, "info", uid);
-  return bin.filesFd >= 0 && bin.infoFd >= 0;
+// A shared .Trash counts only as a real folder with the sticky bit:
+// otherwise anyone could have made it to read what others throw away.
+bool IsSharedTrash(const struct stat& st) { return S_ISDIR(st.st_mode) && (st.st_mode & S_ISVTX); }
+
+// $topdir/.Trash/$uid, made when missing, when $topdir/.Trash is a shared
+// trash. The folder checked is the one opened, so that nobody can put
+// another in its place between the check and the open.
+UniqueFd OpenSharedTrash(int topFd, const std::string& uid, uid_t user) {
+  const UniqueFd shared(openat(topFd, ".Trash", kFolderFlags));
+  struct stat st;
+  if (!shared || fstat(shared.Get(), &st) != 0 || !IsSharedTrash(st)) return UniqueFd();
+  return MakeOwnFolder(shared.Get(), uid.c_str(), user);
+}
+
+// $topdir/.Trash-$uid, made when missing.
+UniqueFd OpenOwnTopTrash(int topFd, const std::string& name, uid_t user) {
+  return MakeOwnFolder(topFd, name.c_str(), user);
 }
 
 class FreedesktopTrashFolder : public TrashFolder {
@@ -129,6 +145,7 @@ TrashOutcome FreedesktopTrashFolder::Move(const std::string& name) {
   if (refused_ != StayReason::kNone) return Refused(refused_);
   if (name.empty() || name.find('/') != std::string::npos || name == "." || name == "..")
     return Refused(StayReason::kOther);
+  const TrashBin& bin = bin_->trash;
   const std::string record =
       TrashInfoText(encodedFolder_ + EncodeTrashPath(name), trash_.DeletionDateNow());
   TrashNames& names = trash_.Names();
@@ -137,56 +154,39 @@ TrashOutcome FreedesktopTrashFolder::Move(const std::string& name) {
   // means someone made such a name on purpose, so only a few are tried.
   for (int attempt = 0; attempt < 4; ++attempt, trashName = names.Unique(name)) {
     const std::string infoName = trashName + ".trashinfo";
-    const int info = openat(bin_->infoFd, infoName.c_str(),
-                            O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (info < 0) {
+    UniqueFd info(openat(bin.info.Get(), infoName.c_str(),
+                         O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    if (!info) {
       if (errno == EEXIST) continue;
       return Refused(StayReasonFromErrno(errno));
     }
-    const ssize_t written = write(info, record.data(), record.size());
+    const ssize_t written = write(info.Get(), record.data(), record.size());
     const int writeError = errno;
-    if (close(info) != 0 || written != static_cast<ssize_t>(record.size())) {
-      unlinkat(bin_->infoFd, infoName.c_str(), 0);
+    if (!info.Close() || written != static_cast<ssize_t>(record.size())) {
+      unlinkat(bin.info.Get(), infoName.c_str(), 0);
       return Refused(written < 0 ? StayReasonFromErrno(writeError) : StayReason::kNoSpace);
     }
-    int moved =
-        renameat2(folderFd_, name.c_str(), bin_->filesFd, trashName.c_str(), RENAME_NOREPLACE);
-    if (moved != 0 && errno == EINVAL) {
-      // A file system that cannot refuse to replace: look first.
-      struct stat there;
-      if (fstatat(bin_->filesFd, trashName.c_str(), &there, AT_SYMLINK_NOFOLLOW) == 0) {
-        errno = EEXIST;
-      } else {
-        moved = renameat(folderFd_, name.c_str(), bin_->filesFd, trashName.c_str());
-      }
-    }
-    if (moved != 0) {
+    if (!RenameNoReplace(folderFd_, name.c_str(), bin.files.Get(), trashName.c_str())) {
       const int error = errno;
-      unlinkat(bin_->infoFd, infoName.c_str(), 0);
+      unlinkat(bin.info.Get(), infoName.c_str(), 0);
       if (error == EEXIST) continue;  // files/ has the name without a record
       return Refused(StayReasonFromErrno(error));
     }
     // A folder put in the file's place since it was listed goes back: the
     // run removes files only.
     struct stat st;
-    if (fstatat(bin_->filesFd, trashName.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+    if (fstatat(bin.files.Get(), trashName.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
         S_ISDIR(st.st_mode)) {
-      if (renameat2(bin_->filesFd, trashName.c_str(), folderFd_, name.c_str(), RENAME_NOREPLACE) ==
-          0)
-        unlinkat(bin_->infoFd, infoName.c_str(), 0);
+      if (RenameNoReplace(bin.files.Get(), trashName.c_str(), folderFd_, name.c_str()))
+        unlinkat(bin.info.Get(), infoName.c_str(), 0);
       return Refused(StayReason::kFolderChanged);
     }
-    return TrashOutcome{StayReason::kNone, TrashedFile{bin_->folder, trashName, folder_ + name}};
+    return TrashOutcome{StayReason::kNone, TrashedFile{bin.folder, trashName, folder_ + name}};
   }
   return Refused(StayReason::kOther);
 }
 
 }  // namespace
-
-FreedesktopTrash::Bin::~Bin() {
-  if (filesFd >= 0) close(filesFd);
-  if (infoFd >= 0) close(infoFd);
-}
 
 FreedesktopTrash::Places FreedesktopTrash::ForThisUser() {
   return Places{HomeTrashFolder(), geteuid()};
@@ -208,81 +208,65 @@ const std::string& FreedesktopTrash::DeletionDateNow() {
 
 FreedesktopTrash::Bin* FreedesktopTrash::HomeBin() {
   if (home_) return home_;
-  auto bin = std::make_unique<Bin>();
-  home_ = bin.get();
-  bins_.push_back(std::move(bin));
+  bins_.push_back(std::make_unique<Bin>());
+  home_ = bins_.back().get();
   home_->refused = StayReason::kNoTrash;
-  home_->folder = WithoutTrailingSlash(places_.homeTrash);
-  if (home_->folder.empty() || home_->folder[0] != '/') return home_;
+  TrashBin& bin = home_->trash;
+  bin.folder = WithoutTrailingSlash(places_.homeTrash);
+  if (bin.folder.empty() || bin.folder[0] != '/') return home_;
   // The home trash serves its mount even when it cannot be made: files
   // there then stay, they do not go to a trash at the top of the mount.
-  for (std::string at = home_->folder;; at = Parent(at)) {
+  for (std::string at = bin.folder;; at = Parent(at)) {
     if (MountOf(AT_FDCWD, at.c_str(), 0, homeMount_)) break;
     if (at == "/") return home_;
   }
-  if (!MakeOwnFolders(home_->folder)) return home_;
+  if (!MakeOwnFolders(bin.folder)) return home_;
   // The home trash is this user's own setting: a link to it is followed.
-  const int trashFd = open(home_->folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-  if (trashFd < 0) return home_;
+  const UniqueFd trashFd(open(bin.folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+  if (!trashFd) return home_;
   std::uint64_t filesMount = 0;
-  if (OpenBinFolders(trashFd, places_.uid, *home_) && MountOfFd(home_->filesFd, filesMount)) {
+  if (OpenBinFolders(trashFd.Get(), places_.uid, MissingFolders::kMake, bin) == StayReason::kNone &&
+      MountOfFd(bin.files.Get(), filesMount)) {
     homeMount_ = filesMount;
     home_->refused = StayReason::kNone;
   }
-  close(trashFd);
   return home_;
+}
+
+std::unique_ptr<FreedesktopTrash::Bin> FreedesktopTrash::TopBin(int folderFd,
+                                                                const std::string& folder,
+                                                                std::uint64_t mount) const {
+  auto bin = std::make_unique<Bin>();
+  bin->refused = StayReason::kNoTrash;
+  bin->topFolder = TopFolderOf(folder, mount);
+  if (bin->topFolder.empty() || KeepsNoTrash(folderFd)) return bin;
+  const UniqueFd top = OpenTopFolder(bin->topFolder, mount);
+  if (!top) return bin;
+  const std::string uid = std::to_string(places_.uid);
+  const std::string topPath = bin->topFolder == "/" ? std::string() : bin->topFolder;
+  UniqueFd trashFd = OpenSharedTrash(top.Get(), uid, places_.uid);
+  if (trashFd) {
+    bin->trash.folder = topPath + "/.Trash/" + uid;
+  } else {
+    trashFd = OpenOwnTopTrash(top.Get(), ".Trash-" + uid, places_.uid);
+    if (!trashFd) return bin;
+    bin->trash.folder = topPath + "/.Trash-" + uid;
+  }
+  bin->refused = OpenBinFolders(trashFd.Get(), places_.uid, MissingFolders::kMake, bin->trash);
+  return bin;
 }
 
 FreedesktopTrash::Bin* FreedesktopTrash::BinFor(int folderFd, const std::string& folder) {
   std::uint64_t mount = 0;
   if (!MountOfFd(folderFd, mount)) return nullptr;
   if (const auto found = byMount_.find(mount); found != byMount_.end()) return found->second;
-
-  auto bin = std::make_unique<Bin>();
-  Bin* chosen = bin.get();
-  if (Bin* home = HomeBin(); homeMount_ != 0 && homeMount_ == mount) {
-    chosen = home;
-  } else {
-    bin->refused = StayReason::kNoTrash;
-    bin->topFolder = TopFolderOf(folder, mount);
-    int topFd = bin->topFolder.empty() || KeepsNoTrash(folderFd)
-                    ? -1
-                    : open(bin->topFolder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-    std::uint64_t topMount = 0;
-    if (topFd >= 0 && (!MountOfFd(topFd, topMount) || topMount != mount)) {
-      close(topFd);
-      topFd = -1;
-    }
-    if (topFd >= 0) {
-      const std::string uid = std::to_string(places_.uid);
-      const std::string top = bin->topFolder == "/" ? std::string() : bin->topFolder;
-      // A shared .Trash counts only as a real folder with the sticky bit:
-      // otherwise anyone could have made it to read what others throw away.
-      // The folder checked is the one opened, so that nobody can put
-      // another in its place between the check and the open.
-      int trashFd = -1;
-      if (const int sharedFd = openat(topFd, ".Trash", kFolderFlags); sharedFd >= 0) {
-        struct stat shared;
-        if (fstat(sharedFd, &shared) == 0 && S_ISDIR(shared.st_mode) &&
-            (shared.st_mode & S_ISVTX)) {
-          trashFd = MakeOwnFolder(sharedFd, uid.c_str(), places_.uid);
-          if (trashFd >= 0) bin->folder = top + "/.Trash/" + uid;
-        }
-        close(sharedFd);
-      }
-      if (trashFd < 0) {
-        const std::string own = ".Trash-" + uid;
-        trashFd = MakeOwnFolder(topFd, own.c_str(), places_.uid);
-        if (trashFd >= 0) bin->folder = top + "/" + own;
-      }
-      if (trashFd >= 0) {
-        if (OpenBinFolders(trashFd, places_.uid, *bin)) bin->refused = StayReason::kNone;
-        close(trashFd);
-      }
-      close(topFd);
-    }
+  // The home trash for its own mount, the trash at the top of the mount for
+  // any other.
+  Bin* chosen = HomeBin();
+  if (homeMount_ == 0 || homeMount_ != mount) {
+    bins_.push_back(TopBin(folderFd, folder, mount));
+    chosen = bins_.back().get();
   }
-  if (chosen == bin.get()) bins_.push_back(std::move(bin));
   byMount_.emplace(mount, chosen);
   return chosen;
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/interfaces/Trash.h"
+#include "platform/trash/TrashBin.h"
 #include "platform/trash/TrashNames.h"
 
 // The freedesktop.org trash, written for the program: a file goes with one
@@ -36,14 +37,11 @@ class FreedesktopTrash : public Trash {
   std::unique_ptr<TrashFolder> From(const FolderHandle& folder,
                                     const std::string& folderPath) override;
 
-  // One trash folder, open: its files/ and info/ held as descriptors.
+  // The trash folder that serves one mount.
   struct Bin {
     StayReason refused = StayReason::kNone;  // kNone: usable
-    std::string folder;                      // the trash folder itself
     std::string topFolder;                   // empty for the home trash
-    int filesFd = -1;
-    int infoFd = -1;
-    ~Bin();
+    TrashBin trash;
   };
 
   // What a run's moves share: the names and the date of the records.
@@ -53,6 +51,8 @@ class FreedesktopTrash : public Trash {
  private:
   Bin* BinFor(int folderFd, const std::string& folder);
   Bin* HomeBin();
+  // The trash at the top of the mount `mount`, which holds `folder`.
+  std::unique_ptr<Bin> TopBin(int folderFd, const std::string& folder, std::uint64_t mount) const;
 
   Places places_;
   TrashNames names_;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/interfaces/TrashReturn.h"
+#include "platform/trash/TrashBin.h"
 
 // The way back out of freedesktop.org trash folders: one rename from files/
 // into the held folder, refusing to replace anything there, and then the
@@ -15,7 +16,6 @@
 class FreedesktopTrashReturn : public TrashReturn {
  public:
   explicit FreedesktopTrashReturn(uid_t uid);
-  ~FreedesktopTrashReturn() override;
   FreedesktopTrashReturn(const FreedesktopTrashReturn&) = delete;
   FreedesktopTrashReturn& operator=(const FreedesktopTrashReturn&) = delete;
 
@@ -23,13 +23,9 @@ class FreedesktopTrashReturn : public TrashReturn {
                         const FolderHandle& into, const std::string& name) override;
 
  private:
-  struct Bin {
-    int filesFd = -1;
-    int infoFd = -1;
-  };
-  // The bin of a trash folder; one with -1 descriptors when it cannot be had.
-  const Bin& BinFor(const std::string& trashFolder);
+  // The bin of a trash folder; one that holds nothing when it cannot be had.
+  const TrashBin& BinFor(const std::string& trashFolder);
 
   uid_t uid_;
-  std::map<std::string, Bin> bins_;
+  std::map<std::string, TrashBin> bins_;
 };

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+
+#include "platform/files/StayReason.h"
+#include "platform/files/UniqueFd.h"
+
+// One trash folder, held open by the trash and by the way back alike: its
+// files/ and info/, each a real folder of this user.
+struct TrashBin {
+  std::string folder;  // the trash folder itself, absolute
+  UniqueFd files;
+  UniqueFd info;
+  bool Held() const { return files && info; }
+};
+
+enum class MissingFolders { kMake, kLeave };
+
+// Holds files/ and info/ of the trash folder trashFd in `bin`, made 0700
+// first where they are missing and `missing` says so. kNone when both are
+// held; otherwise why not, and neither is held.
+StayReason OpenBinFolders(int trashFd, uid_t uid, MissingFolders missing, TrashBin& bin);
