@@ -3,6 +3,7 @@
 #include "platform/files/DirectoryListing.h"
 #include "platform/files/OwnFolder.h"
 #include "platform/files/PosixFolderHandle.h"
+#include "platform/files/RenameNoReplace.h"
 #include "platform/files/UniqueFd.h"
 #include "platform/trash/FreedesktopTrash.h"
 #include "platform/trash/FreedesktopTrashReturn.h"
@@ -330,8 +331,7 @@ std::string PosixFileSystem::KeepAside(const std::string& path, const std::strin
   // a list kept aside before stays too.
   for (int n = 1; n < 100; ++n) {
     const std::string kept = name + suffix + (n == 1 ? std::string() : "." + std::to_string(n));
-    if (renameat2(folderFd.Get(), name.c_str(), folderFd.Get(), kept.c_str(), RENAME_NOREPLACE) ==
-        0)
+    if (RenameNoReplace(folderFd.Get(), name.c_str(), folderFd.Get(), kept.c_str()))
       return folder + kept;
     if (errno != EEXIST) break;
   }
