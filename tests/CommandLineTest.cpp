@@ -504,7 +504,7 @@ TEST_F(CommandLineTest, a_list_that_cannot_be_read_is_told_of_and_left_where_it_
     ASSERT_EQ(stat(ListFile().c_str(), &before), 0);
     const ProgramRun& r = Run({"--no-window", "--dry-run", tree.Path("w")});
     EXPECT_NE(r.err.find(t.told), std::string::npos) << r.err;
-    EXPECT_NE(r.err.find("元のファイルは書き換えません"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("元のﾌｧｲﾙは書き換えません"), std::string::npos) << r.err;
     struct stat after;
     ASSERT_EQ(stat(ListFile().c_str(), &after), 0);
     EXPECT_EQ(after.st_ino, before.st_ino) << "the list stays where it is";

@@ -72,15 +72,14 @@ TEST_P(RunOutcomeLineTest, says_how_many_files_went_from_how_many_folders) {
 }
 
 const LineCase kLineCases[] = {
-    {"tree_to_trash", false, true, false, "3ﾌｫﾙﾀﾞの4ﾌｧｲﾙをごみ箱へ(Ctrl+Zで元に戻す)", 4},
-    {"tree_for_good", false, false, false, "3ﾌｫﾙﾀﾞの4ﾌｧｲﾙを削除しました", 4},
-    {"folder_to_trash", true, true, false, "1ﾌｫﾙﾀﾞの2ﾌｧｲﾙをごみ箱へ(Ctrl+Zで元に戻す)", 2},
-    {"folder_for_good", true, false, false, "1ﾌｫﾙﾀﾞの2ﾌｧｲﾙを削除しました", 2},
+    {"tree_to_trash", false, true, false, "3個のﾌｫﾙﾀﾞの4個のﾌｧｲﾙをごみ箱へ(Ctrl+Z)", 4},
+    {"tree_for_good", false, false, false, "3個のﾌｫﾙﾀﾞの4個のﾌｧｲﾙを削除しました", 4},
+    {"folder_to_trash", true, true, false, "1個のﾌｫﾙﾀﾞの2個のﾌｧｲﾙをごみ箱へ(Ctrl+Z)", 2},
+    {"folder_for_good", true, false, false, "1個のﾌｫﾙﾀﾞの2個のﾌｧｲﾙを削除しました", 2},
     // A folder whose only listed file vanished before it could go counts
     // neither the file nor the folder.
-    {"tree_to_trash_one_vanished", false, true, true, "2ﾌｫﾙﾀﾞの3ﾌｧｲﾙをごみ箱へ(Ctrl+Zで元に戻す)",
-     3},
-    {"tree_for_good_one_vanished", false, false, true, "2ﾌｫﾙﾀﾞの3ﾌｧｲﾙを削除しました", 3},
+    {"tree_to_trash_one_vanished", false, true, true, "2個のﾌｫﾙﾀﾞの3個のﾌｧｲﾙをごみ箱へ(Ctrl+Z)", 3},
+    {"tree_for_good_one_vanished", false, false, true, "2個のﾌｫﾙﾀﾞの3個のﾌｧｲﾙを削除しました", 3},
 };
 
 INSTANTIATE_TEST_SUITE_P(Runs, RunOutcomeLineTest, ::testing::ValuesIn(kLineCases),

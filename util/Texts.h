@@ -28,7 +28,7 @@ inline const QString kPathNotFound = QStringLiteral("バックアップ元のパ
 // The end of a run that left files where they were: the count, then
 // kFilesStayed, CR LF, kStayedReason and the reason of the first file, CR LF,
 // kStayedFolder and its folder.
-inline const QString kFilesStayed = QStringLiteral(" 個のﾌｧｲﾙを削除出来ませんでした");
+inline const QString kFilesStayed = QStringLiteral("個のﾌｧｲﾙを削除出来ませんでした");
 inline const QString kStayedReason = QStringLiteral("理由: ");
 inline const QString kStayedFolder = QStringLiteral("ﾌｫﾙﾀﾞ: ");
 inline const QString kReasonNoTrash = QStringLiteral("このﾌｧｲﾙｼｽﾃﾑにはごみ箱がありません");
@@ -57,8 +57,8 @@ inline const QString kListNotSaved = QStringLiteral("拡張子リストを保存
 // kept, and the user told where.
 inline const QString kListNotRead = QStringLiteral("拡張子リストを読み込めませんでした");
 inline const QString kListPartlyRead = QStringLiteral("拡張子リストに読み込めない行がありました");
-inline const QString kListKeptAs = QStringLiteral("元のファイルは次の名前で残しました");
-inline const QString kListNotReplaced = QStringLiteral("元のファイルは書き換えません");
+inline const QString kListKeptAs = QStringLiteral("元のﾌｧｲﾙは次の名前で残しました");
+inline const QString kListNotReplaced = QStringLiteral("元のﾌｧｲﾙは書き換えません");
 
 // Status-bar hints
 inline const QString kHintText1 = QStringLiteral("Enterで拡張子を登録");
@@ -70,15 +70,15 @@ inline const QString kHintFile1Close = QStringLiteral("を削除");
 // The status-bar line after a run that removed something: %1 folders, %2
 // files. Numbers are written as plain digits, without separators. A trash
 // run can be undone, and its line says how.
-inline const QString kRunTrashed = QStringLiteral("%1ﾌｫﾙﾀﾞの%2ﾌｧｲﾙをごみ箱へ(Ctrl+Zで元に戻す)");
-inline const QString kRunDeleted = QStringLiteral("%1ﾌｫﾙﾀﾞの%2ﾌｧｲﾙを削除しました");
+inline const QString kRunTrashed = QStringLiteral("%1個のﾌｫﾙﾀﾞの%2個のﾌｧｲﾙをごみ箱へ(Ctrl+Z)");
+inline const QString kRunDeleted = QStringLiteral("%1個のﾌｫﾙﾀﾞの%2個のﾌｧｲﾙを削除しました");
 
 // The undo of the last trash run: its caption, its status-bar line (%1
 // files), and its message when files stayed in the trash: the count, then
 // kUndoStayed, CR LF, kUndoStayedWhere.
 inline const QString kCaptionUndo = QStringLiteral("ﾌｧｲﾙを元に戻し中...");
-inline const QString kUndoBack = QStringLiteral("%1ﾌｧｲﾙを元に戻しました");
-inline const QString kUndoStayed = QStringLiteral(" 個のﾌｧｲﾙを元に戻せませんでした");
+inline const QString kUndoBack = QStringLiteral("%1個のﾌｧｲﾙを元に戻しました");
+inline const QString kUndoStayed = QStringLiteral("個のﾌｧｲﾙを元に戻せませんでした");
 inline const QString kUndoStayedWhere =
     QStringLiteral("元の場所に別のﾌｧｲﾙがあるか、ﾌｫﾙﾀﾞがないため、ごみ箱に残っています");
 
