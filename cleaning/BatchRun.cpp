@@ -28,6 +28,8 @@ struct BatchRun::FolderResult {
   StayReason firstReason = StayReason::kNone;  // of the first file that stayed
   std::string folder;
   bool cleaned = false;
+  bool passedOver = false;
+  bool stopped = false;
 
   void Stayed(StayReason reason) {
     if (!FileStayed(reason)) return;  // gone by itself, or no file any more
@@ -47,6 +49,10 @@ class BatchRun::Worker {
 
   FolderResult Clean(const std::string& entry, std::unique_ptr<Trash>& trash) const {
     FolderResult result;
+    if (run_.StopRequested()) {
+      result.stopped = true;
+      return result;
+    }
     // Reached beneath the path the run was given, without links, right
     // before its files are listed and go: the names come from the very folder
     // they are removed in. As the window's file list takes an entry, one that
@@ -55,13 +61,19 @@ class BatchRun::Worker {
     // longer reached beneath the path (a link now) loses nothing.
     std::string folder = NormalizeFolderPath(entry);
     std::unique_ptr<FolderHandle> here = scope_.Open(folder);
+    bool itself = true;
     if (!here) {
-      if (run_.fs_.IsFolder(entry)) return result;
+      if (run_.fs_.IsFolder(entry)) {
+        result.passedOver = true;
+        return result;
+      }
+      itself = false;
       folder = NormalizeFolderPath(SplitAtLast(entry, kPathSeparator, true));
       here = scope_.Open(folder);
       if (!here) return result;
     }
     result.cleaned = true;
+    run_.progress_.folders.fetch_add(1, std::memory_order_relaxed);
     result.folder = folder;
 
     std::vector<std::string> names;
@@ -73,7 +85,10 @@ class BatchRun::Worker {
     if (names.empty()) return result;
     // Its path must still lead to it: a folder moved away since it was
     // opened, its place taken by a link, loses nothing.
-    if (!here->IsReachedBy(folder)) return result;
+    if (!here->IsReachedBy(folder)) {
+      result.passedOver = itself && run_.fs_.IsFolder(folder);
+      return result;
+    }
 
     std::string prefix = folder;
     EnsureTrailingSeparator(prefix);
@@ -85,6 +100,10 @@ class BatchRun::Worker {
       toTrash = trash->From(*here, folder);
     }
     for (const std::string& name : names) {
+      if (run_.StopRequested()) {
+        result.stopped = true;
+        break;
+      }
       StayReason reason = StayReason::kNone;
       if (options.dryRun) {
         // A run that only looks knows whether the trash would take them.
@@ -96,10 +115,15 @@ class BatchRun::Worker {
       }
       if (reason != StayReason::kNone) {
         result.Stayed(reason);
+        if (FileStayed(reason)) run_.progress_.stayed.fetch_add(1, std::memory_order_relaxed);
         continue;
       }
       ++result.removed;
-      if (options.dryRun) result.listed.push_back(prefix + name);
+      run_.progress_.removed.fetch_add(1, std::memory_order_relaxed);
+      if (options.dryRun)
+        result.listed.push_back(prefix + name);
+      else
+        run_.Removed(prefix + name);
     }
     return result;
   }
@@ -113,6 +137,16 @@ class BatchRun::Worker {
 BatchRun::BatchRun(FileSystem& fs, MessageBoxService& messages, std::string pattern,
                    BatchOptions options)
     : fs_(fs), messages_(messages), pattern_(std::move(pattern)), options_(options) {}
+
+bool BatchRun::StopRequested() const {
+  return options_.stop && options_.stop->load(std::memory_order_relaxed);
+}
+
+void BatchRun::Removed(const std::string& file) const {
+  if (!options_.onRemoved) return;
+  const std::lock_guard<std::mutex> lock(removedCalls_);
+  options_.onRemoved(file);
+}
 
 unsigned BatchRun::DefaultThreads() {
   // The cores this process may run on (taskset narrows them), not all the
@@ -172,6 +206,14 @@ class FolderQueue {
 
 void BatchRun::Clean(const std::string& path,
                      const std::function<void(const std::string&)>& listed) {
+  if (!StopRequested()) CleanPath(path, listed);
+  // A stop that came after the last file still ends the run early: the
+  // paths after this one are not cleaned.
+  if (StopRequested()) summary_.stopped = true;
+}
+
+void BatchRun::CleanPath(const std::string& path,
+                         const std::function<void(const std::string&)>& listed) {
   // The folder every removal stays beneath is held before anything is read,
   // as the window's run holds it.
   DeleteScope scope;
@@ -183,6 +225,11 @@ void BatchRun::Clean(const std::string& path,
     summary_.stayed += result.stayed;
     leftBehind_.Add(result.firstReason, result.folder, result.stayed);
     if (result.cleaned) ++summary_.folders;
+    if (result.passedOver) {
+      ++summary_.passedOver;
+      leftBehind_.PassedOver();
+    }
+    if (result.stopped) summary_.stopped = true;
   };
 
   if (options_.folderOnly) {
@@ -197,6 +244,7 @@ void BatchRun::Clean(const std::string& path,
 
   scope.Pin(fs_, fs_.IsFolder(path) ? path : SplitAtLast(path, kPathSeparator, true));
   FolderTree walk(fs_, messages_);
+  walk.whileWalking = [this] { return !StopRequested(); };
   const unsigned threads = options_.threads ? options_.threads : DefaultThreads();
   if (threads == 1) {
     // One thread gains nothing from overlapping: the folders are cleaned as

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <functional>
+#include <mutex>
 #include <string>
 
 #include "cleaning/LeftBehind.h"
@@ -18,6 +20,20 @@ struct BatchOptions {
   bool dryRun = false;
   // Worker threads; 0 for one per core this process may run on, at most 16.
   unsigned threads = 0;
+  // When set and true, no new file starts: the files under way finish, the
+  // walk ends, and the summary says the run was stopped. Read between files
+  // from every worker; a signal handler may set it.
+  const std::atomic<bool>* stop = nullptr;
+  // Told the full path of each file as it goes (never in a dry run): one
+  // call at a time, from whichever worker removed it.
+  std::function<void(const std::string& file)> onRemoved;
+};
+
+// How far a run has come, readable from any thread while it works.
+struct BatchProgress {
+  std::atomic<std::size_t> folders{0};  // folders cleaned
+  std::atomic<std::size_t> removed{0};  // in a dry run: the files that would go
+  std::atomic<std::size_t> stayed{0};
 };
 
 // What a run did, over every path it was given.
@@ -25,7 +41,11 @@ struct BatchSummary {
   std::size_t removed = 0;  // in a dry run: the files that would go
   std::size_t stayed = 0;   // listed, and still there after the run
   std::size_t folders = 0;  // folders cleaned
+  // Folders of the collection that had become links (or were no longer
+  // reached by their paths) by their turn, and lost nothing.
+  std::size_t passedOver = 0;
   bool pathNotFound = false;
+  bool stopped = false;  // a stop request ended the run early
 };
 
 // Cleans paths as a drop on the window's file list cleans them, without the
@@ -46,6 +66,8 @@ class BatchRun {
   void Clean(const std::string& path, const std::function<void(const std::string&)>& listed = {});
 
   const BatchSummary& Summary() const { return summary_; }
+  // The counts so far, for a look from another thread while Clean runs.
+  const BatchProgress& Progress() const { return progress_; }
   // The files that stayed, and why the first of them did, as the window
   // tells it at the end of its run.
   const LeftBehind& Left() const { return leftBehind_; }
@@ -62,10 +84,16 @@ class BatchRun {
   struct FolderResult;
   class Worker;
 
+  void CleanPath(const std::string& path, const std::function<void(const std::string&)>& listed);
+  bool StopRequested() const;
+  void Removed(const std::string& file) const;
+
   FileSystem& fs_;
   MessageBoxService& messages_;
   std::string pattern_;
   BatchOptions options_;
   BatchSummary summary_;
+  mutable BatchProgress progress_;
+  mutable std::mutex removedCalls_;
   LeftBehind leftBehind_;
 };

@@ -69,6 +69,8 @@ void CleaningRun::File1_OLEDragDrop(const std::vector<std::string>& paths) {
   // that removed everything.
   if (leftBehind_.Count() != 0 && !shuttingDown_)
     messageBox_.Show(leftBehind_.Message(), MsgStyle::kExclamation);
+  if (leftBehind_.PassedOverCount() != 0 && !shuttingDown_)
+    messageBox_.Show(leftBehind_.PassedOverMessage(), MsgStyle::kExclamation);
   running_ = false;
   if (shuttingDown_) tree_.reset();
 }
@@ -86,7 +88,8 @@ void CleaningRun::CleanFolder(const std::string& givenPath) {
   // The path may be an entry of the folder list; keep a copy of our own, as
   // the pump below may run anything.
   const std::string path = givenPath;
-  if (PointFileListAt(path)) {
+  listedItself_ = !PointFileListAt(path);
+  if (!listedItself_) {
     // Not a folder: clean the folder that holds it. When that is no folder
     // either, nothing is cleaned: the list must not stay on whatever folder
     // it showed before.
@@ -123,7 +126,13 @@ void CleaningRun::RemoveListedFiles() {
   // it must be the folder that was listed: a folder that has become a link
   // since, or lies outside, loses nothing.
   const std::unique_ptr<FolderHandle> here = scope_.Open(File1.Path());
-  if (!here || !here->IsReachedBy(File1.Path())) return;
+  if (!here || !here->IsReachedBy(File1.Path())) {
+    // A folder of the list that its path still names, but not beneath the
+    // start without links: it has become a link. One gone, or the folder
+    // that held a path, is no such folder.
+    if (listedItself_ && fs_.IsFolder(File1.Path())) leftBehind_.PassedOver();
+    return;
+  }
   const std::string folder = File1.Path();
   std::size_t removed = 0;
   if (view_.RecycleChosen()) {

@@ -78,6 +78,8 @@ class CleaningRun {
   LeftBehind leftBehind_;
   TrashRunRecord trashed_;
   RunTally tally_;
+  // File1 shows the folder CleanFolder was given, not the one holding it.
+  bool listedItself_ = false;
   bool AbortRequested_ = false;
   bool running_ = false;
   bool shuttingDown_ = false;

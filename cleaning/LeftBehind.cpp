@@ -18,6 +18,10 @@ QString LeftBehind::Message() const {
          ToDisplay(firstFolder_);
 }
 
+QString LeftBehind::PassedOverMessage() const {
+  return Texts::kFoldersPassedOver.arg(QString::number(passedOver_));
+}
+
 QString StayReasonText(StayReason reason) {
   switch (reason) {
     case StayReason::kNoTrash:

@@ -50,6 +50,9 @@ TEST_P(BatchConfinedTest, nothing_outside_the_given_folder_changes) {
   for (const char* gone : sc.gone) EXPECT_FALSE(tree.Exists(gone)) << gone;
   for (const char* kept : sc.kept) EXPECT_TRUE(tree.Exists(kept)) << kept;
   EXPECT_FALSE(run.Summary().pathNotFound);
+  EXPECT_EQ(run.Summary().passedOver, static_cast<std::size_t>(sc.passedOver));
+  EXPECT_EQ(run.Left().PassedOverCount(), static_cast<std::size_t>(sc.passedOver));
+  EXPECT_FALSE(run.Summary().stopped);
 }
 
 INSTANTIATE_TEST_SUITE_P(

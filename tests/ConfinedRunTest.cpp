@@ -90,7 +90,15 @@ TEST_P(ConfinedRunTest, nothing_outside_the_dropped_folder_changes) {
   EXPECT_EQ(TreeSnapshot(tree.Path("outside")), outsideBefore);
   for (const char* gone : sc.gone) EXPECT_FALSE(tree.Exists(gone)) << gone;
   for (const char* kept : sc.kept) EXPECT_TRUE(tree.Exists(kept)) << kept;
-  EXPECT_TRUE(boxes.shown.empty());
+  // A folder that had become a link is told of once, at the end.
+  if (sc.passedOver == 0) {
+    EXPECT_TRUE(boxes.shown.empty());
+  } else {
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text,
+              QString::number(sc.passedOver) +
+                  QStringLiteral("個のﾌｫﾙﾀﾞはﾘﾝｸに変わっていたため掃除しませんでした"));
+  }
   // The window comes back unlocked.
   EXPECT_TRUE(c().File1->isEnabled());
   EXPECT_TRUE(c().Command1->isHidden());

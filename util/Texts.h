@@ -37,6 +37,10 @@ inline const QString kReasonReadOnly = QStringLiteral("読み取り専用のﾌ�
 inline const QString kReasonInUse = QStringLiteral("使用中です");
 inline const QString kReasonNoSpace = QStringLiteral("ﾃﾞｨｽｸに空きがありません");
 inline const QString kReasonOther = QStringLiteral("予期しないエラーが起きました");
+// The end of a run that passed over folders of its list because they had
+// become links (to elsewhere) by their turn: %1 folders.
+inline const QString kFoldersPassedOver =
+    QStringLiteral("%1個のﾌｫﾙﾀﾞはﾘﾝｸに変わっていたため掃除しませんでした");
 
 // Messages of registration and removal
 inline const QString kCannotRegister = QStringLiteral("登録出来ません");

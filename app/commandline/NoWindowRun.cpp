@@ -59,6 +59,8 @@ int RunWithoutWindow(const NoWindowRequest& request) {
 
   // Said once, as the window says it at the end of its run.
   if (run.Left().Count() != 0) boxes.Show(run.Left().Message(), MsgStyle::kExclamation);
+  if (run.Left().PassedOverCount() != 0)
+    boxes.Show(run.Left().PassedOverMessage(), MsgStyle::kExclamation);
   const BatchSummary& summary = run.Summary();
   const QString line = text(request.options.dryRun ? kDrySummary : kSummary)
                            .arg(summary.removed)
@@ -67,5 +69,5 @@ int RunWithoutWindow(const NoWindowRequest& request) {
   const QByteArray bytes = (kProgram + QStringLiteral(": ") + line + u'\n').toUtf8();
   std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stderr);
   if (summary.pathNotFound) return 2;
-  return summary.stayed ? 1 : 0;
+  return summary.stayed || summary.passedOver ? 1 : 0;
 }

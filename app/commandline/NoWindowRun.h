@@ -16,6 +16,7 @@ struct NoWindowRequest {
 // Cleans every path with the checked extensions of the user's list (read,
 // never saved), lists what a dry run would remove on standard output, and
 // ends with one summary line on standard error. Exits 0 when every file
-// went, 1 when some stayed, 2 when a path is not there, the list could not
+// went, 1 when some stayed or a folder that had become a link was passed
+// over, 2 when a path is not there, the list could not
 // be read or no extension is checked.
 int RunWithoutWindow(const NoWindowRequest& request);

@@ -31,6 +31,9 @@ struct SwapCase {
   std::function<void(TempTree&, const std::string&)> atPump;
   std::vector<const char*> gone;  // inside, in both modes: the run went on
   std::vector<const char*> kept;  // in both modes: refused, or never a file
+  // Folders of the run's list that had become links by their turn, which
+  // the run passes over and tells of once at its end.
+  int passedOver = 0;
 };
 
 inline void Swap(TempTree& tree, const std::string& relative, const std::string& target) {
@@ -54,7 +57,8 @@ inline const SwapCase kSwapCases[] = {
        if (caption == "w") Swap(t, "w/b", t.Path("outside"));
      },
      {"w/a.bak", "w/c/y.bak"},
-     {"moved-w_b/x.bak"}},
+     {"moved-w_b/x.bak"},
+     1},
     {"the_folder_being_cleaned_becomes_a_link_after_its_listing",
      false,
      [](TempTree& t) {
@@ -65,7 +69,8 @@ inline const SwapCase kSwapCases[] = {
        if (caption == "b") Swap(t, "w/b", t.Path("outside"));
      },
      {"w/c/y.bak"},
-     {"moved-w_b/x.bak"}},
+     {"moved-w_b/x.bak"},
+     1},
     {"a_parent_of_later_folders_becomes_a_link",
      false,
      [](TempTree& t) {
@@ -76,7 +81,8 @@ inline const SwapCase kSwapCases[] = {
        if (caption == "w") Swap(t, "w/p", t.Path("outside"));
      },
      {"w/z/y.bak"},
-     {"moved-w_p/q/x.bak"}},
+     {"moved-w_p/q/x.bak"},
+     2},
     {"a_later_folder_becomes_a_link_to_a_folder_inside",
      false,
      [](TempTree& t) {
@@ -88,7 +94,8 @@ inline const SwapCase kSwapCases[] = {
        if (caption == "w") Swap(t, "w/b", "c");
      },
      {"w/c/x.bak", "w/c/y.bak"},
-     {"moved-w_b/x.bak"}},
+     {"moved-w_b/x.bak"},
+     1},
     {"the_dropped_folder_becomes_a_link_in_a_whole_tree_run",
      false,
      [](TempTree& t) {
@@ -99,7 +106,8 @@ inline const SwapCase kSwapCases[] = {
        if (caption == "w") Swap(t, "w", t.Path("outside"));
      },
      {},
-     {"moved-w/a.bak", "moved-w/q/x.bak"}},
+     {"moved-w/a.bak", "moved-w/q/x.bak"},
+     2},
     {"the_dropped_folder_becomes_a_link_while_cleaned_alone",
      true,
      [](TempTree& t) { t.File("w/x.bak"); },
@@ -107,7 +115,8 @@ inline const SwapCase kSwapCases[] = {
        if (caption == "w") Swap(t, "w", t.Path("outside"));
      },
      {},
-     {"moved-w/x.bak"}},
+     {"moved-w/x.bak"},
+     1},
     {"a_listed_file_becomes_a_folder",
      false,
      [](TempTree& t) {
