@@ -200,18 +200,19 @@ class Driver {
   }
 
   void Startup() {
-    const std::vector<std::string> ours = {o_.bin + "/bench_window", "startup"};
-    const std::vector<std::string> empty = {o_.bin + "/bench_empty_window"};
-    // Once each untimed, so that both find their libraries in the page cache.
-    RunChild(ours, Env(), ErrFile(), true);
-    RunChild(empty, Env(), ErrFile(), true);
+    const std::vector<std::pair<std::string, std::vector<std::string>>> who = {
+        {"baksweep", {o_.bin + "/bench_window", "startup"}},
+        {"same-controls", {o_.bin + "/bench_same_controls_window"}},
+        {"empty-window", {o_.bin + "/bench_empty_window"}},
+    };
+    // Once each untimed, so that all find their libraries in the page cache.
+    for (const auto& [name, command] : who) RunChild(command, Env(), ErrFile(), true);
     for (int rep = 0; rep < 2 * o_.reps; ++rep) {
-      for (int turn = 0; turn < 2; ++turn) {
-        const bool isOurs = (turn + rep) % 2 == 0;
-        const ChildResult r = RunChild(isOurs ? ours : empty, Env(), ErrFile(), true);
+      for (std::size_t turn = 0; turn < who.size(); ++turn) {
+        const auto& [name, command] = who[(turn + static_cast<std::size_t>(rep)) % who.size()];
+        const ChildResult r = RunChild(command, Env(), ErrFile(), true);
         const bool idle = r.out.rfind("idle\n", 0) == 0;
-        Record("startup", "-", isOurs ? "baksweep" : "empty-window", rep, r.seconds,
-               PeakFromOutput(r),
+        Record("startup", "-", name, rep, r.seconds, PeakFromOutput(r),
                idle && r.status == 0 ? "" : "exit " + std::to_string(r.status) + ": " + r.err);
       }
     }

@@ -31,12 +31,14 @@
 
 #include "app/ApplicationIdentity.h"
 #include "app/Form1.h"
+#include "app/OneWindowPerList.h"
 #include "app/ProgramWindow.h"
 #include "app/QtTranslations.h"
 #include "bench/IdleProbe.h"
 #include "bench/PeakMemory.h"
 #include "cleaning/CleaningRun.h"
 #include "cleaning/TrashRunUndo.h"
+#include "extensions/ExtensionListFile.h"
 #include "platform/widgets/CheckListBox.h"
 #include "platform/widgets/FileListBox.h"
 
@@ -92,11 +94,18 @@ int main(int argc, char* argv[]) {
     return 2;
   }
 
-  // As main() starts the program.
+  // As main() starts the program, the check for a window that has the list
+  // open already included.
   QApplication app(argc, argv);
   SetApplicationIdentity();
   InstallQtTranslations();
+  OneWindowPerList oneWindow(ListFilePathFor(PosixFileSystem()));
+  if (oneWindow.HandedOver()) {
+    std::fprintf(stderr, "another window has the list open\n");
+    return 6;
+  }
   ProgramWindow program;
+  oneWindow.Serve(&program.window);
   Form1& window = program.window;
   PaintWatch paints;
   window.installEventFilter(&paints);

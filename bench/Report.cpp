@@ -273,19 +273,23 @@ bool PrintReport(const std::string& resultsFile, const std::string& outDir, std:
   }
 
   const double su = r.Seconds("startup", "nobus", "-", "baksweep");
+  const double sc = r.Seconds("startup", "nobus", "-", "same-controls");
   const double se = r.Seconds("startup", "nobus", "-", "empty-window");
   const double idle = r.Rss("startup", "nobus", "-", "baksweep");
   const double empty = r.Rss("startup", "nobus", "-", "empty-window");
   const double large = r.Rss("delete", "nobus", "large", "baksweep");
   out << "\n### Start-up and memory\n\n| | BakSweep | anchor | ratio |\n|---|---:|---:|---:|\n"
-      << "| start-up, process start until shown and idle (anchor: an empty Qt window) | "
-      << Secs(su) << " | " << Secs(se) << " | " << Ratio(su, se) << " |\n"
+      << "| start-up, process start until shown and idle (anchor: a window of the same "
+      << "controls, texts and font) | " << Secs(su) << " | " << Secs(sc) << " | " << Ratio(su, sc)
+      << " |\n"
+      << "| start-up (anchor: an empty Qt window) | " << Secs(su) << " | " << Secs(se) << " | "
+      << Ratio(su, se) << " |\n"
       << "| peak memory of the large delete run (anchor: the idle window) | "
       << Num(large / 1024, " MiB") << " | " << Num(idle / 1024, " MiB") << " | "
       << Ratio(large, idle) << " |\n"
       << "| (peak memory of the empty Qt window, for comparison) | | " << Num(empty / 1024, " MiB")
       << " | |\n";
-  targets.push_back({"start-up: BakSweep / empty Qt window", su / se, 1.3});
+  targets.push_back({"start-up: BakSweep / window of the same controls", su / sc, 1.1});
   targets.push_back({"peak memory, large run / idle window", large / idle, 2});
 
   // The longest the window went without handling an event, over every

@@ -139,7 +139,7 @@ class Generator {
     }
     if (flat) return;
 
-    if (rng_.Below(100) < 3) {
+    if (!shape_.bareFolders && rng_.Below(100) < 3) {
       // A hidden folder (think .svn) with backup files of its own.
       const std::string hidden = folder + "/.svn" + std::to_string(folderId_);
       MakeFolder(hidden);
@@ -149,7 +149,7 @@ class Generator {
       ++counts_.folders;
       counts_.files += 3;
     }
-    const int linkKind = rng_.Below(100);
+    const int linkKind = shape_.bareFolders ? 100 : rng_.Below(100);
     if (linkKind < 2) {
       MakeLink("..", folder + "/up" + std::to_string(folderId_));  // a loop back up the tree
       ++counts_.links;
@@ -186,12 +186,16 @@ class Generator {
 }  // namespace
 
 bool ShapeByName(const std::string& name, TreeShape& shape) {
-  static const std::array<TreeShape, 5> kShapes = {{
+  static const std::array<TreeShape, 7> kShapes = {{
       {"small", 4, 7, 7, 0},
       {"medium", 4, 9, 9, 0},
       {"large", 5, 7, 10, 0},
       {"flat", 0, 0, 0, 100000},
       {"matching", 0, 0, 0, 200000, true},
+      // The sizes at which a step that grows with the folders or the files
+      // shows as a pause of the window.
+      {"wide", 1, 500000, 0, 0, false, true},
+      {"million", 0, 0, 0, 1000000, true},
   }};
   for (const TreeShape& s : kShapes)
     if (s.name == name) {

@@ -7,17 +7,20 @@
 // tree, byte for byte in every name, so each contender gets its own fresh copy
 // of exactly the same tree.
 struct TreeShape {
-  std::string name;          // small, medium, large, flat
+  std::string name;          // small, medium, large, flat, matching, wide, million
   int depth = 0;             // levels of folders below the root
   int fanOut = 0;            // mean number of subfolders of a folder above the last level
   int filesPerFolder = 0;    // mean number of file slots of a folder
   int flatFiles = 0;         // when set: one folder with exactly this many file slots
   bool allMatching = false;  // every file slot a backup file (of a flat tree)
+  bool bareFolders = false;  // folders without hidden folders or links in them
 };
 
 // small: about 2,800 folders and 20,000 files; medium: about 7,400 and 66,000;
 // large: about 20,000 and 200,000; flat: one folder of 100,000 files;
-// matching: one folder of 200,000 backup files and nothing else.
+// matching: one folder of 200,000 backup files and nothing else; wide: one
+// folder of 500,000 empty folders; million: one folder of 1,000,000 backup
+// files.
 bool ShapeByName(const std::string& name, TreeShape& shape);
 
 struct TreeCounts {

@@ -32,7 +32,7 @@ scripts/install-deps.sh libglib2.0-bin dbus-daemon gnuplot-nox findutils
 
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DBAKSWEEP_BUILD_TESTS=OFF >/dev/null
 cmake --build "$build" -j"$(nproc)" --target bench_driver bench_window bench_collect bench_floor \
-  bench_empty_window bench_file_order bench_trash_names baksweep >/dev/null
+  bench_empty_window bench_same_controls_window bench_file_order bench_trash_names baksweep >/dev/null
 
 mkdir -p "$work"
 work=$(cd "$work" && pwd)

@@ -7,7 +7,11 @@
 #include "util/Texts.h"
 
 FolderTree::FolderTree(FileSystem& fs, MessageBoxService& messageBox)
-    : fs_(fs), messageBox_(messageBox) {}
+    : fs_(fs), messageBox_(messageBox) {
+  // A merge of the sorted folders goes on whatever the answer: the list must
+  // stay whole. A stop asked for meanwhile ends the walk after it.
+  folders.betweenSteps = [this] { KeepWalking(); };
+}
 
 void FolderTree::Collect(const std::string& path) {
   folders.Clear();
@@ -16,10 +20,10 @@ void FolderTree::Collect(const std::string& path) {
     messageBox_.Show(Texts::kPathNotFound, MsgStyle::kOkOnly);
     return;
   }
-  // A dummy entry only makes the loop below start; the first level clears it.
-  if (ExpandInto(ResolveScanFolder(path), levelBeingExpanded)) levelBelow.assign(1, "a");
-  while (!levelBelow.empty()) ExpandLevel();
+  if (ExpandInto(ResolveScanFolder(path), levelBeingExpanded))
+    while (!levelBeingExpanded.empty()) ExpandLevel();
   levelBeingExpanded.clear();
+  levelBelow.clear();
   folders.AddItem(path);
 }
 
@@ -31,7 +35,8 @@ void FolderTree::ExpandLevel() {
       break;
     }
   }
-  levelBeingExpanded = levelBelow;
+  // Handed over rather than copied: a level can hold every folder of a tree.
+  levelBeingExpanded.swap(levelBelow);
 }
 
 bool FolderTree::ExpandInto(const std::string& folder, std::vector<std::string>& level) {

@@ -24,7 +24,7 @@ class FolderTree {
   // Fills folders with the path and every folder below it; shows a message
   // and leaves the list empty when the path is not found.
   void Collect(const std::string& path);
-  // Expands the current level (levelBeingExpanded) into the next one (levelBelow).
+  // Expands the current level into the next one, which then becomes current.
   void ExpandLevel();
 
   std::vector<std::string> levelBeingExpanded;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,8 +13,9 @@
 // runs that merge as a binary counter carries (two runs of one size become
 // one of twice the size), so each text takes part in a logarithmic number of
 // merges, and the runs left are merged the first time the list is read. A
-// walk that adds 500,000 folders never stops for one long sort of them all;
-// it can hand out events between folders.
+// merge of many texts goes in pieces, with betweenSteps called between them:
+// a walk that adds 500,000 folders never stops for one long merge; it can
+// hand out events all along.
 class SortedTextList {
  public:
   void Clear();
@@ -21,10 +23,16 @@ class SortedTextList {
   std::size_t ListCount() const;
   const std::string& List(std::size_t index) const;
 
+  // Called between the pieces of a long merge.
+  std::function<void()> betweenSteps;
+
  private:
   struct Entry {
-    std::string key;  // the text, case-folded
+    // The text case-folded, or empty where folding leaves it as it is (most
+    // paths): a second copy of every name would cost as much as the names.
+    std::string folded;
     std::string text;
+    const std::string& Key() const { return folded.empty() ? text : folded; }
   };
   void MergeLastRuns() const;
   void SortPending() const;

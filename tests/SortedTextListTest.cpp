@@ -44,4 +44,33 @@ TEST(SortedTextList, stays_sorted_when_texts_come_after_a_read_and_clear_empties
   EXPECT_EQ(Read(list), std::vector<std::string>{"z"});
 }
 
+TEST(SortedTextList, a_long_list_merges_in_pieces_and_keeps_equal_texts_in_the_order_they_came) {
+  // Enough texts for merges far larger than one piece; texts that differ only
+  // in case come in a known order, which the list must keep.
+  SortedTextList list;
+  std::size_t steps = 0;
+  list.betweenSteps = [&] { ++steps; };
+  std::vector<std::pair<std::string, std::size_t>> expected;
+  unsigned seed = 12345;
+  for (std::size_t i = 0; i < 70000; ++i) {
+    seed = seed * 1103515245u + 12345u;
+    std::string text = "/w/" + std::to_string(seed % 5000);
+    if (i % 3 == 0) text += "/Sub";
+    if (i % 2 == 0) std::transform(text.begin(), text.end(), text.begin(), ::toupper);
+    expected.emplace_back(text, i);
+    list.AddItem(text);
+  }
+  const std::vector<std::string> sorted = Read(list);
+  const auto folded = [](std::string t) {
+    std::transform(t.begin(), t.end(), t.begin(), ::tolower);
+    return t;
+  };
+  std::stable_sort(expected.begin(), expected.end(),
+                   [&](const auto& a, const auto& b) { return folded(a.first) < folded(b.first); });
+  ASSERT_EQ(sorted.size(), expected.size());
+  for (std::size_t i = 0; i < sorted.size(); ++i)
+    ASSERT_EQ(sorted[i], expected[i].first) << "at " << i;
+  EXPECT_GT(steps, 0u) << "no merge handed out a step";
+}
+
 }  // namespace
