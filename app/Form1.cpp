@@ -13,10 +13,7 @@
 #include "app/Topmost.h"
 #include "app/Twips.h"
 #include "app/WindowFont.h"
-#include "cleaning/CleaningRun.h"
-#include "cleaning/TrashRunUndo.h"
-#include "extensions/ExtensionListFile.h"
-#include "extensions/ExtensionRegistration.h"
+#include "app/session/WindowSession.h"
 #include "platform/files/NativePath.h"
 #include "platform/widgets/CheckListBox.h"
 #include "platform/widgets/FileListBox.h"
@@ -29,12 +26,9 @@
 Form1::Form1(Services services, QWidget* parent) : QWidget(parent), services_(services) {
   setObjectName(QStringLiteral("Form1"));
   CreateControls();
-  run_ = std::make_unique<CleaningRun>(*this, services_.messageBox, services_.pump, services_.fs);
-  undo_ = std::make_unique<TrashRunUndo>(*this, services_.messageBox, services_.pump, services_.fs);
-  const RegistrationView entries{c_.List1, c_.Text1};
-  registration_ = std::make_unique<ExtensionRegistration>(entries, services_.messageBox);
-  listFile_ = std::make_unique<ExtensionListFile>(entries, *registration_, services_.messageBox,
-                                                  services_.fs);
+  session_ = std::make_unique<WindowSession>(
+      *this, RegistrationView{c_.List1, c_.Text1},
+      WindowSession::Services{services_.messageBox, services_.pump, services_.fs});
   WireEvents();
   hints_ = new StatusHints(c_, this);
 }
@@ -104,109 +98,46 @@ void Form1::CreateControls() {
 }
 
 void Form1::WireEvents() {
-  // The run starts from the event loop right after the drop rather than
-  // inside it, so that the file manager that sent the drop is answered at
-  // once instead of waiting for the whole run. Until it starts, and while it
-  // runs, a further drop is turned away.
-  connect(c_.File1, &FileListBox::OLEDragDrop, this, [this](const std::vector<std::string>& paths) {
-    if (Busy()) return;
-    runPending_ = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this, paths] {
-          runPending_ = false;
-          if (unloaded_) return;
-          run_->File1_OLEDragDrop(paths);
-          undo_->Remember(run_->LastTrashRun());
-        },
-        Qt::QueuedConnection);
-  });
-  // Ctrl+Z puts the last trash run back, started from the event loop as a
-  // run is. Text1 keeps Ctrl+Z for its own typing while it has the focus.
+  connect(c_.File1, &FileListBox::OLEDragDrop, this,
+          [this](const std::vector<std::string>& paths) { session_->Drop(paths); });
+  // Text1 keeps Ctrl+Z for its own typing while it has the focus.
   auto* undoKey = new QShortcut(QKeySequence::Undo, this);
-  connect(undoKey, &QShortcut::activated, this, [this] {
-    if (Busy()) return;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-          if (!Busy()) undo_->Undo();
-        },
-        Qt::QueuedConnection);
-  });
-  // One cancel button for both.
-  connect(c_.Command1, &QPushButton::clicked, this, [this] {
-    if (undo_->Running())
-      undo_->Command1_Click();
-    else
-      run_->Command1_Click();
-  });
+  connect(undoKey, &QShortcut::activated, this, [this] { session_->UndoKey(); });
+  // One cancel button for the run and the undo.
+  connect(c_.Command1, &QPushButton::clicked, this, [this] { session_->CancelClicked(); });
   connect(c_.Text1, &TextBox::KeyDown, this,
-          [this](int keyCode, int shift) { registration_->Text1_KeyDown(keyCode, shift); });
+          [this](int keyCode, int shift) { session_->Text1_KeyDown(keyCode, shift); });
   connect(c_.List1, &CheckListBox::KeyDown, this,
-          [this](int keyCode, int shift) { registration_->List1_KeyDown(keyCode, shift); });
+          [this](int keyCode, int shift) { session_->List1_KeyDown(keyCode, shift); });
 }
 
-bool Form1::Busy() const { return run_->Running() || undo_->Running() || runPending_ || unloaded_; }
+void Form1::Load() { session_->Load(); }
 
-void Form1::Load() {
-  listFile_->SetListFilePath(ListFilePathFor(services_.fs));
-  listFile_->LoadExtensionList();
-  registration_->SetListLoaded(true);
-}
+CleaningRun& Form1::Run() { return session_->Run(); }
+
+TrashRunUndo& Form1::Undo() { return session_->Undo(); }
+
+ExtensionRegistration& Form1::Registration() { return session_->Registration(); }
+
+ExtensionListFile& Form1::ListFile() { return session_->ListFile(); }
 
 void Form1::closeEvent(QCloseEvent* event) {
   // Closing is never refused, not even during a run.
-  Unload();
+  session_->Unload();
   event->accept();
-}
-
-void Form1::Unload() {
-  if (unloaded_) return;
-  unloaded_ = true;
-  // A list that was never read is not written: it would replace the file
-  // with nothing. A list that cannot be saved is reported, and the window
-  // closes all the same.
-  if (registration_->ListLoaded()) listFile_->SaveExtensionList();
-  run_->Shutdown();
-  undo_->Shutdown();
 }
 
 bool Form1::FolderOnlyChosen() const { return c_.Option1[0]->isChecked(); }
 
 bool Form1::RecycleChosen() const { return c_.Check1->isChecked(); }
 
-void Form1::SetControlEnabled(Control control, bool enabled) {
-  QWidget* widget = nullptr;
-  switch (control) {
-    case Control::File1:
-      widget = c_.File1;
-      break;
-    case Control::Option1_0:
-      widget = c_.Option1[0];
-      break;
-    case Control::Option1_1:
-      widget = c_.Option1[1];
-      break;
-    case Control::Check1:
-      widget = c_.Check1;
-      break;
-    case Control::Frame1:
-      widget = c_.Frame1;
-      break;
-    case Control::Text1:
-      widget = c_.Text1;
-      break;
-    case Control::List1:
-      widget = c_.List1;
-      break;
-    case Control::StatusBar1:
-      widget = c_.StatusBar1;
-      break;
-  }
-  if (widget) widget->setEnabled(enabled);
+void Form1::SetBusy(bool busy) {
+  for (QWidget* input :
+       std::initializer_list<QWidget*>{c_.File1, c_.Option1[0], c_.Option1[1], c_.Check1, c_.Frame1,
+                                       c_.Text1, c_.List1, c_.StatusBar1})
+    input->setEnabled(!busy);
+  c_.Command1->setVisible(busy);
 }
-
-void Form1::SetCancelVisible(bool visible) { c_.Command1->setVisible(visible); }
 
 void Form1::SetCaption(const QString& text) { ::SetCaption(this, text); }
 

@@ -16,10 +16,11 @@ class FileSystem;
 class MessageBoxService;
 class StatusHints;
 class TrashRunUndo;
+class WindowSession;
 
-// The main window. It owns every control and the state of the program; its
-// handlers turn the controls' events into calls of the logic, and it is the
-// view through which a run reaches the controls.
+// The main window. It owns every control; its handlers hand the controls'
+// events to the window's session, which holds the state of the program,
+// and it is the view through which a run reaches the controls.
 class Form1 : public QWidget, public CleaningRunView {
   Q_OBJECT
 
@@ -38,16 +39,16 @@ class Form1 : public QWidget, public CleaningRunView {
 
   // The controls, by their names in the window.
   const MainWindowControls& Controls() const { return c_; }
-  CleaningRun& Run() { return *run_; }
-  TrashRunUndo& Undo() { return *undo_; }
-  ExtensionRegistration& Registration() { return *registration_; }
-  ExtensionListFile& ListFile() { return *listFile_; }
+  WindowSession& Session() { return *session_; }
+  CleaningRun& Run();
+  TrashRunUndo& Undo();
+  ExtensionRegistration& Registration();
+  ExtensionListFile& ListFile();
 
   // The window as a run sees it.
   bool FolderOnlyChosen() const override;
   bool RecycleChosen() const override;
-  void SetControlEnabled(Control control, bool enabled) override;
-  void SetCancelVisible(bool visible) override;
+  void SetBusy(bool busy) override;
   void SetCaption(const QString& text) override;
   void SetTopmost(bool topmost) override;
   void ShowRunOutcome(const QString& line) override;
@@ -60,17 +61,9 @@ class Form1 : public QWidget, public CleaningRunView {
  private:
   void CreateControls();
   void WireEvents();
-  void Unload();
-  // A run or an undo works, or is about to, or the window has closed.
-  bool Busy() const;
 
   Services services_;
   MainWindowControls c_;
-  std::unique_ptr<CleaningRun> run_;
-  std::unique_ptr<TrashRunUndo> undo_;
-  std::unique_ptr<ExtensionRegistration> registration_;
-  std::unique_ptr<ExtensionListFile> listFile_;
+  std::unique_ptr<WindowSession> session_;
   StatusHints* hints_ = nullptr;  // a child of the window
-  bool unloaded_ = false;
-  bool runPending_ = false;  // a drop is taken and its run not yet started
 };

@@ -4,7 +4,6 @@
 
 #include "cleaning/FilePatternFromList.h"
 #include "cleaning/RunTally.h"
-#include "cleaning/WindowLock.h"
 #include "platform/files/FileListing.h"
 #include "platform/files/NativePath.h"
 #include "platform/interfaces/CleaningRunView.h"
@@ -17,7 +16,7 @@
 
 CleaningRun::CleaningRun(CleaningRunView& view, MessageBoxService& messageBox, EventPump& pump,
                          FileSystem& fs)
-    : view_(view), messageBox_(messageBox), pump_(pump), fs_(fs) {}
+    : view_(view), messageBox_(messageBox), pump_(pump), frame_(view, pump_), fs_(fs) {}
 
 CleaningRun::~CleaningRun() = default;
 
@@ -28,9 +27,8 @@ void CleaningRun::File1_OLEDragDrop(const std::vector<std::string>& paths) {
   leftBehind_.Clear();
   trashed_ = TrashRunRecord{};
   tally_ = RunTally{view_.RecycleChosen()};
-  SetControlsEnabled(false);
   const bool folderOnly = view_.FolderOnlyChosen();
-  view_.SetCaption(folderOnly ? Texts::kCaptionFolderRun : Texts::kCaptionTreeRun);
+  frame_.Open(folderOnly ? Texts::kCaptionFolderRun : Texts::kCaptionTreeRun);
   const std::string path = paths.front();
   // Listings as long as a folder of a million names keep the window answering.
   fs_.SetBetweenBatches([this] { pump_.PumpIfDue(); });
@@ -56,15 +54,7 @@ void CleaningRun::File1_OLEDragDrop(const std::vector<std::string>& paths) {
 
   trash_.reset();
   fs_.SetBetweenBatches(nullptr);
-  // What the user did while the window was locked is handled now, while it
-  // still looks locked. Handled once the cancel button is gone, a click
-  // aimed at it would land on the option beneath it (Qt picks the widget
-  // under the pointer when it delivers a click, not when the click is made).
-  pump_.PumpAll();
-  view_.SetCaption(Texts::kProductName);
-  SetControlsEnabled(true);
-  if (const QString line = RunOutcomeLine(tally_); !line.isEmpty() && !shuttingDown_)
-    view_.ShowRunOutcome(line);
+  frame_.Close(RunOutcomeLine(tally_), shuttingDown_);
   // Said once, at the end: a run that left files must not look like one
   // that removed everything.
   if (leftBehind_.Count() != 0 && !shuttingDown_)
@@ -78,11 +68,9 @@ void CleaningRun::File1_OLEDragDrop(const std::vector<std::string>& paths) {
 void CleaningRun::Command1_Click() { AbortWithMessage(Texts::kCancelled, MsgStyle::kInformation); }
 
 void CleaningRun::AbortWithMessage(const QString& text, int style) {
-  ShowAboveAll(view_, pump_, messageBox_, text, style);
+  frame_.ShowAboveAll(messageBox_, text, style);
   AbortRequested_ = true;
 }
-
-void CleaningRun::SetControlsEnabled(bool enabled) { LockWindow(view_, !enabled); }
 
 void CleaningRun::CleanFolder(const std::string& givenPath) {
   // The path may be an entry of the folder list; keep a copy of our own, as

@@ -8,6 +8,7 @@
 #include "cleaning/DeleteScope.h"
 #include "cleaning/FolderTree.h"
 #include "cleaning/LeftBehind.h"
+#include "cleaning/RunFrame.h"
 #include "cleaning/RunTally.h"
 #include "cleaning/TrashRunRecord.h"
 #include "platform/services/PacedPump.h"
@@ -38,7 +39,6 @@ class CleaningRun {
   // Shows a message with the window lifted above all others, then requests
   // the stop of the run.
   void AbortWithMessage(const QString& text, int style);
-  void SetControlsEnabled(bool enabled);
 
   // Cleans one folder, or the folder that holds the given file.
   void CleanFolder(const std::string& path);
@@ -70,6 +70,7 @@ class CleaningRun {
   CleaningRunView& view_;
   MessageBoxService& messageBox_;
   PacedPump pump_;
+  RunFrame frame_;
   FileSystem& fs_;
   std::unique_ptr<FolderTree> tree_;
   DeleteScope scope_;

@@ -2,8 +2,6 @@
 
 #include <memory>
 
-#include "cleaning/WindowLock.h"
-#include "platform/interfaces/CleaningRunView.h"
 #include "platform/interfaces/EventPump.h"
 #include "platform/interfaces/FileSystem.h"
 #include "platform/interfaces/MessageBoxService.h"
@@ -12,14 +10,13 @@
 
 TrashRunUndo::TrashRunUndo(CleaningRunView& view, MessageBoxService& messageBox, EventPump& pump,
                            FileSystem& fs)
-    : view_(view), messageBox_(messageBox), pump_(pump), fs_(fs) {}
+    : messageBox_(messageBox), pump_(pump), frame_(view, pump_), fs_(fs) {}
 
 void TrashRunUndo::Undo() {
   if (running_ || shuttingDown_ || record_.files.empty()) return;
   running_ = true;
   cancelled_ = false;
-  LockWindow(view_, true);
-  view_.SetCaption(Texts::kCaptionUndo);
+  frame_.Open(Texts::kCaptionUndo);
 
   // The start folder must still be the one the run held: its path may lead
   // elsewhere by now, and nothing goes back there.
@@ -58,23 +55,16 @@ void TrashRunUndo::Undo() {
                 record_.files.end());
   record_.files = std::move(stayed);
 
-  // As at the end of a run: what the user did meanwhile is handled against
-  // the window still locked.
-  pump_.PumpAll();
-  view_.SetCaption(Texts::kProductName);
-  LockWindow(view_, false);
-  if (!shuttingDown_) {
-    view_.ShowRunOutcome(Texts::kUndoBack.arg(back));
-    if (couldNot != 0)
-      messageBox_.Show(
-          QString::number(couldNot) + Texts::kUndoStayed + Texts::kCrLf + Texts::kUndoStayedWhere,
-          MsgStyle::kExclamation);
-  }
+  frame_.Close(Texts::kUndoBack.arg(back), shuttingDown_);
+  if (!shuttingDown_ && couldNot != 0)
+    messageBox_.Show(
+        QString::number(couldNot) + Texts::kUndoStayed + Texts::kCrLf + Texts::kUndoStayedWhere,
+        MsgStyle::kExclamation);
   running_ = false;
 }
 
 void TrashRunUndo::Command1_Click() {
   if (!running_) return;
-  ShowAboveAll(view_, pump_, messageBox_, Texts::kCancelled, MsgStyle::kInformation);
+  frame_.ShowAboveAll(messageBox_, Texts::kCancelled, MsgStyle::kInformation);
   cancelled_ = true;
 }

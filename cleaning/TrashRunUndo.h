@@ -3,6 +3,7 @@
 #include <QString>
 #include <cstddef>
 
+#include "cleaning/RunFrame.h"
 #include "cleaning/TrashRunRecord.h"
 #include "platform/services/PacedPump.h"
 
@@ -43,9 +44,9 @@ class TrashRunUndo {
   void Shutdown() { shuttingDown_ = true; }
 
  private:
-  CleaningRunView& view_;
   MessageBoxService& messageBox_;
   PacedPump pump_;
+  RunFrame frame_;
   FileSystem& fs_;
   TrashRunRecord record_;
   bool running_ = false;

@@ -2,7 +2,7 @@
 # that its folder does not feed: a folder is a library, so that a reader who
 # opens one knows what its files may include. The folders of each library:
 set(baksweep_folders_of_baksweep_logic
-  cleaning extensions util
+  app/session cleaning extensions util
   platform/files platform/trash platform/text platform/services)
 set(baksweep_folders_of_baksweep_ui app platform/widgets)
 set(baksweep_folders_of_baksweep app app/commandline)

@@ -190,7 +190,7 @@ TEST_F(MainWindowTest, window_keeps_its_size_and_can_be_minimised_but_not_maximi
 // Layout
 
 TEST_F(MainWindowTest, every_control_stands_where_the_layout_places_it) {
-  form->Run().SetControlsEnabled(false);  // shows the cancel button as well
+  form->SetBusy(true);  // shows the cancel button as well
   struct Place {
     QWidget* control;
     const QWidget* container;

@@ -28,7 +28,7 @@ int main(int argc, char* argv[]) {
 
   const int delay = argc > 1 ? std::atoi(argv[1]) : 0;
   QTimer::singleShot(delay, &window, [&window] {
-    window.Run().SetControlsEnabled(false);
+    window.SetBusy(true);
     SetCaption(&window, Texts::kCaptionTreeRun);
   });
   return app.exec();

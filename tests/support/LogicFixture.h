@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QMimeData>
 #include <string>
 #include <vector>
@@ -12,14 +13,16 @@
 #include "support/WindowFixture.h"
 
 // The run, the registration and the list file, driven through a scripted
-// window: no widget is made. A drop hands its paths to the run at once.
+// window: no widget is made. A drop starts its run from the event loop, as
+// on the main window.
 class LogicFixture : public WindowFixture<ScriptedWindow> {
  protected:
   // A drop of local paths; one without any is not taken. The run it starts
   // has ended when this returns.
   bool Drop(const std::vector<std::string>& paths) {
     if (paths.empty()) return false;
-    form->Run().File1_OLEDragDrop(paths);
+    form->DropOnFile1(paths);
+    QCoreApplication::processEvents();  // the queued run
     return true;
   }
   // A drop of what a file manager sends, read as the file list reads it.

@@ -3,9 +3,7 @@
 #include <QDir>
 #include <QKeyEvent>
 
-#include "cleaning/CleaningRun.h"
-#include "extensions/ExtensionListFile.h"
-#include "extensions/ExtensionRegistration.h"
+#include "app/session/WindowSession.h"
 #include "platform/files/NativePath.h"
 #include "platform/widgets/KeyEvents.h"
 #include "util/Texts.h"
@@ -112,72 +110,48 @@ ScriptedWindow::ScriptedWindow(Services services) : services_(services), file1_(
   command1_.setVisible(false);
   file1_.SetPath(ToNative(QDir::currentPath()));
 
-  run_ = std::make_unique<CleaningRun>(*this, services_.messageBox, services_.pump, services_.fs);
-  const RegistrationView entries{&list1_, &text1_};
-  registration_ = std::make_unique<ExtensionRegistration>(entries, services_.messageBox);
-  listFile_ = std::make_unique<ExtensionListFile>(entries, *registration_, services_.messageBox,
-                                                  services_.fs);
-  command1_.onClick = [this] { run_->Command1_Click(); };
-  text1_.onKeyDown = [this](int keyCode, int shift) {
-    registration_->Text1_KeyDown(keyCode, shift);
-  };
-  list1_.onKeyDown = [this](int keyCode, int shift) {
-    registration_->List1_KeyDown(keyCode, shift);
-  };
+  session_ = std::make_unique<WindowSession>(
+      *this, RegistrationView{&list1_, &text1_},
+      WindowSession::Services{services_.messageBox, services_.pump, services_.fs});
+  command1_.onClick = [this] { session_->CancelClicked(); };
+  text1_.onKeyDown = [this](int keyCode, int shift) { session_->Text1_KeyDown(keyCode, shift); };
+  list1_.onKeyDown = [this](int keyCode, int shift) { session_->List1_KeyDown(keyCode, shift); };
 }
 
 ScriptedWindow::~ScriptedWindow() = default;
 
-void ScriptedWindow::Load() {
-  listFile_->SetListFilePath(ListFilePathFor(services_.fs));
-  listFile_->LoadExtensionList();
-  registration_->SetListLoaded(true);
-}
+void ScriptedWindow::Load() { session_->Load(); }
 
 bool ScriptedWindow::close() {
-  if (closed_) return true;
-  closed_ = true;
-  if (registration_->ListLoaded()) listFile_->SaveExtensionList();
-  run_->Shutdown();
+  session_->Unload();
   return true;
 }
+
+void ScriptedWindow::DropOnFile1(const std::vector<std::string>& paths) {
+  // File1 takes no drop while it is disabled.
+  if (file1_.isEnabled()) session_->Drop(paths);
+}
+
+void ScriptedWindow::PressUndo() { session_->UndoKey(); }
+
+CleaningRun& ScriptedWindow::Run() { return session_->Run(); }
+
+TrashRunUndo& ScriptedWindow::Undo() { return session_->Undo(); }
+
+ExtensionRegistration& ScriptedWindow::Registration() { return session_->Registration(); }
+
+ExtensionListFile& ScriptedWindow::ListFile() { return session_->ListFile(); }
 
 bool ScriptedWindow::FolderOnlyChosen() const { return option1_[0].isChecked(); }
 
 bool ScriptedWindow::RecycleChosen() const { return check1_.isChecked(); }
 
-void ScriptedWindow::SetControlEnabled(Control control, bool enabled) {
-  ScriptedControl* widget = nullptr;
-  switch (control) {
-    case Control::File1:
-      widget = &file1_;
-      break;
-    case Control::Option1_0:
-      widget = &option1_[0];
-      break;
-    case Control::Option1_1:
-      widget = &option1_[1];
-      break;
-    case Control::Check1:
-      widget = &check1_;
-      break;
-    case Control::Frame1:
-      widget = &frame1_;
-      break;
-    case Control::Text1:
-      widget = &text1_;
-      break;
-    case Control::List1:
-      widget = &list1_;
-      break;
-    case Control::StatusBar1:
-      widget = &statusBar1_;
-      break;
-  }
-  if (widget) widget->setEnabled(enabled);
+void ScriptedWindow::SetBusy(bool busy) {
+  for (ScriptedControl* input : std::initializer_list<ScriptedControl*>{
+           &file1_, &option1_[0], &option1_[1], &check1_, &frame1_, &text1_, &list1_, &statusBar1_})
+    input->setEnabled(!busy);
+  command1_.setVisible(busy);
 }
-
-void ScriptedWindow::SetCancelVisible(bool visible) { command1_.setVisible(visible); }
 
 void ScriptedWindow::SetCaption(const QString& text) { caption = text; }
 

@@ -19,6 +19,8 @@ class ExtensionListFile;
 class ExtensionRegistration;
 class FileSystem;
 class MessageBoxService;
+class TrashRunUndo;
+class WindowSession;
 
 // The controls of a scripted window: only what the logic and a test see of
 // a control, under the names Qt gives the same things, so that a test reads
@@ -152,11 +154,10 @@ struct ScriptedControls {
   ScriptedControl* StatusBar1 = nullptr;
 };
 
-// A window without widgets that the run, the registration and the list file
-// work through as they work through the main window: it opens in the same
-// state, wires the same events to the same calls, loads the list file at
-// start-up and saves it when it closes. A test scripts it and reads back
-// what the logic did to it.
+// A window without widgets, behind which the same session works as behind
+// the main window: it opens in the same state and hands its controls'
+// gestures to the session as the main window does. A test scripts it and
+// reads back what the logic did to it.
 class ScriptedWindow : public CleaningRunView {
  public:
   struct Services {
@@ -168,16 +169,20 @@ class ScriptedWindow : public CleaningRunView {
   explicit ScriptedWindow(Services services);
   ~ScriptedWindow() override;
 
-  // Start-up: the list file is read, then registration speaks up.
   void Load();
-  // Closing, which is never refused: the list is saved if it was read, and a
-  // run stops after its folder. Closing twice does it once.
   bool close();
 
+  // A drop of these paths on File1, and Ctrl+Z, as the user makes them;
+  // what they start runs from the event loop.
+  void DropOnFile1(const std::vector<std::string>& paths);
+  void PressUndo();
+
   const ScriptedControls& Controls() const { return c_; }
-  CleaningRun& Run() { return *run_; }
-  ExtensionRegistration& Registration() { return *registration_; }
-  ExtensionListFile& ListFile() { return *listFile_; }
+  WindowSession& Session() { return *session_; }
+  CleaningRun& Run();
+  TrashRunUndo& Undo();
+  ExtensionRegistration& Registration();
+  ExtensionListFile& ListFile();
 
   QString caption;
   bool topmost = false;  // above all other windows
@@ -186,8 +191,7 @@ class ScriptedWindow : public CleaningRunView {
 
   bool FolderOnlyChosen() const override;
   bool RecycleChosen() const override;
-  void SetControlEnabled(Control control, bool enabled) override;
-  void SetCancelVisible(bool visible) override;
+  void SetBusy(bool busy) override;
   void SetCaption(const QString& text) override;
   void SetTopmost(bool on) override { topmost = on; }
   void ShowRunOutcome(const QString& line) override { runOutcome = line; }
@@ -204,10 +208,7 @@ class ScriptedWindow : public CleaningRunView {
   ScriptedTextBox text1_;
   ScriptedListBox list1_;
   ScriptedControls c_;
-  std::unique_ptr<CleaningRun> run_;
-  std::unique_ptr<ExtensionRegistration> registration_;
-  std::unique_ptr<ExtensionListFile> listFile_;
-  bool closed_ = false;
+  std::unique_ptr<WindowSession> session_;
 };
 
 // The caption as the user would see it.

@@ -1,0 +1,28 @@
+#include "cleaning/RunFrame.h"
+
+#include "platform/interfaces/CleaningRunView.h"
+#include "platform/interfaces/EventPump.h"
+#include "platform/interfaces/MessageBoxService.h"
+#include "util/Texts.h"
+
+void RunFrame::Open(const QString& caption) {
+  view_.SetBusy(true);
+  view_.SetCaption(caption);
+}
+
+void RunFrame::Close(const QString& outcomeLine, bool closing) {
+  // Handled once the cancel button is gone, a click aimed at it would land
+  // on the option beneath it (Qt picks the widget under the pointer when it
+  // delivers a click, not when the click is made).
+  pump_.PumpAll();
+  view_.SetCaption(Texts::kProductName);
+  view_.SetBusy(false);
+  if (!closing && !outcomeLine.isEmpty()) view_.ShowRunOutcome(outcomeLine);
+}
+
+void RunFrame::ShowAboveAll(MessageBoxService& messageBox, const QString& text, int style) {
+  view_.SetTopmost(true);
+  pump_.Pump();
+  messageBox.Show(text, style);
+  view_.SetTopmost(false);
+}

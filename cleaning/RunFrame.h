@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+class CleaningRunView;
+class EventPump;
+class MessageBoxService;
+
+// The frame every piece of work of the window runs in, a run as an undo:
+// while it works every input is locked, the cancel button lies over the
+// options and the caption says what it does; at its end what the user did
+// meanwhile is handled against the window still locked, the window comes
+// back as it was, and the status bar says what the work did.
+class RunFrame {
+ public:
+  RunFrame(CleaningRunView& view, EventPump& pump) : view_(view), pump_(pump) {}
+
+  void Open(const QString& caption);
+  // The work is done; its line goes to the status bar unless the window is
+  // closing, when no one would read it.
+  void Close(const QString& outcomeLine, bool closing);
+
+  // A box the user must see during the work: the window is lifted above
+  // all others while it shows.
+  void ShowAboveAll(MessageBoxService& messageBox, const QString& text, int style);
+
+ private:
+  CleaningRunView& view_;
+  EventPump& pump_;
+};
