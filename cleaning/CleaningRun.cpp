@@ -141,8 +141,8 @@ void CleaningRun::RemoveListedFiles() {
       const std::optional<FileIdentity> identity = here->EntryIdentity(name);
       TrashOutcome outcome = toTrash->Move(name);
       if (outcome.Moved()) {
-        trashed_.files.push_back(
-            TrashedByRun{std::move(outcome.file), below, name, identity.value_or(FileIdentity{})});
+        trashed_.files.push_back(TrashedByRun{std::move(outcome.file), below, here->Identity(),
+                                              name, identity.value_or(FileIdentity{})});
         ++removed;
       } else if (FileStayed(outcome.reason)) {
         leftBehind_.Add(outcome.reason, folder);

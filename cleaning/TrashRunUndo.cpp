@@ -26,7 +26,9 @@ void TrashRunUndo::Undo() {
 
   std::vector<TrashedByRun> stayed;
   std::size_t back = 0;
+  std::size_t replaced = 0;  // of those that stayed, for a folder made in their folder's place
   std::unique_ptr<FolderHandle> folder;
+  bool folderReplaced = false;
   const std::string* folderBelow = nullptr;
   std::size_t i = 0;
   for (; i < record_.files.size(); ++i) {
@@ -41,12 +43,17 @@ void TrashRunUndo::Undo() {
     if (newFolder) {
       folderBelow = &file.folderBelowStart;
       folder = startHeld ? start->OpenBeneath(file.folderBelowStart) : nullptr;
+      // Whoever may write the folder above can have put a folder of theirs
+      // in the place of the one the files came from: it gets none of them.
+      folderReplaced = (start && !startHeld) || (folder && folder->Identity() != file.folder);
+      if (folderReplaced) folder.reset();
     }
     if (folder &&
         trash->PutBack(file.trash, file.identity, *folder, file.name) == ReturnOutcome::kBack) {
       ++back;
     } else {
       stayed.push_back(file);
+      if (folderReplaced) ++replaced;
     }
   }
   const std::size_t couldNot = stayed.size();
@@ -56,10 +63,13 @@ void TrashRunUndo::Undo() {
   record_.files = std::move(stayed);
 
   frame_.Close(Texts::kUndoBack.arg(back), shuttingDown_);
-  if (!shuttingDown_ && couldNot != 0)
-    messageBox_.Show(
-        QString::number(couldNot) + Texts::kUndoStayed + Texts::kCrLf + Texts::kUndoStayedWhere,
-        MsgStyle::kExclamation);
+  if (!shuttingDown_ && couldNot != 0) {
+    // One message, with the reasons that kept them.
+    QString text = QString::number(couldNot) + Texts::kUndoStayed;
+    if (couldNot > replaced) text += Texts::kCrLf + Texts::kUndoStayedWhere;
+    if (replaced != 0) text += Texts::kCrLf + Texts::kUndoStayedReplaced;
+    messageBox_.Show(text, MsgStyle::kExclamation);
+  }
   running_ = false;
 }
 

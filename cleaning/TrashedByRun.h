@@ -10,6 +10,7 @@
 struct TrashedByRun {
   TrashedFile trash;
   std::string folderBelowStart;  // its folder below the run's start folder; "" for that folder
+  FileIdentity folder;           // which folder that was: it goes back into no other
   std::string name;              // its own name there
   FileIdentity identity;         // which file it was (the move keeps it)
 };

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "cleaning/TrashRunUndo.h"
+#include "support/ChildProcess.h"
 #include "support/FormFixture.h"
 #include "support/RemoveTree.h"
 #include "support/ScratchMount.h"
@@ -255,6 +256,12 @@ const SwapCase kSwapCases[] = {
        t.Link("w/sub/deeper", "../elsewhere");
      },
      {"w/top.bak", "w/sub/x.bak"}},
+    {"a_folder_below_the_start_is_made_anew",
+     [](const TempTree& t) {
+       std::filesystem::rename(t.Path("w/sub"), t.Path("sub.old"));
+       t.Folder("w/sub/deeper");
+     },
+     {"w/top.bak"}},
     {"the_start_folder_becomes_a_link_outside",
      [](const TempTree& t) {
        std::filesystem::rename(t.Path("w"), t.Path("w.old"));
@@ -273,6 +280,59 @@ INSTANTIATE_TEST_SUITE_P(Swaps, TrashRunUndoSwapTest, ::testing::ValuesIn(kSwapC
                          [](const ::testing::TestParamInfo<SwapCase>& info) {
                            return std::string(info.param.name);
                          });
+
+// Runs a shell command as another user, "nobody", as an attacker would.
+ProgramResult AsNobody(const std::string& command) {
+  return RunProgram(
+      {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "sh", "-c", command});
+}
+
+// Another user owns evil/, and so may put a folder of theirs, open to
+// everyone, in the place of mine/, root's own, between the run and its undo.
+TEST_F(TrashRunUndoTest, a_folder_another_user_put_in_the_place_of_theirs_gets_none_of_the_files) {
+  if (geteuid() != 0) GTEST_SKIP() << "playing a second user needs root";
+  struct Case {
+    const char* name;
+    const char* swap;  // run by that user in evil/
+  };
+  const Case cases[] = {
+      {"the folder renamed aside and a new one made", "mv mine mine.old && mkdir -m 0777 mine"},
+      // Emptied by the run: its inode is free and may be given to the new one.
+      {"the folder removed and a new one made", "rmdir mine && mkdir -m 0777 mine"},
+  };
+  // The other user must reach the tree.
+  ASSERT_EQ(chmod(TempTree::SessionRoot().c_str(), 0711), 0);
+  ASSERT_EQ(chmod(tree.Root().c_str(), 0755), 0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    tree.File("w/top.bak", "comes back");
+    tree.File("w/evil/mine/a.bak", "root's a");
+    tree.File("w/evil/mine/b.bak", "root's b");
+    ASSERT_EQ(chmod(tree.Path("w/evil/mine").c_str(), 0700), 0);
+    ASSERT_EQ(chown(tree.Path("w/evil").c_str(), 65534, 65534), 0);
+    ASSERT_TRUE(Drop({tree.Path("w")}));
+    ASSERT_EQ(TrashEntries("files").size(), 3u);
+
+    const ProgramResult swapped = AsNobody("cd '" + tree.Path("w/evil") + "' && " + c.swap);
+    ASSERT_EQ(swapped.status, 0) << swapped.output;
+    struct stat st;
+    ASSERT_EQ(stat(tree.Path("w/evil/mine").c_str(), &st), 0);
+    ASSERT_EQ(st.st_uid, 65534u) << "the attacker's folder";
+    Undo();
+
+    EXPECT_EQ(FileBytes(tree.Path("w/top.bak")), "comes back");
+    EXPECT_EQ(TreeSnapshot(tree.Path("w/evil/mine")).size(), 1u)
+        << "the attacker's folder is empty";
+    EXPECT_EQ(TrashEntries("files"), (std::set<std::string>{"a.bak", "b.bak"}));
+    EXPECT_EQ(TrashEntries("info"), (std::set<std::string>{"a.bak.trashinfo", "b.bak.trashinfo"}));
+    EXPECT_EQ(boxes.shown, (std::vector<Shown>{{QStringLiteral("2") + Texts::kUndoStayed +
+                                                    Texts::kCrLf + Texts::kUndoStayedReplaced,
+                                                MsgStyle::kExclamation}}));
+    boxes.shown.clear();
+    TempTree::RemoveAll(tree.Path("w"));
+    RemoveTree(TrashFolder());
+  }
+}
 
 TEST_F(TrashRunUndoTest, only_the_last_run_is_offered_and_a_delete_for_good_offers_nothing) {
   tree.File("w/first.bak");

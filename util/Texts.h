@@ -79,12 +79,16 @@ inline const QString kRunDeleted = QStringLiteral("%1個のﾌｫﾙﾀﾞの%2�
 
 // The undo of the last trash run: its caption, its status-bar line (%1
 // files), and its message when files stayed in the trash: the count, then
-// kUndoStayed, CR LF, kUndoStayedWhere.
+// kUndoStayed, and for each reason among them CR LF and its text:
+// kUndoStayedWhere (a taken place, a folder gone), kUndoStayedReplaced (a
+// folder made in the place of theirs).
 inline const QString kCaptionUndo = QStringLiteral("ﾌｧｲﾙを元に戻し中...");
 inline const QString kUndoBack = QStringLiteral("%1個のﾌｧｲﾙを元に戻しました");
 inline const QString kUndoStayed = QStringLiteral("個のﾌｧｲﾙを元に戻せませんでした");
 inline const QString kUndoStayedWhere =
     QStringLiteral("元の場所に別のﾌｧｲﾙがあるか、ﾌｫﾙﾀﾞがないため、ごみ箱に残っています");
+inline const QString kUndoStayedReplaced =
+    QStringLiteral("元のﾌｫﾙﾀﾞが置き換えられていたため、ごみ箱に残っています");
 
 inline const QString kCrLf = QStringLiteral("\r\n");
 

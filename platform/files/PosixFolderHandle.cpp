@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include "platform/files/BeneathResolver.h"
@@ -14,10 +15,18 @@ std::unique_ptr<PosixFolderHandle> PosixFolderHandle::Open(const std::string& pa
 }
 
 std::unique_ptr<PosixFolderHandle> PosixFolderHandle::Adopt(UniqueFd fd) {
-  struct stat st;
-  if (!fd || fstat(fd.Get(), &st) != 0 || !S_ISDIR(st.st_mode)) return nullptr;
-  return std::unique_ptr<PosixFolderHandle>(
-      new PosixFolderHandle(std::move(fd), st.st_dev, st.st_ino));
+  struct statx st;
+  if (!fd ||
+      statx(fd.Get(), "", AT_EMPTY_PATH | AT_STATX_DONT_SYNC,
+            STATX_TYPE | STATX_INO | STATX_UID | STATX_BTIME, &st) != 0 ||
+      !S_ISDIR(st.stx_mode))
+    return nullptr;
+  FileIdentity identity{static_cast<std::uint64_t>(makedev(st.stx_dev_major, st.stx_dev_minor)),
+                        st.stx_ino, 0, st.stx_uid};
+  if (st.stx_mask & STATX_BTIME)
+    identity.modifiedNs =
+        static_cast<std::int64_t>(st.stx_btime.tv_sec) * 1000000000 + st.stx_btime.tv_nsec;
+  return std::unique_ptr<PosixFolderHandle>(new PosixFolderHandle(std::move(fd), identity));
 }
 
 std::unique_ptr<FolderHandle> PosixFolderHandle::OpenBeneath(const std::string& relative) const {
@@ -47,5 +56,7 @@ std::optional<std::vector<std::string>> PosixFolderHandle::ListFiles() const {
 
 bool PosixFolderHandle::IsReachedBy(const std::string& path) const {
   struct stat st;
-  return !path.empty() && stat(path.c_str(), &st) == 0 && st.st_dev == dev_ && st.st_ino == ino_;
+  return !path.empty() && stat(path.c_str(), &st) == 0 &&
+         static_cast<std::uint64_t>(st.st_dev) == identity_.device &&
+         static_cast<std::uint64_t>(st.st_ino) == identity_.inode;
 }

@@ -24,17 +24,14 @@ class PosixFolderHandle : public FolderHandle {
   std::optional<std::vector<std::string>> ListFiles() const override;
   bool IsReachedBy(const std::string& path) const override;
   int Descriptor() const override { return fd_.Get(); }
-  FileIdentity Identity() const override {
-    return {static_cast<std::uint64_t>(dev_), static_cast<std::uint64_t>(ino_)};
-  }
+  FileIdentity Identity() const override { return identity_; }
   std::optional<FileIdentity> EntryIdentity(const std::string& name) const override;
 
  private:
   // Null (and fd closed) when it is not a folder.
   static std::unique_ptr<PosixFolderHandle> Adopt(UniqueFd fd);
-  PosixFolderHandle(UniqueFd fd, dev_t dev, ino_t ino) : fd_(std::move(fd)), dev_(dev), ino_(ino) {}
+  PosixFolderHandle(UniqueFd fd, FileIdentity identity) : fd_(std::move(fd)), identity_(identity) {}
 
   UniqueFd fd_;
-  dev_t dev_;
-  ino_t ino_;
+  FileIdentity identity_;
 };
