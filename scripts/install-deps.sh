@@ -13,6 +13,8 @@ program=(
   qt6-base-dev libicu-dev
   # The window's font, and Qt's own texts (box buttons) in the user's language.
   fonts-noto-cjk fontconfig qt6-translations-l10n
+  # The window on Wayland without XWayland.
+  qt6-wayland
 )
 tests=(
   libgtest-dev googletest
@@ -20,6 +22,8 @@ tests=(
   clang-14 libclang-rt-14-dev llvm-14
   clang-format
   dpkg-dev file appstream desktop-file-utils man-db
+  lintian devscripts librsvg2-bin imagemagick
+  weston
 )
 
 packages=("${program[@]}")

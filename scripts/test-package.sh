@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
-# Makes the Debian package from a build, installs it on this machine with
-# apt, starts the installed program offscreen as an ordinary user and closes
-# it as a log-out would (SIGTERM), checks that it saved its list under that
-# user's XDG config folder, and removes the package again, also when a check
-# fails. Needs root (or sudo).
+# Makes the Debian package as users get it (scripts/package.sh, a release
+# build with Debian's hardening flags, in the folder deb/ of the given
+# build folder), checks it with lintian and hardening-check, installs it on
+# this machine with apt, starts the installed program offscreen as an
+# ordinary user and closes it as a log-out would (SIGTERM), checks that it
+# saved its list under that user's XDG config folder, and removes the
+# package again, also when a check fails. Needs root (or sudo).
 #   scripts/test-package.sh [build folder]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
@@ -44,9 +45,25 @@ if installed; then
   exit 1
 fi
 
-cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 ||
-  { cat "$work/cpack.log" >&2; exit 1; }
-deb=$(echo "$work"/out/baksweep_"$version"_*.deb)
+echo "Making the package with scripts/package.sh in $build/deb"
+scripts/package.sh "$build/deb" >"$work/package.log" 2>&1 || { cat "$work/package.log" >&2; exit 1; }
+deb=$(tail -n 1 "$work/package.log")
+version=$(dpkg-deb -f "$deb" Version)
+
+# Not one tag of lintian's, at any level; and the program built with every
+# hardening feature that dpkg-buildflags gives on Debian 12 (control-flow
+# protection, -fcf-protection, it does not give).
+lintian -EIL +pedantic --fail-on error,warning,info,pedantic "$deb" >"$work/lintian.log" 2>&1 ||
+  { cat "$work/lintian.log" >&2; echo "FAIL: lintian tags the package" >&2; exit 1; }
+if grep -v '^running with root privileges' "$work/lintian.log" | grep .; then
+  echo "FAIL: lintian tags the package" >&2
+  exit 1
+fi
+dpkg-deb -x "$deb" "$work/unpacked"
+hardening-check --nocfprotection "$work/unpacked/usr/bin/baksweep" >&2 ||
+  { echo "FAIL: the packed program lacks a hardening feature" >&2; exit 1; }
+rm -rf "$work/unpacked"
+
 echo "Installing $(basename "$deb") with apt"
 ours=yes
 apt_get install --no-install-recommends "$deb" >"$work/apt.log" || { cat "$work/apt.log" >&2; exit 1; }
@@ -65,6 +82,13 @@ if command -v man >/dev/null; then
   [ "$(man -w baksweep 2>/dev/null)" = /usr/share/man/man1/baksweep.1.gz ] ||
     { echo "FAIL: man does not find the page baksweep(1)" >&2; exit 1; }
 fi
+# Where the desktop looks: the icon theme (at any size, through the scalable
+# icon) and the file managers' context menus on a folder.
+for file in /usr/share/icons/hicolor/scalable/apps/baksweep.svg /usr/share/icons/hicolor/256x256/apps/baksweep.png \
+  /usr/share/kio/servicemenus/baksweep.desktop /usr/share/file-manager/actions/baksweep.desktop; do
+  [ -f "$file" ] || { echo "FAIL: the installed package has no $file" >&2; exit 1; }
+done
+tests/package/check-file-manager-menus.sh / || exit 1
 sigterm_bit=$((1 << (15 - 1)))
 
 # Starts the installed program as $user with the given environment, closes

@@ -1,8 +1,12 @@
 // Draws the program's icon, a page of a document swept by a broom, at the
 // sizes the window and the desktop use, and writes them as PNG files:
 //   baksweep_icons <folder>  ->  <folder>/baksweep-16.png, -32.png, -48.png,
-//   -64.png, -128.png (software centres ask for 64 pixels at least)
+//   -64.png, -128.png, -256.png (software centres ask for 64 pixels at
+//   least; a desktop asking for 256 would otherwise scale up the 128 one)
 // The images are committed; run this only to change the artwork.
+// app/icons/baksweep.svg is the same drawing for any size, written by hand
+// in the same units (the 48-unit grid, strokes of 2 units as the images of
+// 64 pixels and more have them): a change here is made there too.
 
 #include <QColor>
 #include <QImage>
@@ -101,7 +105,7 @@ int main(int argc, char* argv[]) {
     return 2;
   }
   const QString folder = QString::fromLocal8Bit(argv[1]);
-  for (int size : {16, 32, 48, 64, 128}) {
+  for (int size : {16, 32, 48, 64, 128, 256}) {
     const QString path = QStringLiteral("%1/baksweep-%2.png").arg(folder).arg(size);
     if (!DrawIcon(size).save(path, "PNG")) {
       std::fprintf(stderr, "cannot write %s\n", qPrintable(path));

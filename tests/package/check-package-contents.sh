@@ -34,11 +34,17 @@ fi
 expected_files=$(sort <<LIST
 -rwxr-xr-x root/root ./usr/bin/baksweep
 -rw-r--r-- root/root ./usr/share/applications/baksweep.desktop
+-rw-r--r-- root/root ./usr/share/doc/baksweep/changelog.gz
+-rw-r--r-- root/root ./usr/share/doc/baksweep/copyright
+-rw-r--r-- root/root ./usr/share/file-manager/actions/baksweep.desktop
 -rw-r--r-- root/root ./usr/share/icons/hicolor/16x16/apps/baksweep.png
 -rw-r--r-- root/root ./usr/share/icons/hicolor/32x32/apps/baksweep.png
 -rw-r--r-- root/root ./usr/share/icons/hicolor/48x48/apps/baksweep.png
 -rw-r--r-- root/root ./usr/share/icons/hicolor/64x64/apps/baksweep.png
 -rw-r--r-- root/root ./usr/share/icons/hicolor/128x128/apps/baksweep.png
+-rw-r--r-- root/root ./usr/share/icons/hicolor/256x256/apps/baksweep.png
+-rw-r--r-- root/root ./usr/share/icons/hicolor/scalable/apps/baksweep.svg
+-rw-r--r-- root/root ./usr/share/kio/servicemenus/baksweep.desktop
 -rw-r--r-- root/root ./usr/share/man/man1/baksweep.1.gz
 -rw-r--r-- root/root ./usr/share/metainfo/io.github.baksweep.BakSweep.metainfo.xml
 LIST
@@ -64,6 +70,22 @@ FIELDS
 for name in Maintainer Description Installed-Size; do
   [ -n "$(field "$name")" ] || fail "field $name is empty"
 done
+# A contact that mail reaches: a name and an address.
+[[ $(field Maintainer) =~ ^[^\<]+\ \<[^@\>]+@[^@\>]+\>$ ]] ||
+  fail "field Maintainer is '$(field Maintainer)', not 'name <address>'"
+recommends=$(field Recommends)
+for wanted in qt6-translations-l10n qt6-wayland; do
+  grep -Eq "(^|, )$wanted(,|$| )" <<<"$recommends" || fail "Recommends does not name $wanted: '$recommends'"
+done
+
+# What Debian's policy asks of every package, as lintian reads it. The
+# hardening of the program is the release build's (scripts/package.sh), so
+# its notes on the hardening of this build do not count here;
+# scripts/test-package.sh checks that package for every tag.
+if ! lintian -EIL +pedantic --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1; then
+  cat "$work/lintian.log" >&2
+  fail "lintian finds errors or warnings in the package"
+fi
 
 dpkg-deb -x "$deb" "$work/root"
 root=$work/root
@@ -118,6 +140,22 @@ for png in "$root"/usr/share/icons/hicolor/*/apps/"$icon".png; do
   [ "${size%%x*}" -ge 64 ] && large_icon=yes
 done
 [ "$large_icon" = yes ] || fail "no icon '$icon' of 64 pixels or more"
+[ -f "$root/usr/share/icons/hicolor/256x256/apps/$icon.png" ] ||
+  fail "no icon '$icon' of 256 pixels: a desktop asking for it would scale up a smaller one"
+# The scalable icon is the drawing of the images: drawn at 256 pixels it
+# differs from the 256-pixel image by no more than the two renderers' edges
+# do (about 0.3 % here; the 128-pixel image scaled up is 3.5 % off).
+svg=$root/usr/share/icons/hicolor/scalable/apps/$icon.svg
+if [ ! -f "$svg" ]; then
+  fail "no scalable icon $svg"
+elif ! rsvg-convert -w 256 -h 256 "$svg" -o "$work/svg-256.png"; then
+  fail "rsvg-convert cannot draw $svg"
+else
+  difference=$(compare -metric RMSE "$work/svg-256.png" "$root/usr/share/icons/hicolor/256x256/apps/$icon.png" \
+    null: 2>&1 | sed -n 's/.*(\(.*\)).*/\1/p')
+  awk -v d="${difference:-1}" 'BEGIN { exit !(d < 0.01) }' ||
+    fail "the scalable icon drawn at 256 pixels differs from the 256-pixel image by ${difference:-?} (RMSE)"
+fi
 
 # The software-centre entry: valid without the network, naming the packed
 # menu entry and program, its newest release the package's version.
@@ -130,6 +168,17 @@ binary=$(sed -n 's:.*<binary>\(.*\)</binary>.*:\1:p' "$metainfo")
 [ -x "$root/usr/bin/$binary" ] || fail "the metainfo provides '$binary', which is not packed"
 release=$(sed -n 's:.*<release version="\([^"]*\)".*:\1:p' "$metainfo" | head -n 1)
 [ "$release" = "$version" ] || fail "the metainfo's newest release is '$release', the package $version"
+stock_icon=$(sed -n 's:.*<icon type="stock">\(.*\)</icon>.*:\1:p' "$metainfo")
+[ -f "$root/usr/share/icons/hicolor/scalable/apps/$stock_icon.svg" ] ||
+  fail "the metainfo names the icon '$stock_icon', which has no scalable icon packed"
+
+# The Debian changelog's newest entry is this version.
+changelog_head=$(zcat "$root/usr/share/doc/baksweep/changelog.gz" | head -n 1)
+[[ $changelog_head == "baksweep ($version) "* ]] ||
+  fail "the changelog's newest entry is '$changelog_head', the package $version"
+
+# The file managers' context menus on a folder.
+"$(dirname "$0")/check-file-manager-menus.sh" "$root" || fail "the file managers' context menus are not as expected"
 
 if ((failures)); then
   echo "$failures check(s) failed" >&2

@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# Checks the file managers' context-menu entries an installed tree holds, as
+# the two formats ask: KIO's service menu (Dolphin) and FileManager-Actions
+# (PCManFM-Qt). Each offers "BakSweepで掃除" on one folder and starts the
+# installed program with that folder's path.
+#   check-file-manager-menus.sh <root of the installed tree>
+set -uo pipefail
+root=$1
+label="BakSweepで掃除"
+failures=0
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+# The value of key in [group], as the formats read it (no locale suffix).
+value() { # value <file> <group> <key>
+  awk -v group="$2" -v key="$3" '
+    /^\[.*\]$/ { in_group = ($0 == "[" group "]"); next }
+    in_group && index($0, key "=") == 1 { print substr($0, length(key) + 2); exit }
+  ' "$1"
+}
+# Whether a list value ("a;b;") holds an item.
+holds() { tr ';' '\n' <<<"$1" | grep -qxF "$2"; }
+# The command must be the packed program and hand it one path.
+check_exec() { # check_exec <where> <Exec value>
+  local program=${2%% *}
+  [ -x "$root/usr/bin/$program" ] || fail "$1 starts '$program', which is not packed"
+  [ "$2" = "$program %f" ] || fail "$1 runs '$2', not the program with the one folder's path (%f)"
+}
+
+service_menu=$root/usr/share/kio/servicemenus/baksweep.desktop
+if [ ! -f "$service_menu" ]; then
+  fail "no service menu $service_menu"
+else
+  entry="Desktop Entry"
+  [ "$(value "$service_menu" "$entry" Type)" = Service ] || fail "the service menu's Type is not Service"
+  holds "$(value "$service_menu" "$entry" MimeType)" inode/directory ||
+    fail "the service menu is not offered on folders (MimeType)"
+  holds "$(value "$service_menu" "$entry" X-KDE-ServiceTypes)" KonqPopupMenu/Plugin ||
+    fail "the service menu is no KonqPopupMenu/Plugin, which Dolphin looks for"
+  [ "$(value "$service_menu" "$entry" X-KDE-MaxNumberOfUrls)" = 1 ] ||
+    fail "the service menu is offered on more than one folder, of which the program would take one"
+  actions=$(value "$service_menu" "$entry" Actions)
+  [ -n "$actions" ] || fail "the service menu names no Actions"
+  for action in ${actions//;/ }; do
+    group="Desktop Action $action"
+    [ "$(value "$service_menu" "$group" Name)" = "$label" ] ||
+      fail "the service menu's action '$action' does not read '$label'"
+    check_exec "the service menu's action '$action'" "$(value "$service_menu" "$group" Exec)"
+  done
+  # desktop-file-validate knows the type Service, not the keys KIO gives it
+  # (MimeType and Actions, which it takes for an application's alone):
+  # anything else it says is a fault.
+  complaints=$(desktop-file-validate "$service_menu" 2>&1 |
+    grep -v 'but the type is "Service" while this key is only valid for type "Application"')
+  [ -z "$complaints" ] || fail "desktop-file-validate refuses the service menu: $complaints"
+fi
+
+action_file=$root/usr/share/file-manager/actions/baksweep.desktop
+if [ ! -f "$action_file" ]; then
+  fail "no file-manager action $action_file"
+else
+  entry="Desktop Entry"
+  type=$(value "$action_file" "$entry" Type)
+  [ -z "$type" ] || [ "$type" = Action ] || fail "the file-manager action's Type is '$type', not Action"
+  [ "$(value "$action_file" "$entry" Name)" = "$label" ] || fail "the file-manager action does not read '$label'"
+  profiles=$(value "$action_file" "$entry" Profiles)
+  [ -n "$profiles" ] || fail "the file-manager action names no Profiles"
+  for profile in ${profiles//;/ }; do
+    group="X-Action-Profile $profile"
+    grep -qxF "[$group]" "$action_file" || fail "the file-manager action has no [$group]"
+    holds "$(value "$action_file" "$group" MimeTypes)" inode/directory ||
+      fail "the file-manager action's profile '$profile' is not offered on folders (MimeTypes)"
+    [ "$(value "$action_file" "$group" SelectionCount)" = "=1" ] ||
+      fail "the file-manager action's profile '$profile' is offered on more than one folder"
+    check_exec "the file-manager action's profile '$profile'" "$(value "$action_file" "$group" Exec)"
+  done
+fi
+
+((failures == 0))
