@@ -50,7 +50,16 @@ class CommandLineTest : public ::testing::Test {
   std::string TrashFiles() const { return tree.Path("home/.local/share/Trash/files"); }
 
   // Runs the program without any display, in English unless asked.
-  ProgramRun& Run(const std::vector<std::string>& args, std::vector<std::string> env = {}) {
+  ProgramRun& Run(const std::vector<std::string>& args, std::vector<std::string> env = {},
+                  const ProgramStreams& streams = {}) {
+    Start(args, std::move(env), streams);
+    EXPECT_TRUE(run_->Wait()) << "the program did not end";
+    return *run_;
+  }
+
+  // Starts the program as Run() does, and leaves the waiting to the test.
+  ProgramRun& Start(const std::vector<std::string>& args, std::vector<std::string> env = {},
+                    const ProgramStreams& streams = {}) {
     std::vector<std::string> all = {"DISPLAY",
                                     "WAYLAND_DISPLAY",
                                     "QT_QPA_PLATFORM",
@@ -62,8 +71,7 @@ class CommandLineTest : public ::testing::Test {
                                     "XDG_DATA_HOME=" + tree.Path("home/.local/share"),
                                     "XDG_CONFIG_HOME=" + tree.Path("home/.config")};
     all.insert(all.end(), env.begin(), env.end());
-    run_ = std::make_unique<ProgramRun>(Program(), args, all);
-    EXPECT_TRUE(run_->Wait()) << "the program did not end";
+    run_ = std::make_unique<ProgramRun>(Program(), args, all, streams);
     return *run_;
   }
 
@@ -138,6 +146,8 @@ TEST_F(CommandLineTest, help_and_version_answer_on_standard_output_in_the_users_
 
 TEST_F(CommandLineTest, bad_usage_exits_2_with_a_message_and_removes_nothing) {
   MakeTree(tree);
+  ASSERT_EQ(mkfifo(tree.Path("fifo").c_str(), 0600), 0);
+  tree.Link("dangling", tree.Path("nowhere"));
   const auto before = TreeSnapshot(tree.Path("w"));
   const std::string w = tree.Path("w");
   struct Case {
@@ -156,6 +166,12 @@ TEST_F(CommandLineTest, bad_usage_exits_2_with_a_message_and_removes_nothing) {
        {"--no-window", "--for-good", w, tree.Path("nothing")},
        "nothing: no such file or folder"},
       {"an option of a value", {"--no-window", "--for-good=yes", w}, "for-good"},
+      {"a FIFO",
+       {"--no-window", "--for-good", w, tree.Path("fifo")},
+       "fifo: neither a file nor a folder"},
+      {"a link to nothing",
+       {"--no-window", "--for-good", tree.Path("dangling"), w},
+       "dangling: no such file or folder"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -381,6 +397,82 @@ TEST_F(CommandLineTest, nul_ends_each_listed_path_so_any_name_survives) {
   EXPECT_FALSE(tree.Exists("w/" + notUtf8));
 }
 
+// Files enough for a listing of more than 64 KiB, the most any pipe holds
+// before its writer waits.
+void MakeLongListing(const TempTree& t, int files = 1500) {
+  const std::string padding(60, 'p');
+  for (int i = 0; i < files; ++i) t.File("w/" + padding + std::to_string(100000 + i) + ".bak");
+}
+
+std::size_t LinesHolding(const std::string& text, const std::string& piece) {
+  const auto lines = Lines(text);
+  return static_cast<std::size_t>(std::count_if(lines.begin(), lines.end(), [&](const auto& line) {
+    return line.find(piece) != std::string::npos;
+  }));
+}
+
+TEST_F(CommandLineTest, output_that_cannot_be_written_fails_with_one_message) {
+  MakeLongListing(tree);
+  tree.File("w/x/a.bak");
+  const auto before = TreeSnapshot(tree.Path("w"));
+  const std::string w = tree.Path("w");
+  struct Case {
+    const char* name;
+    std::vector<std::string> args;
+  };
+  const Case cases[] = {
+      {"help", {"--help"}},
+      {"version", {"--version"}},
+      {"a short dry-run list", {"--no-window", "--dry-run", "--folder-only", tree.Path("w/x")}},
+      {"a long dry-run list", {"--no-window", "--dry-run", w}},
+      {"a NUL-ended list", {"--no-window", "--dry-run", "-0", w}},
+  };
+  for (const Case& c : cases) {
+    for (const bool closed : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (closed ? ", closed" : ", full disk"));
+      ProgramStreams streams;
+      if (closed)
+        streams.outClosed = true;
+      else
+        streams.outFile = "/dev/full";
+      const ProgramRun& r = Run(c.args, {}, streams);
+      EXPECT_EQ(r.exitCode, 2) << r.err;
+      EXPECT_EQ(LinesHolding(r.err, "cannot write to standard output: "), 1u) << r.err;
+      EXPECT_NE(r.err.find(closed ? "it is closed" : "no space left on the device"),
+                std::string::npos)
+          << r.err;
+    }
+  }
+  EXPECT_EQ(TreeSnapshot(tree.Path("w")), before);
+  // A run that writes nothing there needs no standard output.
+  ProgramStreams closed;
+  closed.outClosed = true;
+  const ProgramRun& quiet = Run({"--no-window", "--for-good", w}, {}, closed);
+  EXPECT_EQ(quiet.exitCode, 0) << quiet.err;
+  EXPECT_FALSE(tree.Exists("w/x/a.bak"));
+}
+
+TEST_F(CommandLineTest, a_pipe_closed_by_its_reader_ends_the_program_by_sigpipe_as_other_tools) {
+  MakeLongListing(tree);
+  for (const bool ignored : {false, true}) {
+    SCOPED_TRACE(ignored ? "SIGPIPE ignored" : "SIGPIPE as by default");
+    ProgramStreams streams;
+    streams.ignoreSigpipe = ignored;
+    ProgramRun& r = Start({"--no-window", "--dry-run", tree.Path("w")}, {}, streams);
+    r.CloseOut();
+    ASSERT_TRUE(r.Wait());
+    if (!ignored) {
+      EXPECT_EQ(r.exitCode, 128 + SIGPIPE) << r.err;
+      EXPECT_EQ(r.err, "");
+    } else {
+      // Where the parent ignores it, the write fails as any other.
+      EXPECT_EQ(r.exitCode, 2) << r.err;
+      EXPECT_EQ(LinesHolding(r.err, "cannot write to standard output: nothing reads the pipe"), 1u)
+          << r.err;
+    }
+  }
+}
+
 TEST_F(CommandLineTest, files_that_stay_make_the_exit_code_1_and_are_counted) {
   // No trash takes files on a tmpfs: each one stays where it is.
   char shm[] = "/dev/shm/baksweep-test-XXXXXX";
@@ -394,6 +486,7 @@ TEST_F(CommandLineTest, files_that_stay_make_the_exit_code_1_and_are_counted) {
   const ProgramRun& dry = Run({"--no-window", "--dry-run", folder});
   const std::string drySummary = Summary(dry);
   const std::string dryOut = dry.out;
+  const std::string japanese = Run({"--no-window", folder}, {"LANG=ja_JP.UTF-8"}).err;
   const ProgramRun& r = Run({"--no-window", folder});
   const std::string summary = Summary(r);
   const std::string said = r.err;
@@ -402,9 +495,17 @@ TEST_F(CommandLineTest, files_that_stay_make_the_exit_code_1_and_are_counted) {
   ASSERT_TRUE(stayed) << "the trash took a file on a tmpfs";
   EXPECT_EQ(r.exitCode, 1);
   EXPECT_EQ(summary, "baksweep: files removed: 0, files that stayed: 2, folders visited: 1");
-  // The window's end-of-run message, once, before the summary.
-  EXPECT_EQ(Lines(said).size(), 2u) << said;
-  EXPECT_NE(said.find(folder), std::string::npos) << said;
+  // The window's end-of-run message, once, before the summary, a line for
+  // each of its lines.
+  EXPECT_EQ(Lines(said),
+            (std::vector<std::string>{"baksweep: 2 files could not be removed",
+                                      "baksweep: reason: this file system has no trash",
+                                      "baksweep: folder: " + folder, summary}));
+  EXPECT_EQ(Lines(japanese),
+            (std::vector<std::string>{"baksweep: 2個のﾌｧｲﾙを削除出来ませんでした",
+                                      "baksweep: 理由: このﾌｧｲﾙｼｽﾃﾑにはごみ箱がありません",
+                                      "baksweep: ﾌｫﾙﾀﾞ: " + folder,
+                                      "baksweep: 削除したﾌｧｲﾙ: 0、残ったﾌｧｲﾙ: 2、調べたﾌｫﾙﾀﾞ: 1"}));
   // A dry run knows it too.
   EXPECT_EQ(dryOut, "");
   EXPECT_EQ(drySummary,
@@ -412,13 +513,12 @@ TEST_F(CommandLineTest, files_that_stay_make_the_exit_code_1_and_are_counted) {
             "1 (dry run)");
 }
 
-TEST_F(CommandLineTest, the_window_s_messages_go_to_standard_error_in_its_words) {
+TEST_F(CommandLineTest, a_hidden_folder_is_cleaned_alone_and_never_as_a_tree) {
   tree.File("w/.hidden/a.bak");
   // A hidden folder is not found by the collection, as in the window.
   const ProgramRun& hidden = Run({"--no-window", "--for-good", tree.Path("w/.hidden")});
   EXPECT_EQ(hidden.exitCode, 2);
-  EXPECT_NE(hidden.err.find("バックアップ元のパスが見つかりませんでした"), std::string::npos)
-      << hidden.err;
+  EXPECT_NE(hidden.err.find("the path to clean was not found"), std::string::npos) << hidden.err;
   EXPECT_TRUE(tree.Exists("w/.hidden/a.bak"));
   // Cleaned alone, it is a folder like any other.
   const ProgramRun& alone =
@@ -427,11 +527,130 @@ TEST_F(CommandLineTest, the_window_s_messages_go_to_standard_error_in_its_words)
   EXPECT_FALSE(tree.Exists("w/.hidden/a.bak"));
 }
 
+TEST_F(CommandLineTest, every_message_speaks_the_locale_s_one_language_a_line_for_each_line) {
+  // Every way the command line speaks, the window's messages included, word
+  // for word under an English and a Japanese locale; each line of a message
+  // on a line of its own after the program's name, LF-ended.
+  tree.File("w/a.bak");
+  tree.File("w/.hidden/b.bak");
+  ASSERT_EQ(mkfifo(tree.Path("fifo").c_str(), 0600), 0);
+  const std::string list = ListFile();
+  struct Case {
+    const char* name;
+    std::string list;  // bak.lst beside the program; none when empty
+    std::vector<std::string> args;
+    std::string outFile;
+    int exitCode;
+    std::vector<std::string> english;
+    std::vector<std::string> japanese;
+  };
+  const std::string w = tree.Path("w");
+  const Case cases[] = {
+      {"a run",
+       "",
+       {"--no-window", "--dry-run", w},
+       "",
+       0,
+       {"files that would be removed: 1, files that would stay: 0, folders visited: 1 (dry run)"},
+       {"削除されるﾌｧｲﾙ: 1、残るﾌｧｲﾙ: 0、調べたﾌｫﾙﾀﾞ: 1 (実際には削除していません)"}},
+      {"a path that is not there",
+       "",
+       {"--no-window", tree.Path("nothing")},
+       "",
+       2,
+       {tree.Path("nothing") + ": no such file or folder"},
+       {tree.Path("nothing") + ": そのようなﾌｧｲﾙやﾌｫﾙﾀﾞはありません"}},
+      {"a FIFO",
+       "",
+       {"--no-window", tree.Path("fifo")},
+       "",
+       2,
+       {tree.Path("fifo") + ": neither a file nor a folder"},
+       {tree.Path("fifo") + ": ﾌｧｲﾙでもﾌｫﾙﾀﾞでもありません"}},
+      {"a hidden folder as a tree",
+       "",
+       {"--no-window", "--dry-run", tree.Path("w/.hidden")},
+       "",
+       2,
+       {"the path to clean was not found (a hidden file or folder is cleaned with --folder-only "
+        "alone)",
+        "files that would be removed: 0, files that would stay: 0, folders visited: 0 (dry run)"},
+       {"バックアップ元のパスが見つかりませんでした (隠しﾌｧｲﾙや隠しﾌｫﾙﾀﾞは --folder-only "
+        "でのみ掃除します)",
+        "削除されるﾌｧｲﾙ: 0、残るﾌｧｲﾙ: 0、調べたﾌｫﾙﾀﾞ: 0 (実際には削除していません)"}},
+      {"no extension checked",
+       "bak\tFalse\r\n\r\n",
+       {"--no-window", w},
+       "",
+       2,
+       {"no extension is checked in the list"},
+       {"拡張子リストでチェックされた拡張子がありません"}},
+      {"a list read in part",
+       "bak\tTrue\r\n\x85\x40\tTrue\r\n\r\n",
+       {"--no-window", "--dry-run", w},
+       "",
+       0,
+       {"the extension list has lines that could not be read", list, "the file stays as it is",
+        "files that would be removed: 1, files that would stay: 0, folders visited: 1 (dry run)"},
+       {"拡張子リストに読み込めない行がありました", list, "元のﾌｧｲﾙは書き換えません",
+        "削除されるﾌｧｲﾙ: 1、残るﾌｧｲﾙ: 0、調べたﾌｫﾙﾀﾞ: 1 (実際には削除していません)"}},
+      {"an extension twice in the list",
+       "bak\tTrue\r\nbak\tTrue\r\n\r\n",
+       {"--no-window", "--dry-run", w},
+       "",
+       0,
+       {"an extension stands twice in the list",
+        "files that would be removed: 1, files that would stay: 0, folders visited: 1 (dry run)"},
+       {"拡張子リストに同じ拡張子が 2 度あります",
+        "削除されるﾌｧｲﾙ: 1、残るﾌｧｲﾙ: 0、調べたﾌｫﾙﾀﾞ: 1 (実際には削除していません)"}},
+      {"bad usage",
+       "",
+       {"--for-good", w},
+       "",
+       2,
+       {"--for-good is only for --no-window.", "See baksweep --help."},
+       {"--for-good は --no-window と一緒にしか使えません。",
+        "baksweep --help を参照してください。"}},
+      {"-0 without a list",
+       "",
+       {"--no-window", "-0", w},
+       "",
+       2,
+       {"-0 is only for --dry-run.", "See baksweep --help."},
+       {"-0 は --dry-run と一緒にしか使えません。", "baksweep --help を参照してください。"}},
+      {"standard output full",
+       "",
+       {"--version"},
+       "/dev/full",
+       2,
+       {"cannot write to standard output: no space left on the device"},
+       {"標準出力に書き込めません: ﾃﾞｨｽｸに空きがありません"}},
+  };
+  for (const Case& c : cases) {
+    for (const bool japanese : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (japanese ? ", Japanese" : ", English"));
+      TempTree::RemoveAll(list);
+      if (!c.list.empty()) tree.File("bin/bak.lst", c.list);
+      ProgramStreams streams;
+      streams.outFile = c.outFile;
+      const ProgramRun& r = Run(c.args, {japanese ? "LANG=ja_JP.UTF-8" : "LANG=C.UTF-8"}, streams);
+      EXPECT_EQ(r.exitCode, c.exitCode);
+      std::vector<std::string> expected;
+      for (const std::string& line : japanese ? c.japanese : c.english)
+        expected.push_back("baksweep: " + line);
+      EXPECT_EQ(Lines(r.err), expected);
+      EXPECT_EQ(r.err.back(), '\n');
+      EXPECT_EQ(r.err.find('\r'), std::string::npos);
+    }
+  }
+  EXPECT_TRUE(tree.Exists("w/a.bak"));
+}
+
 TEST_F(CommandLineTest, the_summary_speaks_japanese_under_a_japanese_locale) {
   tree.File("w/a.bak");
   const ProgramRun& r = Run({"--no-window", "--for-good", tree.Path("w")}, {"LANG=ja_JP.UTF-8"});
   EXPECT_EQ(r.exitCode, 0);
-  EXPECT_EQ(Summary(r), "baksweep: 削除したファイル: 1、残ったファイル: 0、処理したフォルダ: 1");
+  EXPECT_EQ(Summary(r), "baksweep: 削除したﾌｧｲﾙ: 1、残ったﾌｧｲﾙ: 0、調べたﾌｫﾙﾀﾞ: 1");
 }
 
 TEST_F(CommandLineTest,
@@ -475,7 +694,7 @@ TEST_F(CommandLineTest, no_checked_extension_says_so_and_removes_nothing) {
   tree.File("bin/bak.lst", "bak\tFalse\r\nxlk\tFalse\r\n\r\n");
   const ProgramRun& r = Run({"--no-window", "--for-good", tree.Path("w")});
   EXPECT_EQ(r.exitCode, 2);
-  EXPECT_NE(r.err.find("拡張子を最低ひとつ選択してください"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("no extension is checked in the list"), std::string::npos) << r.err;
   EXPECT_TRUE(tree.Exists("w/a.bak"));
 }
 
@@ -488,8 +707,8 @@ TEST_F(CommandLineTest, a_list_that_cannot_be_read_is_told_of_and_left_where_it_
   };
   const Case cases[] = {
       {"bytes that are not code page 932", "bak\tTrue\r\n\x85\x40\tFalse\r\n", nullptr,
-       "拡張子リストに読み込めない行がありました"},
-      {"a list of a gigabyte", "tmp\tTrue\r\n", "1G", "拡張子リストを読み込めませんでした"},
+       "the extension list has lines that could not be read"},
+      {"a list of a gigabyte", "tmp\tTrue\r\n", "1G", "the extension list could not be read"},
   };
   for (const Case& t : cases) {
     SCOPED_TRACE(t.name);
@@ -504,7 +723,7 @@ TEST_F(CommandLineTest, a_list_that_cannot_be_read_is_told_of_and_left_where_it_
     ASSERT_EQ(stat(ListFile().c_str(), &before), 0);
     const ProgramRun& r = Run({"--no-window", "--dry-run", tree.Path("w")});
     EXPECT_NE(r.err.find(t.told), std::string::npos) << r.err;
-    EXPECT_NE(r.err.find("元のﾌｧｲﾙは書き換えません"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("the file stays as it is"), std::string::npos) << r.err;
     struct stat after;
     ASSERT_EQ(stat(ListFile().c_str(), &after), 0);
     EXPECT_EQ(after.st_ino, before.st_ino) << "the list stays where it is";
@@ -579,7 +798,7 @@ TEST_F(CommandLineTest, a_list_not_read_at_all_stops_the_run_and_one_read_in_par
   ASSERT_EQ(truncate(ListFile().c_str(), 65 << 20), 0);
   const ProgramRun& huge = Run({"--no-window", "--for-good", tree.Path("w")});
   EXPECT_EQ(huge.exitCode, 2);
-  EXPECT_NE(huge.err.find("拡張子リストを読み込めませんでした"), std::string::npos) << huge.err;
+  EXPECT_NE(huge.err.find("the extension list could not be read"), std::string::npos) << huge.err;
   EXPECT_TRUE(tree.Exists("w/a.bak"));
   EXPECT_TRUE(tree.Exists("w/a.tmp"));
 
@@ -587,7 +806,8 @@ TEST_F(CommandLineTest, a_list_not_read_at_all_stops_the_run_and_one_read_in_par
   tree.File("bin/bak.lst", "tmp\tTrue\r\n\x81\x20\tTrue\r\n\r\n");
   const ProgramRun& bad = Run({"--no-window", "--for-good", tree.Path("w")});
   EXPECT_EQ(bad.exitCode, 0) << bad.err;
-  EXPECT_NE(bad.err.find("拡張子リストに読み込めない行がありました"), std::string::npos) << bad.err;
+  EXPECT_NE(bad.err.find("the extension list has lines that could not be read"), std::string::npos)
+      << bad.err;
   EXPECT_FALSE(tree.Exists("w/a.tmp"));
   EXPECT_TRUE(tree.Exists("w/a.bak"));
 }

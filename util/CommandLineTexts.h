@@ -2,14 +2,19 @@
 
 #include <QString>
 
+#include "util/Texts.h"
+
 // Every text of the command line, in English and in Japanese side by side.
-// The terminal speaks the user's language (Japanese under a Japanese locale,
-// English otherwise); the window's own texts stay as they are.
+// The terminal speaks one language, the user's: Japanese under a Japanese
+// locale, English otherwise, the window's messages included (kWindowTexts).
+// Lines end in LF, as a terminal's do.
 namespace CommandLineTexts {
 
 struct Text {
   QString english;
   QString japanese;
+
+  const QString& In(bool inJapanese) const { return inJapanese ? japanese : english; }
 };
 
 inline const Text kDescription{
@@ -17,16 +22,27 @@ inline const Text kDescription{
         "Removes the files whose extensions are checked in the list bak.lst, into the trash or "
         "for good.\n"
         "With a PATH alone it opens the window and cleans PATH as a drop on its file list does; "
-        "with --no-window it cleans every PATH without a window."),
-    QStringLiteral("拡張子リスト bak.lst "
-                   "でチェックされた拡張子のファイルを、ごみ箱へ移すか完全に削除します。\n"
-                   "PATH だけを指定するとウィンドウを開き、ファイル一覧へのドロップと同じように "
-                   "PATH を掃除します。"
-                   "--no-window を指定すると、ウィンドウなしですべての PATH を掃除します。")};
+        "with --no-window it cleans every PATH without a window.\n"
+        "\n"
+        "A run ends with one line on standard error: the files removed, the files that stayed "
+        "and the folders visited (the folders whose files were looked at).\n"
+        "\n"
+        "Exit status: 0 every file went; 1 some stayed; 2 bad usage, a PATH that is not there, "
+        "a list that cannot be read, or standard output that cannot be written."),
+    QStringLiteral(
+        "拡張子リスト bak.lst でチェックされた拡張子のﾌｧｲﾙを、ごみ箱へ移すか完全に削除します。\n"
+        "PATH だけを指定するとウィンドウを開き、ﾌｧｲﾙ一覧へのドロップと同じように PATH "
+        "を掃除します。--no-window を指定すると、ウィンドウなしですべての PATH を掃除します。\n"
+        "\n"
+        "最後に標準エラー出力へ 1 行で、削除したﾌｧｲﾙ、残ったﾌｧｲﾙ、調べたﾌｫﾙﾀﾞ "
+        "(ﾌｧｲﾙを調べたﾌｫﾙﾀﾞ) の数を表示します。\n"
+        "\n"
+        "終了ステータス: 0 すべて削除した。1 残ったﾌｧｲﾙがある。2 使い方の誤り、存在しない "
+        "PATH、読み込めない拡張子リスト、書き込めない標準出力。")};
 
 inline const Text kPathArgument{
     QStringLiteral("A folder to clean, or a file standing for the folder that holds it."),
-    QStringLiteral("掃除するフォルダ、またはそのフォルダを表すファイル。")};
+    QStringLiteral("掃除するﾌｫﾙﾀﾞ、またはそのﾌｫﾙﾀﾞを表すﾌｧｲﾙ。")};
 
 inline const Text kHelpOption{QStringLiteral("Shows this help and exits."),
                               QStringLiteral("このヘルプを表示して終了します。")};
@@ -37,36 +53,99 @@ inline const Text kNoWindowOption{
     QStringLiteral("ウィンドウを開かずに、それぞれの PATH を掃除します。")};
 inline const Text kFolderOnlyOption{
     QStringLiteral("Cleans the folder alone, not the folders below it."),
-    QStringLiteral("指定フォルダのみを掃除します (下のフォルダは掃除しません)。")};
+    QStringLiteral("指定ﾌｫﾙﾀﾞのみを掃除します (下のﾌｫﾙﾀﾞは掃除しません)。")};
 inline const Text kForGoodOption{QStringLiteral("Deletes for good instead of moving to the trash."),
                                  QStringLiteral("ごみ箱へ移さずに完全に削除します。")};
 inline const Text kDryRunOption{
-    QStringLiteral("Lists what would go, one path a line, and removes nothing."),
-    QStringLiteral("削除されるファイルを 1 行に 1 つずつ表示し、何も削除しません。")};
+    QStringLiteral("Lists the files that would be removed, one path a line, and removes nothing."),
+    QStringLiteral("削除されるﾌｧｲﾙを 1 行に 1 つずつ表示し、何も削除しません。")};
 inline const Text kNulOption{
     QStringLiteral("With --dry-run, ends each path with a NUL instead of a newline."),
     QStringLiteral("--dry-run で、それぞれのパスを改行ではなく NUL で終えます。")};
 
 // Bad usage; %1 is an option's name.
 inline const Text kNeedsNoWindow{QStringLiteral("%1 is only for --no-window."),
-                                 QStringLiteral("%1 は --no-window と一緒にだけ使えます。")};
-inline const Text kNulNeedsDryRun{QStringLiteral("-0 is only for --dry-run."),
-                                  QStringLiteral("-0 は --dry-run と一緒にだけ使えます。")};
-inline const Text kNotThere{QStringLiteral("no such file or folder"),
-                            QStringLiteral("そのようなファイルやフォルダはありません")};
+                                 QStringLiteral("%1 は --no-window と一緒にしか使えません。")};
+inline const Text kNulNeedsAList{QStringLiteral("-0 is only for --dry-run."),
+                                 QStringLiteral("-0 は --dry-run と一緒にしか使えません。")};
 inline const Text kNoPath{QStringLiteral("No PATH given."),
                           QStringLiteral("PATH が指定されていません。")};
 inline const Text kSeeHelp{QStringLiteral("See %1 --help."),
                            QStringLiteral("%1 --help を参照してください。")};
 
-// The summary line at the end of a run: files removed, files that stayed,
-// folders visited.
+// A PATH that cannot be cleaned, after the path.
+inline const Text kNotThere{QStringLiteral("no such file or folder"),
+                            QStringLiteral("そのようなﾌｧｲﾙやﾌｫﾙﾀﾞはありません")};
+inline const Text kNotFileOrFolder{QStringLiteral("neither a file nor a folder"),
+                                   QStringLiteral("ﾌｧｲﾙでもﾌｫﾙﾀﾞでもありません")};
+
+// Standard output could not take what the program wrote; %1 is why.
+inline const Text kOutputFailed{QStringLiteral("cannot write to standard output: %1"),
+                                QStringLiteral("標準出力に書き込めません: %1")};
+inline const Text kOutputClosed{QStringLiteral("it is closed"), QStringLiteral("閉じられています")};
+inline const Text kOutputFull{QStringLiteral("no space left on the device"),
+                              QStringLiteral("ﾃﾞｨｽｸに空きがありません")};
+inline const Text kOutputPipeClosed{QStringLiteral("nothing reads the pipe any more"),
+                                    QStringLiteral("パイプの読み手がいません")};
+
+// The summary line at the end of a run: files removed (%1), files that
+// stayed (%2), folders visited (%3), every folder whose files were looked
+// at.
 inline const Text kSummary{
     QStringLiteral("files removed: %1, files that stayed: %2, folders visited: %3"),
-    QStringLiteral("削除したファイル: %1、残ったファイル: %2、処理したフォルダ: %3")};
+    QStringLiteral("削除したﾌｧｲﾙ: %1、残ったﾌｧｲﾙ: %2、調べたﾌｫﾙﾀﾞ: %3")};
 inline const Text kDrySummary{
     QStringLiteral("files that would be removed: %1, files that would stay: %2, folders visited: "
-                   "%3 (dry run)"),
-    QStringLiteral("削除するファイル: %1、残るファイル: %2、処理したフォルダ: %3 (試行のみ)")};
+                   "%3"),
+    QStringLiteral("削除されるﾌｧｲﾙ: %1、残るﾌｧｲﾙ: %2、調べたﾌｫﾙﾀﾞ: %3")};
+inline const Text kDryRunMark{QStringLiteral(" (dry run)"),
+                              QStringLiteral(" (実際には削除していません)")};
+
+// The window's messages as the command line says them, a line at a time
+// (the window's CR LF ends a line). `window` is a line of the window's
+// text; where it holds %1, that part of the line (a number, a path, another
+// of these texts) is put in place of the %1 of the terminal's text.
+struct WindowText {
+  QString window;
+  Text terminal;
+};
+
+inline const WindowText kWindowTexts[] = {
+    {Texts::kPathNotFound,
+     {QStringLiteral("the path to clean was not found (a hidden file or folder is cleaned "
+                     "with --folder-only alone)"),
+      QStringLiteral("バックアップ元のパスが見つかりませんでした (隠しﾌｧｲﾙや隠しﾌｫﾙﾀﾞは "
+                     "--folder-only でのみ掃除します)")}},
+    {Texts::kNoExtensionChecked,
+     {QStringLiteral("no extension is checked in the list"),
+      QStringLiteral("拡張子リストでチェックされた拡張子がありません")}},
+    {Texts::kListNotRead,
+     {QStringLiteral("the extension list could not be read"), Texts::kListNotRead}},
+    {Texts::kListPartlyRead,
+     {QStringLiteral("the extension list has lines that could not be read"),
+      Texts::kListPartlyRead}},
+    {Texts::kListNotReplaced, {QStringLiteral("the file stays as it is"), Texts::kListNotReplaced}},
+    {Texts::kAlreadyRegistered,
+     {QStringLiteral("an extension stands twice in the list"),
+      QStringLiteral("拡張子リストに同じ拡張子が 2 度あります")}},
+    {QStringLiteral("%1") + Texts::kFilesStayed,
+     {QStringLiteral("%1 files could not be removed"),
+      QStringLiteral("%1個のﾌｧｲﾙを削除出来ませんでした")}},
+    {Texts::kFoldersPassedOver,
+     {QStringLiteral("%1 folders had become links by their turn and were not cleaned"),
+      Texts::kFoldersPassedOver}},
+    {Texts::kStayedReason + QStringLiteral("%1"),
+     {QStringLiteral("reason: %1"), QStringLiteral("理由: %1")}},
+    {Texts::kStayedFolder + QStringLiteral("%1"),
+     {QStringLiteral("folder: %1"), QStringLiteral("ﾌｫﾙﾀﾞ: %1")}},
+    {Texts::kReasonNoTrash,
+     {QStringLiteral("this file system has no trash"), Texts::kReasonNoTrash}},
+    {Texts::kReasonPermission, {QStringLiteral("permission denied"), Texts::kReasonPermission}},
+    {Texts::kReasonReadOnly,
+     {QStringLiteral("the file system is read-only"), Texts::kReasonReadOnly}},
+    {Texts::kReasonInUse, {QStringLiteral("the file is in use"), Texts::kReasonInUse}},
+    {Texts::kReasonNoSpace, {QStringLiteral("no space left on the device"), Texts::kReasonNoSpace}},
+    {Texts::kReasonOther, {QStringLiteral("an unexpected error occurred"), Texts::kReasonOther}},
+};
 
 }  // namespace CommandLineTexts

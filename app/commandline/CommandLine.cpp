@@ -3,11 +3,14 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QLocale>
-#include <cstdio>
+#include <cerrno>
 #include <cstring>
 
 #include "app/QtTranslations.h"
+#include "app/commandline/ErrorOutput.h"
 #include "app/commandline/NoWindowRun.h"
+#include "app/commandline/OutputFailure.h"
+#include "app/commandline/StandardOutput.h"
 #include "util/CommandLineTexts.h"
 
 namespace {
@@ -15,11 +18,6 @@ namespace {
 const QString kProgram = QStringLiteral("baksweep");
 
 bool IsOption(const char* arg) { return arg[0] == '-' && arg[1] != '\0'; }
-
-void Print(std::FILE* to, const QString& text) {
-  const QByteArray bytes = text.toUtf8();
-  std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), to);
-}
 
 }  // namespace
 
@@ -45,6 +43,8 @@ std::vector<std::string> PathArguments(int argc, char** argv) {
 }
 
 int RunCommandLine(int argc, char** argv) {
+  // First of all, before anything opens a file in its place.
+  StandardOutput out;
   QCoreApplication app(argc, argv);
   QCoreApplication::setApplicationName(kProgram);
   QCoreApplication::setApplicationVersion(QStringLiteral(BAKSWEEP_VERSION));
@@ -53,49 +53,59 @@ int RunCommandLine(int argc, char** argv) {
   // ("Usage:", an unknown option) come from Qt's translations.
   const bool japanese = QLocale::system().language() == QLocale::Japanese;
   if (japanese) InstallQtTranslations();
-  const auto text = [japanese](const CommandLineTexts::Text& t) {
-    return japanese ? t.japanese : t.english;
-  };
   using namespace CommandLineTexts;
+  ErrorOutput errors;
 
   QCommandLineParser parser;
-  parser.setApplicationDescription(text(kDescription));
-  const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, text(kHelpOption));
-  const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                   text(kVersionOption));
-  const QCommandLineOption noWindow(QStringLiteral("no-window"), text(kNoWindowOption));
-  const QCommandLineOption folderOnly(QStringLiteral("folder-only"), text(kFolderOnlyOption));
-  const QCommandLineOption forGood(QStringLiteral("for-good"), text(kForGoodOption));
-  const QCommandLineOption dryRun(QStringLiteral("dry-run"), text(kDryRunOption));
-  const QCommandLineOption nul(QStringLiteral("0"), text(kNulOption));
+  parser.setApplicationDescription(kDescription.In(japanese));
+  const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                kHelpOption.In(japanese));
+  const QCommandLineOption version(QStringLiteral("version"), kVersionOption.In(japanese));
+  const QCommandLineOption noWindow(QStringLiteral("no-window"), kNoWindowOption.In(japanese));
+  const QCommandLineOption folderOnly(QStringLiteral("folder-only"),
+                                      kFolderOnlyOption.In(japanese));
+  const QCommandLineOption forGood(QStringLiteral("for-good"), kForGoodOption.In(japanese));
+  const QCommandLineOption dryRun(QStringLiteral("dry-run"), kDryRunOption.In(japanese));
+  const QCommandLineOption nul(QStringLiteral("0"), kNulOption.In(japanese));
   parser.addOptions({help, version, noWindow, folderOnly, forGood, dryRun, nul});
-  parser.addPositionalArgument(QStringLiteral("PATH"), text(kPathArgument),
+  parser.addPositionalArgument(QStringLiteral("PATH"), kPathArgument.In(japanese),
                                QStringLiteral("[PATH...]"));
 
   const auto badUsage = [&](const QString& message) {
-    Print(stderr,
-          kProgram + QStringLiteral(": ") + message + u'\n' + text(kSeeHelp).arg(kProgram) + u'\n');
+    errors.Message(message + u'\n' + kSeeHelp.In(japanese).arg(kProgram));
     return 2;
   };
+  // What the user asked to see must reach them: standard output that was
+  // closed, or that fails to take it, makes the answer a failure.
+  const auto answer = [&](const QString& shown) {
+    const QByteArray bytes = shown.toUtf8();
+    if (out.WasClosed() ||
+        !out.Write({bytes.constData(), static_cast<std::size_t>(bytes.size())}) || !out.Finish()) {
+      errors.Message(OutputFailure(out.WasClosed() ? EBADF : out.Error(), japanese));
+      return 2;
+    }
+    return 0;
+  };
   if (!parser.parse(QCoreApplication::arguments())) return badUsage(parser.errorText());
-  if (parser.isSet(help)) {
-    Print(stdout, parser.helpText());
-    return 0;
-  }
-  if (parser.isSet(version)) {
-    Print(stdout, kProgram + u' ' + QCoreApplication::applicationVersion() + u'\n');
-    return 0;
-  }
+  if (parser.isSet(help)) return answer(parser.helpText());
+  if (parser.isSet(version))
+    return answer(kProgram + u' ' + QCoreApplication::applicationVersion() + u'\n');
   if (!parser.isSet(noWindow)) {
     for (const QCommandLineOption* option : {&folderOnly, &forGood, &dryRun, &nul}) {
       if (!parser.isSet(*option)) continue;
       const QString name = option->names().front();
-      return badUsage(text(kNeedsNoWindow).arg(name.size() == 1 ? u'-' + name : "--" + name));
+      return badUsage(
+          kNeedsNoWindow.In(japanese).arg(name.size() == 1 ? u'-' + name : "--" + name));
     }
   }
-  if (parser.isSet(nul) && !parser.isSet(dryRun)) return badUsage(text(kNulNeedsDryRun));
+  if (parser.isSet(nul) && !parser.isSet(dryRun)) return badUsage(kNulNeedsAList.In(japanese));
   const std::vector<std::string> paths = PathArguments(argc, argv);
-  if (paths.empty()) return badUsage(text(kNoPath));
+  if (paths.empty()) return badUsage(kNoPath.In(japanese));
+  // A list that would go nowhere: nothing is looked at, let alone removed.
+  if (out.WasClosed() && parser.isSet(dryRun)) {
+    errors.Message(OutputFailure(EBADF, japanese));
+    return 2;
+  }
 
   NoWindowRequest request;
   request.options.folderOnly = parser.isSet(folderOnly);
@@ -104,5 +114,5 @@ int RunCommandLine(int argc, char** argv) {
   request.nulTerminated = parser.isSet(nul);
   request.japanese = japanese;
   request.paths = paths;
-  return RunWithoutWindow(request);
+  return RunWithoutWindow(request, out);
 }

@@ -5,18 +5,20 @@
 
 #include "cleaning/BatchRun.h"
 
+class StandardOutput;
+
 // A command-line run as its options asked for it.
 struct NoWindowRequest {
   BatchOptions options;
   bool nulTerminated = false;  // the dry-run list ends each path with a NUL
-  bool japanese = false;       // the summary line's language
+  bool japanese = false;       // the language of every text
   std::vector<std::string> paths;
 };
 
 // Cleans every path with the checked extensions of the user's list (read,
-// never saved), lists what a dry run would remove on standard output, and
-// ends with one summary line on standard error. Exits 0 when every file
-// went, 1 when some stayed or a folder that had become a link was passed
-// over, 2 when a path is not there, the list could not
-// be read or no extension is checked.
-int RunWithoutWindow(const NoWindowRequest& request);
+// never saved), lists what a dry run would remove on `out`, and ends with
+// one summary line on standard error. Exits 0 when every file went, 1 when
+// some stayed or a folder that had become a link was passed over, 2 when a
+// path is not there or neither a file nor a folder, the list could not be
+// read, no extension is checked or standard output could not be written.
+int RunWithoutWindow(const NoWindowRequest& request, StandardOutput& out);

@@ -2,18 +2,46 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <pty.h>
 #include <signal.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstring>
+#include <fstream>
 #include <map>
 
 extern char** environ;
 
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+int MillisecondsLeft(Clock::time_point deadline) {
+  const auto left =
+      std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+  return left > 0 ? static_cast<int>(left) : 0;
+}
+
+// Appends what `fd` has to `to`; closes it at its end (a terminal whose
+// other side has closed says EIO).
+void ReadSome(int& fd, std::string& to, std::size_t most = 65536) {
+  char buffer[65536];
+  const ssize_t n = read(fd, buffer, std::min(most, sizeof buffer));
+  if (n > 0) {
+    to.append(buffer, static_cast<std::size_t>(n));
+  } else if (n == 0 || errno != EINTR) {
+    close(fd);
+    fd = -1;
+  }
+}
+
+}  // namespace
+
 ProgramRun::ProgramRun(const std::string& program, const std::vector<std::string>& args,
-                       const std::vector<std::string>& env) {
+                       const std::vector<std::string>& env, const ProgramStreams& streams) {
   std::map<std::string, std::string> vars;
   for (char** e = environ; *e; ++e) {
     const char* eq = std::strchr(*e, '=');
@@ -38,16 +66,35 @@ ProgramRun::ProgramRun(const std::string& program, const std::vector<std::string
   argv.push_back(nullptr);
 
   int outPipe[2], errPipe[2];
-  if (pipe2(outPipe, O_CLOEXEC) != 0 || pipe2(errPipe, O_CLOEXEC) != 0) return;
+  if (pipe2(outPipe, O_CLOEXEC) != 0) return;
+  if (streams.errOnTerminal) {
+    termios raw{};
+    cfmakeraw(&raw);
+    if (openpty(&errPipe[0], &errPipe[1], nullptr, &raw, nullptr) != 0) return;
+    fcntl(errPipe[0], F_SETFD, FD_CLOEXEC);
+    fcntl(errPipe[1], F_SETFD, FD_CLOEXEC);
+  } else if (pipe2(errPipe, O_CLOEXEC) != 0) {
+    return;
+  }
+  const int outFile =
+      streams.outFile.empty() ? -1 : open(streams.outFile.c_str(), O_WRONLY | O_CLOEXEC);
   pid_ = fork();
   if (pid_ == 0) {
-    dup2(outPipe[1], 1);
+    if (streams.outClosed)
+      close(1);
+    else
+      dup2(outFile >= 0 ? outFile : outPipe[1], 1);
     dup2(errPipe[1], 2);
     const int null = open("/dev/null", O_RDONLY);
     dup2(null, 0);
+    signal(SIGPIPE, streams.ignoreSigpipe ? SIG_IGN : SIG_DFL);
+    sigset_t none;
+    sigemptyset(&none);
+    sigprocmask(SIG_SETMASK, &none, nullptr);
     execve(program.c_str(), argv.data(), envp.data());
     _exit(127);
   }
+  if (outFile >= 0) close(outFile);
   close(outPipe[1]);
   close(errPipe[1]);
   outFd_ = outPipe[0];
@@ -65,34 +112,64 @@ ProgramRun::~ProgramRun() {
 
 bool ProgramRun::Wait(int timeoutMs) {
   if (pid_ <= 0) return false;
-  using Clock = std::chrono::steady_clock;
   const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
   bool timedOut = false;
   while (outFd_ >= 0 || errFd_ >= 0) {
     pollfd fds[2] = {{outFd_, POLLIN, 0}, {errFd_, POLLIN, 0}};
-    const auto left =
-        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    const int left = MillisecondsLeft(deadline);
     if (left <= 0) {
       timedOut = true;
       break;
     }
-    if (poll(fds, 2, static_cast<int>(left)) < 0) continue;
-    for (int i = 0; i < 2; ++i) {
-      int& fd = i == 0 ? outFd_ : errFd_;
-      if (fd < 0 || !(fds[i].revents & (POLLIN | POLLHUP | POLLERR))) continue;
-      char buffer[65536];
-      const ssize_t n = read(fd, buffer, sizeof buffer);
-      if (n > 0) {
-        (i == 0 ? out : err).append(buffer, static_cast<std::size_t>(n));
-      } else {
-        close(fd);
-        fd = -1;
-      }
-    }
+    if (poll(fds, 2, left) < 0) continue;
+    if (outFd_ >= 0 && (fds[0].revents & (POLLIN | POLLHUP | POLLERR))) ReadSome(outFd_, out);
+    if (errFd_ >= 0 && (fds[1].revents & (POLLIN | POLLHUP | POLLERR))) ReadSome(errFd_, err);
   }
   if (timedOut) kill(pid_, SIGKILL);
   int status = 0;
   waitpid(pid_, &status, 0);
   exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   return !timedOut;
+}
+
+bool ProgramRun::ReadErrFor(int timeoutMs) {
+  pollfd fds[1] = {{errFd_, POLLIN, 0}};
+  if (errFd_ < 0 || poll(fds, 1, timeoutMs) <= 0) return false;
+  ReadSome(errFd_, err);
+  return true;
+}
+
+bool ProgramRun::WaitForErr(const std::string& text, int timeoutMs) {
+  const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+  while (err.find(text) == std::string::npos) {
+    const int left = MillisecondsLeft(deadline);
+    if (left <= 0 || errFd_ < 0) return false;
+    ReadErrFor(left);
+  }
+  return true;
+}
+
+bool ProgramRun::WaitForOut(int timeoutMs) {
+  pollfd fds[1] = {{outFd_, POLLIN, 0}};
+  return outFd_ >= 0 && poll(fds, 1, timeoutMs) > 0;
+}
+
+void ProgramRun::ReadOut(std::size_t bytes) {
+  if (outFd_ >= 0) ReadSome(outFd_, out, bytes);
+}
+
+void ProgramRun::CloseOut() {
+  if (outFd_ >= 0) close(outFd_);
+  outFd_ = -1;
+}
+
+bool SignalTaken(pid_t pid, int signal) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+  const unsigned long long bit = 1ull << (signal - 1);
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("ShdPnd:", 0) == 0 || line.rfind("SigPnd:", 0) == 0) {
+      if (std::stoull(line.substr(7), nullptr, 16) & bit) return false;
+    }
+  }
+  return true;
 }
