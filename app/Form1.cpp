@@ -7,6 +7,8 @@
 #include <QRadioButton>
 #include <QShortcut>
 
+#include "app/AccessibleNames.h"
+#include "app/KeyboardRequests.h"
 #include "app/ProgramIcon.h"
 #include "app/StatusHints.h"
 #include "app/TabOrder.h"
@@ -95,6 +97,7 @@ void Form1::CreateControls() {
 
   setFixedSize(TwipsToPixels(0, 0, 4200, 3270, dpi).size());
   SetTabOrder(c_);
+  SetAccessibleNames(c_);
 }
 
 void Form1::WireEvents() {
@@ -109,6 +112,10 @@ void Form1::WireEvents() {
           [this](int keyCode, int shift) { session_->Text1_KeyDown(keyCode, shift); });
   connect(c_.List1, &CheckListBox::KeyDown, this,
           [this](int keyCode, int shift) { session_->List1_KeyDown(keyCode, shift); });
+  // A folder from the keyboard goes the way of a drop.
+  WireKeyboardRequests(c_, services_.messageBox,
+                       {[this] { return !session_->Busy(); },
+                        [this](const std::vector<std::string>& paths) { session_->Drop(paths); }});
 }
 
 void Form1::Load() { session_->Load(); }

@@ -41,3 +41,39 @@ TEST(DropPaths, a_file_url_naming_this_host_is_local) {
   EXPECT_EQ(PathsFromUriList("file://" + std::string(host) + "/x/y\r\n"),
             std::vector<std::string>{"/x/y"});
 }
+
+TEST(DropPaths, a_paste_takes_the_uri_list_or_else_one_absolute_path_or_file_url_a_line) {
+  struct Case {
+    const char* name;
+    const char* uriList;  // nullptr: none on the clipboard
+    std::string text;
+    std::vector<std::string> paths;
+  };
+  const Case cases[] = {
+      {"the uri-list before the text", "file:///from/list\r\n", "/from/text", {"/from/list"}},
+      {"a uri-list of remote URLs gives way to the text",
+       "sftp://host/x\r\n",
+       "/from/text",
+       {"/from/text"}},
+      {"lines in order, CR LF or LF, blank lines left out",
+       nullptr,
+       "/a\r\n\r\nfile:///b%20c\n/d\n",
+       {"/a", "/b c", "/d"}},
+      {"a name that is not UTF-8 as a file URL",
+       nullptr,
+       "file:///x/bad%FFname",
+       {"/x/bad\xFFname"}},
+      {"relative paths, blanks before a path and web addresses are no paths",
+       nullptr,
+       "w\n  /x\nhttps://example.invalid/y\n~/z",
+       {}},
+      {"nothing", nullptr, "", {}},
+  };
+  for (const Case& t : cases) {
+    SCOPED_TRACE(t.name);
+    QMimeData data;
+    if (t.uriList) data.setData(QStringLiteral("text/uri-list"), t.uriList);
+    if (!t.text.empty()) data.setText(QString::fromStdString(t.text));
+    EXPECT_EQ(PastedPaths(data), t.paths);
+  }
+}

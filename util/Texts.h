@@ -90,6 +90,22 @@ inline const QString kUndoStayedWhere =
 inline const QString kUndoStayedReplaced =
     QStringLiteral("元のﾌｫﾙﾀﾞが置き換えられていたため、ごみ箱に残っています");
 
+// The folder chooser of Ctrl+O: its title.
+inline const QString kChooseFolder = QStringLiteral("掃除するﾌｫﾙﾀﾞを選択");
+
+// What a screen reader says of each control: its name, and what it does,
+// in the words of its hint. File1's description names the scope selected,
+// as its hint does: kDescriptionFile1Open, the caption, kHintFile1Close.
+inline const QString kNameFile1 = QStringLiteral("ﾌｧｲﾙ一覧");
+inline const QString kDescriptionFile1Open =
+    QStringLiteral("ﾌｫﾙﾀﾞ・ﾌｧｲﾙをﾄﾞﾗｯｸﾞﾄﾞﾛｯﾌﾟ(Ctrl+Oで選択、Ctrl+Vで貼り付け)すると");
+inline const QString kNameText1 = QStringLiteral("登録する拡張子");
+inline const QString kNameList1 = QStringLiteral("拡張子リスト");
+inline const QString kNameFrame1 = QStringLiteral("削除方法");
+inline const QString kDescriptionCommand1 = QStringLiteral("処理を中断");
+inline const QString kNameStatusBar1 = QStringLiteral("ｽﾃｰﾀｽﾊﾞｰ");
+inline const QString kDescriptionStatusBar1 = QStringLiteral("ﾋﾝﾄと処理の結果を表示");
+
 inline const QString kCrLf = QStringLiteral("\r\n");
 
 }  // namespace Texts

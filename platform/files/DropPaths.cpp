@@ -64,21 +64,30 @@ std::string LocalPathOf(const std::string& uri) {
   return path;
 }
 
+// Hands each line of a text to take, without its CR LF or LF; empty lines
+// are left out.
+template <typename Take>
+void ForEachLine(const std::string& text, Take take) {
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(start, end - start);
+    start = end + 1;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (!line.empty()) take(line);
+  }
+}
+
 }  // namespace
 
 std::vector<std::string> PathsFromUriList(const std::string& uriList) {
   std::vector<std::string> paths;
-  std::size_t start = 0;
-  while (start < uriList.size()) {
-    std::size_t end = uriList.find('\n', start);
-    if (end == std::string::npos) end = uriList.size();
-    std::string line = uriList.substr(start, end - start);
-    start = end + 1;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.empty() || line[0] == '#') continue;
+  ForEachLine(uriList, [&paths](const std::string& line) {
+    if (line[0] == '#') return;
     std::string path = LocalPathOf(line);
     if (!path.empty()) paths.push_back(std::move(path));
-  }
+  });
   return paths;
 }
 
@@ -91,5 +100,15 @@ std::vector<std::string> DroppedPaths(const QMimeData& data) {
     std::string path = ToNative(url.toLocalFile());
     if (!path.empty() && path.find('\0') == std::string::npos) paths.push_back(std::move(path));
   }
+  return paths;
+}
+
+std::vector<std::string> PastedPaths(const QMimeData& data) {
+  std::vector<std::string> paths = DroppedPaths(data);
+  if (!paths.empty() || !data.hasText()) return paths;
+  ForEachLine(ToNative(data.text()), [&paths](const std::string& line) {
+    std::string path = line[0] == kPathSeparator ? line : LocalPathOf(line);
+    if (!path.empty() && path.find('\0') == std::string::npos) paths.push_back(std::move(path));
+  });
   return paths;
 }

@@ -13,3 +13,9 @@ std::vector<std::string> DroppedPaths(const QMimeData& data);
 
 // The same for the raw text of a text/uri-list.
 std::vector<std::string> PathsFromUriList(const std::string& uriList);
+
+// The local paths a paste carries: the clipboard's text/uri-list as a drop's,
+// or else its text, one absolute path or file URL a line (a path copied from
+// a terminal or a file manager's location bar). A line that is neither, a
+// relative path among them, is left out: it names no folder of its own.
+std::vector<std::string> PastedPaths(const QMimeData& data);

@@ -1,0 +1,42 @@
+#include "app/AccessibleNames.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "platform/widgets/CheckListBox.h"
+#include "platform/widgets/FileListBox.h"
+#include "platform/widgets/HintFrame.h"
+#include "platform/widgets/StatusBar.h"
+#include "platform/widgets/TextBox.h"
+#include "util/Texts.h"
+
+namespace {
+
+void Name(QWidget* w, const QString& name, const QString& description) {
+  w->setAccessibleName(name);
+  w->setAccessibleDescription(description);
+}
+
+}  // namespace
+
+void SetAccessibleNames(const MainWindowControls& c) {
+  Name(c.Text1, Texts::kNameText1, Texts::kHintText1);
+  Name(c.List1, Texts::kNameList1, Texts::kHintList1);
+  Name(c.Frame1, Texts::kNameFrame1, Texts::kHintMethod);
+  Name(c.Option1[0], c.Option1[0]->text(), Texts::kHintMethod);
+  Name(c.Option1[1], c.Option1[1]->text(), Texts::kHintMethod);
+  Name(c.Check1, c.Check1->text(), Texts::kHintMethod);
+  Name(c.Command1, c.Command1->text(), Texts::kDescriptionCommand1);
+  Name(c.StatusBar1, Texts::kNameStatusBar1, Texts::kDescriptionStatusBar1);
+  FileListBox* const file1 = c.File1;
+  for (QRadioButton* option : c.Option1) {
+    const auto describe = [file1, option](bool selected) {
+      if (selected)
+        Name(file1, Texts::kNameFile1,
+             Texts::kDescriptionFile1Open + option->text() + Texts::kHintFile1Close);
+    };
+    describe(option->isChecked());
+    QObject::connect(option, &QRadioButton::toggled, file1, describe);
+  }
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+#include "app/MainWindowControls.h"
+
+// Gives every control of the window the name and description a screen
+// reader says of it, in the words of its hint. File1's description follows
+// the scope selected, as its hint does.
+void SetAccessibleNames(const MainWindowControls& c);
