@@ -9,13 +9,20 @@ void LeftBehind::Add(StayReason reason, const std::string& folder, std::size_t f
     firstReason_ = reason;
     firstFolder_ = folder;
   }
+  // A run adds the files of one folder one after another.
+  if (folders_ == 0 || folder != lastFolder_) {
+    ++folders_;
+    lastFolder_ = folder;
+  }
   count_ += files;
 }
 
 QString LeftBehind::Message() const {
-  return QString::number(count_) + Texts::kFilesStayed + Texts::kCrLf + Texts::kStayedReason +
-         StayReasonText(firstReason_) + Texts::kCrLf + Texts::kStayedFolder +
-         ToDisplay(firstFolder_);
+  QString text = QString::number(count_) + Texts::kFilesStayed + Texts::kCrLf +
+                 Texts::kStayedReason + StayReasonText(firstReason_) + Texts::kCrLf +
+                 Texts::kStayedFolder + ToDisplay(firstFolder_);
+  if (folders_ > 1) text += Texts::kStayedOtherFolders.arg(folders_ - 1);
+  return text;
 }
 
 QString LeftBehind::PassedOverMessage() const {
@@ -26,6 +33,8 @@ QString StayReasonText(StayReason reason) {
   switch (reason) {
     case StayReason::kNoTrash:
       return Texts::kReasonNoTrash;
+    case StayReason::kTrashNotOwn:
+      return Texts::kReasonTrashNotOwn;
     case StayReason::kPermissionDenied:
       return Texts::kReasonPermission;
     case StayReason::kReadOnly:

@@ -31,8 +31,10 @@ class LeftBehind {
  private:
   std::size_t count_ = 0;
   std::size_t passedOver_ = 0;
+  std::size_t folders_ = 0;  // the folders those files stayed in
   StayReason firstReason_ = StayReason::kNone;
   std::string firstFolder_;
+  std::string lastFolder_;
 };
 
 // The reason as the user reads it.

@@ -147,10 +147,12 @@ TEST_F(FaultTest, a_file_no_trash_can_take_stays_and_is_never_deleted_for_good) 
   ASSERT_TRUE(Drop({tree.Path("w")}));
 
   EXPECT_EQ(TreeSnapshot(tree.Path("w")), before);
-  // Both stayed, and the run says so once, with the first one's folder.
+  // Both stayed, and the run says so once, with the first one's folder and
+  // how many more.
   const QString told = QStringLiteral("2") + Texts::kFilesStayed + Texts::kCrLf +
                        Texts::kStayedReason + Texts::kReasonNoTrash + Texts::kCrLf +
-                       Texts::kStayedFolder + QString::fromStdString(tree.Path("w"));
+                       Texts::kStayedFolder + QString::fromStdString(tree.Path("w")) +
+                       Texts::kStayedOtherFolders.arg(1);
   EXPECT_EQ(boxes.shown, (std::vector<ScriptedMessageBox::Shown>{{told, 48}}));
   ExpectIdle();
   std::remove(trash.c_str());

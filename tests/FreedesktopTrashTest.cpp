@@ -273,6 +273,7 @@ TEST_F(FreedesktopTrashTest, another_mount_uses_the_trash_at_its_top) {
     const char* name;
     std::function<void(const std::string& top)> setUp;
     std::string trashFolder;  // below the top; empty: refused
+    StayReason refusal = StayReason::kNone;
   };
   const Case cases[] = {
       {"nothing there yet", [](const std::string&) {}, ".Trash-" + uid},
@@ -300,13 +301,25 @@ TEST_F(FreedesktopTrashTest, another_mount_uses_the_trash_at_its_top) {
          mkdir((top + "/elsewhere").c_str(), 0700);
          symlink("elsewhere", (top + "/.Trash-" + uid).c_str());
        },
-       ""},
+       "", StayReason::kTrashNotOwn},
       {"our trash belongs to someone else",
        [uid](const std::string& top) {
          mkdir((top + "/.Trash-" + uid).c_str(), 0700);
          if (chown((top + "/.Trash-" + uid).c_str(), 65534, 65534) != 0) std::abort();
        },
-       ""},
+       "", StayReason::kTrashNotOwn},
+      {"the files folder of our trash is a link",
+       [uid](const std::string& top) {
+         mkdir((top + "/.Trash-" + uid).c_str(), 0700);
+         mkdir((top + "/elsewhere").c_str(), 0700);
+         symlink("../elsewhere", (top + "/.Trash-" + uid + "/files").c_str());
+       },
+       "", StayReason::kTrashNotOwn},
+      {"a plain file where our trash belongs",
+       [uid](const std::string& top) {
+         if (FILE* f = fopen((top + "/.Trash-" + uid).c_str(), "w")) fclose(f);
+       },
+       "", StayReason::kNoTrash},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -322,7 +335,7 @@ TEST_F(FreedesktopTrashTest, another_mount_uses_the_trash_at_its_top) {
     const TrashOutcome out = trash.From(*sub, tree.Path("disk/sub"))->Move("x.bak");
 
     if (c.trashFolder.empty()) {
-      EXPECT_EQ(out.reason, StayReason::kNoTrash);
+      EXPECT_EQ(out.reason, c.refusal);
       EXPECT_EQ(TreeSnapshot(disk.Path()), before) << "nothing made, nothing moved";
     } else {
       ASSERT_TRUE(out.Moved());

@@ -15,6 +15,7 @@
 #include "platform/trash/TrashInfo.h"
 #include "support/FormFixture.h"
 #include "support/LogicFixture.h"
+#include "support/OtherUser.h"
 #include "support/ScopedEnv.h"
 #include "support/ScratchMount.h"
 #include "support/TempTree.h"
@@ -179,14 +180,96 @@ TEST_F(TrashRunTest, a_run_that_left_files_says_so_once_with_the_first_reason) {
   tree.File("w/x/2.bak");
   tree.File("w/y/3.bak");
   ASSERT_TRUE(Drop({tree.Path("w")}));
-  EXPECT_EQ(
-      boxes.shown,
-      (std::vector<Shown>{{QStringLiteral("3") + Texts::kFilesStayed + Texts::kCrLf +
-                               Texts::kStayedReason + Texts::kReasonNoTrash + Texts::kCrLf +
-                               Texts::kStayedFolder + QString::fromStdString(tree.Path("w/x")),
-                           48}}));
+  EXPECT_EQ(boxes.shown,
+            (std::vector<Shown>{
+                {QStringLiteral("3") + Texts::kFilesStayed + Texts::kCrLf + Texts::kStayedReason +
+                     Texts::kReasonNoTrash + Texts::kCrLf + Texts::kStayedFolder +
+                     QString::fromStdString(tree.Path("w/x")) + Texts::kStayedOtherFolders.arg(1),
+                 48}}));
   EXPECT_TRUE(form->Run().Trashed().empty());
   ExpectIdle();
+}
+
+// Fills the file system that holds `path` to its last byte.
+void FillUp(const std::string& path) {
+  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+  if (fd < 0) return;
+  static const std::string block(65536, 'f');
+  for (std::size_t size = block.size(); size > 0; size /= 2)
+    while (write(fd, block.data(), size) == static_cast<ssize_t>(size)) {
+    }
+  close(fd);
+}
+
+TEST_F(TrashRunTest, a_full_trash_keeps_the_files_of_every_folder_and_the_message_counts_them) {
+  const ScratchMount disk(tree.Path("w"), ScratchMount::Kind::Ext4);
+  if (!disk.Mounted()) GTEST_SKIP() << "no second file system to test with: " << disk.Why();
+  for (int i = 0; i < 10; ++i) tree.File("w/d" + std::to_string(i) + "/x.bak", "stays");
+  // A trash in use already, on a disk that is full.
+  const std::string trash = "w/.Trash-" + std::to_string(geteuid());
+  tree.Folder(trash + "/files");
+  tree.Folder(trash + "/info");
+  FillUp(tree.Path("w/fill"));
+  const auto before = TreeSnapshot(tree.Path("w"));
+  ChooseMode(/*trash=*/true);
+
+  ASSERT_TRUE(Drop({tree.Path("w")}));
+
+  // Every file stays, and no record is left (info/ itself has seen them come
+  // and go).
+  auto after = TreeSnapshot(tree.Path("w"));
+  EXPECT_EQ(after.erase(trash.substr(2) + "/info"), 1u);
+  auto expected = before;
+  expected.erase(trash.substr(2) + "/info");
+  EXPECT_EQ(after, expected);
+  EXPECT_EQ(boxes.shown,
+            (std::vector<Shown>{
+                {QStringLiteral("10") + Texts::kFilesStayed + Texts::kCrLf + Texts::kStayedReason +
+                     Texts::kReasonNoSpace + Texts::kCrLf + Texts::kStayedFolder +
+                     QString::fromStdString(tree.Path("w/d0")) + Texts::kStayedOtherFolders.arg(9),
+                 48}}));
+  ExpectIdle();
+}
+
+// A disk every user may write, as a shared stick: another user has put a
+// folder or a link where this user's trash belongs on it.
+TEST_F(TrashRunTest, a_trash_another_user_planted_takes_nothing_and_the_reason_says_whose_it_is) {
+  if (geteuid() != 0) GTEST_SKIP() << "playing a second user needs root";
+  const std::string own = ".Trash-" + std::to_string(geteuid());
+  struct Case {
+    const char* name;
+    std::string plant;  // run by the other user at the top of the disk
+  };
+  const Case cases[] = {
+      {"a folder of theirs", "mkdir -m 0777 " + own},
+      {"a link to a folder of theirs", "mkdir -m 0777 theirs && ln -s theirs " + own},
+      {"a folder of theirs whose files/ is a link",
+       "mkdir -m 0777 " + own + " theirs && ln -s ../theirs " + own + "/files"},
+  };
+  ASSERT_TRUE(LetOtherUserIn(tree));
+  ChooseMode(/*trash=*/true);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ScratchMount disk(tree.Path("w/disk"), ScratchMount::Kind::Ext4);
+    if (!disk.Mounted()) GTEST_SKIP() << "no second file system to test with: " << disk.Why();
+    ASSERT_EQ(chmod(disk.Path().c_str(), 01777), 0);
+    tree.File("w/disk/sub/x.bak", "stays");
+    const ProgramResult planted = AsOtherUser("cd '" + disk.Path() + "' && " + c.plant);
+    ASSERT_EQ(planted.status, 0) << planted.output;
+    const auto before = TreeSnapshot(disk.Path());
+
+    ASSERT_TRUE(Drop({tree.Path("w")}));
+
+    EXPECT_EQ(TreeSnapshot(disk.Path()), before) << "nothing moved, nothing made";
+    EXPECT_EQ(boxes.shown,
+              (std::vector<Shown>{{QStringLiteral("1") + Texts::kFilesStayed + Texts::kCrLf +
+                                       Texts::kStayedReason + Texts::kReasonTrashNotOwn +
+                                       Texts::kCrLf + Texts::kStayedFolder +
+                                       QString::fromStdString(tree.Path("w/disk/sub")),
+                                   48}}));
+    boxes.shown.clear();
+    ExpectIdle();
+  }
 }
 
 // The real window: a folder on a file system that keeps no trash.

@@ -12,8 +12,8 @@
 #include <string>
 
 #include "cleaning/TrashRunUndo.h"
-#include "support/ChildProcess.h"
 #include "support/FormFixture.h"
+#include "support/OtherUser.h"
 #include "support/RemoveTree.h"
 #include "support/ScratchMount.h"
 #include "support/Trash.h"
@@ -281,12 +281,6 @@ INSTANTIATE_TEST_SUITE_P(Swaps, TrashRunUndoSwapTest, ::testing::ValuesIn(kSwapC
                            return std::string(info.param.name);
                          });
 
-// Runs a shell command as another user, "nobody", as an attacker would.
-ProgramResult AsNobody(const std::string& command) {
-  return RunProgram(
-      {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "sh", "-c", command});
-}
-
 // Another user owns evil/, and so may put a folder of theirs, open to
 // everyone, in the place of mine/, root's own, between the run and its undo.
 TEST_F(TrashRunUndoTest, a_folder_another_user_put_in_the_place_of_theirs_gets_none_of_the_files) {
@@ -300,24 +294,22 @@ TEST_F(TrashRunUndoTest, a_folder_another_user_put_in_the_place_of_theirs_gets_n
       // Emptied by the run: its inode is free and may be given to the new one.
       {"the folder removed and a new one made", "rmdir mine && mkdir -m 0777 mine"},
   };
-  // The other user must reach the tree.
-  ASSERT_EQ(chmod(TempTree::SessionRoot().c_str(), 0711), 0);
-  ASSERT_EQ(chmod(tree.Root().c_str(), 0755), 0);
+  ASSERT_TRUE(LetOtherUserIn(tree));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     tree.File("w/top.bak", "comes back");
     tree.File("w/evil/mine/a.bak", "root's a");
     tree.File("w/evil/mine/b.bak", "root's b");
     ASSERT_EQ(chmod(tree.Path("w/evil/mine").c_str(), 0700), 0);
-    ASSERT_EQ(chown(tree.Path("w/evil").c_str(), 65534, 65534), 0);
+    ASSERT_EQ(chown(tree.Path("w/evil").c_str(), kOtherUser, kOtherUser), 0);
     ASSERT_TRUE(Drop({tree.Path("w")}));
     ASSERT_EQ(TrashEntries("files").size(), 3u);
 
-    const ProgramResult swapped = AsNobody("cd '" + tree.Path("w/evil") + "' && " + c.swap);
+    const ProgramResult swapped = AsOtherUser("cd '" + tree.Path("w/evil") + "' && " + c.swap);
     ASSERT_EQ(swapped.status, 0) << swapped.output;
     struct stat st;
     ASSERT_EQ(stat(tree.Path("w/evil/mine").c_str(), &st), 0);
-    ASSERT_EQ(st.st_uid, 65534u) << "the attacker's folder";
+    ASSERT_EQ(st.st_uid, kOtherUser) << "the attacker's folder";
     Undo();
 
     EXPECT_EQ(FileBytes(tree.Path("w/top.bak")), "comes back");

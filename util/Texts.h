@@ -27,11 +27,16 @@ inline const QString kPathNotFound = QStringLiteral("バックアップ元のパ
 
 // The end of a run that left files where they were: the count, then
 // kFilesStayed, CR LF, kStayedReason and the reason of the first file, CR LF,
-// kStayedFolder and its folder.
+// kStayedFolder and its folder, and when files stayed in more folders than
+// that one, kStayedOtherFolders with the number of the others.
 inline const QString kFilesStayed = QStringLiteral("個のﾌｧｲﾙを削除出来ませんでした");
 inline const QString kStayedReason = QStringLiteral("理由: ");
 inline const QString kStayedFolder = QStringLiteral("ﾌｫﾙﾀﾞ: ");
+inline const QString kStayedOtherFolders = QStringLiteral(" ほか%1個のﾌｫﾙﾀﾞ");
 inline const QString kReasonNoTrash = QStringLiteral("このﾌｧｲﾙｼｽﾃﾑにはごみ箱がありません");
+// A trash is there, but another user's or a link: it takes nothing.
+inline const QString kReasonTrashNotOwn =
+    QStringLiteral("このﾌｧｲﾙｼｽﾃﾑのごみ箱は使えません(ほかのﾕｰｻﾞｰのものかﾘﾝｸです)");
 inline const QString kReasonPermission = QStringLiteral("アクセス権がありません");
 inline const QString kReasonReadOnly = QStringLiteral("読み取り専用のﾌｧｲﾙｼｽﾃﾑです");
 inline const QString kReasonInUse = QStringLiteral("使用中です");

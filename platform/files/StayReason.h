@@ -5,6 +5,7 @@
 enum class StayReason {
   kNone,              // it went
   kNoTrash,           // no trash on its file system could take it
+  kTrashNotOwn,       // its file system's trash is another user's, or a link
   kPermissionDenied,  // this user may not remove it or write the trash
   kReadOnly,          // the file system is mounted read-only
   kInUse,             // the system holds it busy

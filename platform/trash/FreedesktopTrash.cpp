@@ -224,9 +224,11 @@ FreedesktopTrash::Bin* FreedesktopTrash::HomeBin() {
   // The home trash is this user's own setting: a link to it is followed.
   const UniqueFd trashFd(open(bin.folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
   if (!trashFd) return home_;
+  const StayReason why = OpenBinFolders(trashFd.Get(), places_.uid, MissingFolders::kMake, bin);
   std::uint64_t filesMount = 0;
-  if (OpenBinFolders(trashFd.Get(), places_.uid, MissingFolders::kMake, bin) == StayReason::kNone &&
-      MountOfFd(bin.files.Get(), filesMount)) {
+  if (why != StayReason::kNone) {
+    home_->refused = why;
+  } else if (MountOfFd(bin.files.Get(), filesMount)) {
     homeMount_ = filesMount;
     home_->refused = StayReason::kNone;
   }
@@ -248,9 +250,13 @@ std::unique_ptr<FreedesktopTrash::Bin> FreedesktopTrash::TopBin(int folderFd,
   if (trashFd) {
     bin->trash.folder = topPath + "/.Trash/" + uid;
   } else {
-    trashFd = OpenOwnTopTrash(top.Get(), ".Trash-" + uid, places_.uid);
-    if (!trashFd) return bin;
-    bin->trash.folder = topPath + "/.Trash-" + uid;
+    const std::string own = ".Trash-" + uid;
+    trashFd = OpenOwnTopTrash(top.Get(), own, places_.uid);
+    if (!trashFd) {
+      bin->refused = WhyNotOwnFolder(top.Get(), own.c_str(), places_.uid);
+      return bin;
+    }
+    bin->trash.folder = topPath + "/" + own;
   }
   bin->refused = OpenBinFolders(trashFd.Get(), places_.uid, MissingFolders::kMake, bin->trash);
   return bin;

@@ -22,3 +22,8 @@ enum class MissingFolders { kMake, kLeave };
 // first where they are missing and `missing` says so. kNone when both are
 // held; otherwise why not, and neither is held.
 StayReason OpenBinFolders(int trashFd, uid_t uid, MissingFolders missing, TrashBin& bin);
+
+// Why the folder `name` of parentFd is not a trash folder of `uid`'s: kTrashNotOwn
+// when something is there that is a link or another user's, kNoTrash
+// otherwise.
+StayReason WhyNotOwnFolder(int parentFd, const char* name, uid_t uid);
