@@ -20,29 +20,23 @@ void FolderTree::Collect(const std::string& path) {
     messageBox_.Show(Texts::kPathNotFound, MsgStyle::kOkOnly);
     return;
   }
-  if (ExpandInto(ResolveScanFolder(path), levelBeingExpanded))
-    while (!levelBeingExpanded.empty()) ExpandLevel();
-  levelBeingExpanded.clear();
-  levelBelow.clear();
+  // The folders found so far: [levelStart, levelEnd) is the level being
+  // expanded, and what it adds, the level below.
+  bool walking = ExpandInto(ResolveScanFolder(path));
+  for (std::size_t levelStart = 0, levelEnd = folders.ListCount(); walking && levelStart < levelEnd;
+       levelStart = levelEnd, levelEnd = folders.ListCount()) {
+    for (std::size_t i = levelStart; walking && i < levelEnd; ++i) {
+      // A copy: adding to the list may move what it holds.
+      const std::string folder = folders.Added(i);
+      walking = ExpandInto(folder);
+    }
+  }
   folders.AddItem(path);
 }
 
-void FolderTree::ExpandLevel() {
-  levelBelow.clear();
-  for (const std::string& folder : levelBeingExpanded) {
-    if (!ExpandInto(folder, levelBelow)) {
-      levelBelow.clear();
-      break;
-    }
-  }
-  // Handed over rather than copied: a level can hold every folder of a tree.
-  levelBeingExpanded.swap(levelBelow);
-}
-
-bool FolderTree::ExpandInto(const std::string& folder, std::vector<std::string>& level) {
+bool FolderTree::ExpandInto(const std::string& folder) {
   for (std::string& sub : SubfoldersOf(folder)) {
     if (onFolderFound) onFolderFound(sub);
-    level.push_back(sub);
     folders.AddItem(std::move(sub));
     if (!KeepWalking()) return false;
   }

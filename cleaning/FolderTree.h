@@ -11,12 +11,14 @@ class FileSystem;
 class MessageBoxService;
 
 // The hidden window that collects a folder tree for a whole-tree run (Flds in
-// the window's first form). It is never shown; it only carries the lists of
+// the window's first form). It is never shown; it only carries the list of
 // the walk.
 //
-// The walk goes level by level: levelBeingExpanded holds the level being
-// expanded, levelBelow the level found below it, and folders every folder
-// found, sorted, with the path the walk was given.
+// The walk goes level by level: every folder of one level is listed before
+// any of the level below it. folders holds every folder found, sorted, with
+// the path the walk was given; in the order they were found, the folders of
+// one level follow those of the level above, so the level being expanded is
+// a stretch of that list and needs no list of its own.
 class FolderTree {
  public:
   FolderTree(FileSystem& fs, MessageBoxService& messageBox);
@@ -24,12 +26,7 @@ class FolderTree {
   // Fills folders with the path and every folder below it; shows a message
   // and leaves the list empty when the path is not found.
   void Collect(const std::string& path);
-  // Expands the current level into the next one, which then becomes current.
-  void ExpandLevel();
-
-  std::vector<std::string> levelBeingExpanded;
   SortedTextList folders;
-  std::vector<std::string> levelBelow;
 
   // Told of every folder the walk finds, as it finds it (not the path it was
   // given), so that work on the folders can start while the walk goes on.
@@ -45,9 +42,8 @@ class FolderTree {
   // fldDir: the full paths of the immediate subfolders of a folder, none when
   // the folder cannot be listed (a folder that has vanished is passed over).
   std::vector<std::string> SubfoldersOf(const std::string& folder) const;
-  // Adds the subfolders of a folder to a level of the walk and to folders;
-  // false when the walk is to end.
-  bool ExpandInto(const std::string& folder, std::vector<std::string>& level);
+  // Adds the subfolders of a folder to folders; false when the walk is to end.
+  bool ExpandInto(const std::string& folder);
   // Once told to stop, the walk asks no more.
   bool KeepWalking() const {
     if (!stopped_ && whileWalking && !whileWalking()) stopped_ = true;

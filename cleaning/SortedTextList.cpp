@@ -1,30 +1,31 @@
 #include "cleaning/SortedTextList.h"
 
 #include <algorithm>
-#include <iterator>
 
 #include "platform/text/FoldCase.h"
 
 namespace {
 
-// Entries moved between two calls of betweenSteps: well under a millisecond.
-constexpr std::size_t kStep = 16384;
+// Numbers moved between two calls of betweenSteps: well under a millisecond.
+constexpr std::size_t kStep = 32768;
 
 }  // namespace
 
 void SortedTextList::Clear() {
   entries_.clear();
+  order_.clear();
   runs_.clear();
 }
 
 void SortedTextList::AddItem(std::string text) {
   std::string folded = FoldCase(text);
   if (folded == text) folded.clear();
-  entries_.push_back({std::move(folded), std::move(text)});
-  runs_.push_back(entries_.size() - 1);
+  order_.push_back(static_cast<std::uint32_t>(entries_.size()));
+  entries_.push_back({std::move(text), std::move(folded)});
+  runs_.push_back(order_.size() - 1);
   while (runs_.size() >= 2) {
     const std::size_t last = runs_.back(), previous = runs_[runs_.size() - 2];
-    if (entries_.size() - last < last - previous) break;
+    if (order_.size() - last < last - previous) break;
     MergeLastRuns();
   }
 }
@@ -33,37 +34,32 @@ std::size_t SortedTextList::ListCount() const { return entries_.size(); }
 
 const std::string& SortedTextList::List(std::size_t index) const {
   SortPending();
-  return entries_.at(index).text;
+  return entries_.at(order_.at(index)).text;
 }
 
 void SortedTextList::MergeLastRuns() const {
   // Runs lie in the order their texts came, so a stable merge keeps equal
   // texts in that order: from the later run only what sorts strictly before.
-  const auto before = [](const Entry& a, const Entry& b) { return a.Key() < b.Key(); };
-  const std::size_t begin = runs_[runs_.size() - 2], middle = runs_.back(), end = entries_.size();
-  runs_.pop_back();
-  const auto at = [this](std::size_t i) {
-    return entries_.begin() + static_cast<std::ptrdiff_t>(i);
+  const auto before = [this](std::uint32_t a, std::uint32_t b) {
+    return entries_[a].Key() < entries_[b].Key();
   };
+  const std::size_t begin = runs_[runs_.size() - 2], middle = runs_.back(), end = order_.size();
+  runs_.pop_back();
+  const auto at = [this](std::size_t i) { return order_.begin() + static_cast<std::ptrdiff_t>(i); };
   if (end - begin <= kStep) {
     std::inplace_merge(at(begin), at(middle), at(end), before);
     return;
   }
-  std::vector<Entry> merged;
-  merged.reserve(end - begin);
-  std::size_t i = begin, j = middle;
-  const auto step = [&] {
-    if (merged.size() % kStep == 0 && betweenSteps) betweenSteps();
-  };
-  while (i < middle && j < end) {
-    merged.push_back(std::move(before(entries_[j], entries_[i]) ? entries_[j++] : entries_[i++]));
-    step();
-  }
-  for (; i < middle; ++i, step()) merged.push_back(std::move(entries_[i]));
-  for (; j < end; ++j, step()) merged.push_back(std::move(entries_[j]));
-  for (std::size_t k = 0; k < merged.size(); ++k) {
-    entries_[begin + k] = std::move(merged[k]);
-    if ((k + 1) % kStep == 0 && betweenSteps) betweenSteps();
+  // The earlier run is set aside, and the merge fills its place from the
+  // front: what it writes never overtakes what is still to be read.
+  const std::vector<std::uint32_t> earlier(at(begin), at(middle));
+  std::size_t i = 0, j = middle, out = begin;
+  while (i < earlier.size()) {
+    if (j < end && before(order_[j], earlier[i]))
+      order_[out++] = order_[j++];
+    else
+      order_[out++] = earlier[i++];
+    if ((out - begin) % kStep == 0 && betweenSteps) betweenSteps();
   }
 }
 

@@ -83,9 +83,6 @@ TEST_F(FaultTest, a_folder_that_vanishes_during_the_walk_is_passed_over) {
 
       EXPECT_EQ(tree.Listing(), c.left);
       EXPECT_TRUE(boxes.shown.empty());
-      ASSERT_NE(form->Run().tree(), nullptr);
-      EXPECT_TRUE(form->Run().tree()->levelBeingExpanded.empty());
-      EXPECT_TRUE(form->Run().tree()->levelBelow.empty());
       ExpectIdle();
       TempTree::RemoveAll(tree.Path("w"));
     }

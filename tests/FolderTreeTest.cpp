@@ -33,11 +33,6 @@ class FolderTreeTest : public ::testing::Test {
     std::sort(asked.begin(), asked.end());
     return asked;
   }
-  // The walk leaves its two working lists empty for the next one.
-  void ExpectWorkingListsEmpty() const {
-    EXPECT_TRUE(walk.levelBeingExpanded.empty());
-    EXPECT_TRUE(walk.levelBelow.empty());
-  }
 
   TempTree tree;
   ListingFileSystem fs;
@@ -55,7 +50,6 @@ TEST_F(FolderTreeTest, collects_every_level_sorted_without_regard_to_case) {
   EXPECT_EQ(Asked(), (std::vector<std::string>{tree.Path("w"), tree.Path("w/A"), tree.Path("w/b"),
                                                tree.Path("w/b/c")}));
   EXPECT_TRUE(boxes.shown.empty());
-  ExpectWorkingListsEmpty();
 }
 
 TEST_F(FolderTreeTest, three_levels_are_expanded_three_times_and_each_folder_is_there_once) {
@@ -77,7 +71,6 @@ TEST_F(FolderTreeTest, a_folder_without_subfolders_is_the_only_entry) {
   walk.Collect(tree.Path("w"));
   EXPECT_EQ(Result(), std::vector<std::string>{tree.Path("w")});
   EXPECT_EQ(Asked(), std::vector<std::string>{tree.Path("w")});  // the dummy entry is never read
-  ExpectWorkingListsEmpty();
 }
 
 TEST_F(FolderTreeTest, a_dropped_file_stands_for_its_folder_but_enters_as_itself) {
@@ -98,7 +91,6 @@ TEST_F(FolderTreeTest, a_path_not_found_shows_the_message_and_leaves_the_list_em
     walk.Collect(missing);
     EXPECT_TRUE(Result().empty()) << missing;
     EXPECT_EQ(boxes.shown, (std::vector<ScriptedMessageBox::Shown>{{Texts::kPathNotFound, 0}}));
-    ExpectWorkingListsEmpty();
   }
 }
 
@@ -142,7 +134,6 @@ TEST_F(FolderTreeTest, a_walk_told_to_stop_ends_with_the_folders_found_so_far) {
   const std::vector<std::string> found = Result();
   EXPECT_LT(found.size(), 9u);
   EXPECT_NE(std::find(found.begin(), found.end(), tree.Path("w")), found.end());
-  ExpectWorkingListsEmpty();
 
   walk.whileWalking = [] { return true; };
   walk.Collect(tree.Path("w"));
