@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
 #include <QTest>
@@ -116,6 +117,31 @@ TEST(MessageBoxTest, box_is_drawn_in_its_owners_font) {
   const BoxSeen seen = ShowBox([&] { return service.Show(QStringLiteral("x"), MsgStyle::kOkOnly); },
                                [](QMessageBox& box) { box.button(QMessageBox::Ok)->click(); });
   EXPECT_EQ(seen.fontFamily.toStdString(), "Noto Sans CJK JP");
+}
+
+// A window manager draws the title beside its buttons, in a title font that
+// is bold as often as not; over a short text Openbox shortened "BakSweep" to
+// "B…p". Whatever the text, the box leaves room for the whole title and the
+// four buttons (menu, minimise, maximise, close) of a line's width each.
+TEST(MessageBoxTest, box_is_wide_enough_for_its_title_beside_the_frames_buttons) {
+  QWidget owner;
+  owner.setFont(WindowFont());
+  QtMessageBoxService service{QStringLiteral("BakSweep")};
+  service.SetOwner(&owner);
+  QFont titleFont = QApplication::font("QMdiSubWindowTitleBar");
+  titleFont.setBold(true);
+  const QFontMetrics title(titleFont);
+  const int needed = title.horizontalAdvance(QStringLiteral("BakSweep")) + 4 * title.height();
+  for (const QString& text : {QStringLiteral("x"), QStringLiteral("登録済みです")}) {
+    SCOPED_TRACE(text.toStdString());
+    int width = 0;
+    ShowBox([&] { return service.Show(text, MsgStyle::kInformation); },
+            [&](QMessageBox& box) {
+              width = box.width();
+              box.button(QMessageBox::Ok)->click();
+            });
+    EXPECT_GE(width, needed);
+  }
 }
 
 // ---------------------------------------------------------------------------

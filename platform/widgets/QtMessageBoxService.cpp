@@ -1,7 +1,11 @@
 #include "platform/widgets/QtMessageBoxService.h"
 
+#include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QSpacerItem>
 
 namespace {
 
@@ -22,6 +26,26 @@ class AnswerBox : public QMessageBox {
     QMessageBox::keyPressEvent(event);
   }
 };
+
+// A window manager draws the title in a font of its own, bold as often as
+// not, beside its buttons (menu, minimise, maximise, close). Qt leaves room
+// for the title in its title-bar font and 50 pixels beside it, so Openbox
+// shortened "BakSweep" to "B…p" over a short text. The box is held at least
+// as wide as the title in that font made bold, with a line of it for each
+// button and as much again for the gaps; it grows with the font, so with
+// the screen's resolution too.
+void KeepTitleWhole(QMessageBox& box) {
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  if (!grid) return;
+  QFont font = QApplication::font("QMdiSubWindowTitleBar");
+  font.setBold(true);
+  const QFontMetrics metrics(font);
+  const int width = metrics.horizontalAdvance(box.windowTitle()) + 8 * metrics.height();
+  // QMessageBox sets its own fixed size from its layout when shown; a spacer
+  // across the layout is what it measures.
+  grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
+                grid->rowCount(), 0, 1, grid->columnCount());
+}
 
 }  // namespace
 
@@ -51,6 +75,7 @@ int QtMessageBoxService::Show(const QString& text, int style) {
   if (owner_) box.setFont(owner_->font());
   // Texts carry what the user typed or a file name; never read them as markup.
   box.setTextFormat(Qt::PlainText);
+  KeepTitleWhole(box);
   const int pressed = box.exec();
   if (!yesNo) return MsgAnswer::kOk;
   return pressed == QMessageBox::Yes ? MsgAnswer::kYes : MsgAnswer::kNo;
