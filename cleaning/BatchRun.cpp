@@ -3,38 +3,27 @@
 #include <sched.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <condition_variable>
+#include <deque>
+#include <map>
 #include <memory>
 #include <mutex>
-#include <string_view>
 #include <thread>
-#include <unordered_map>
 #include <vector>
 
 #include "cleaning/DeleteScope.h"
+#include "cleaning/FolderCleaner.h"
 #include "cleaning/FolderTree.h"
-#include "platform/files/NativePath.h"
-#include "platform/files/StayReason.h"
 #include "platform/interfaces/FileSystem.h"
 #include "platform/interfaces/Trash.h"
-#include "platform/text/FilePattern.h"
+#include "platform/text/FoldCase.h"
 #include "util/CommonUtil.h"
 
 struct BatchRun::FolderResult {
+  FolderOutcome outcome;
   std::vector<std::string> listed;  // dry run: what would go, in name order
-  std::size_t removed = 0;
-  std::size_t stayed = 0;
-  StayReason firstReason = StayReason::kNone;  // of the first file that stayed
   std::string folder;
   bool cleaned = false;
-  bool passedOver = false;
-  bool stopped = false;
-
-  void Stayed(StayReason reason) {
-    if (!FileStayed(reason)) return;  // gone by itself, or no file any more
-    if (stayed++ == 0) firstReason = reason;
-  }
 };
 
 // Cleans the folders of one path, any worker taking the next folder of the
@@ -44,94 +33,48 @@ struct BatchRun::FolderResult {
 // its own for clashes).
 class BatchRun::Worker {
  public:
-  Worker(const BatchRun& run, const DeleteScope& scope)
-      : run_(run), scope_(scope), pattern_(run.pattern_) {}
+  Worker(BatchRun& run, const DeleteScope& scope)
+      : run_(run),
+        cleaner_(run.fs_, scope, run.pattern_,
+                 run.options_.forGood ? Removal::kForGood : Removal::kTrash, run.options_.dryRun) {}
 
   FolderResult Clean(const std::string& entry, std::unique_ptr<Trash>& trash) const {
     FolderResult result;
     if (run_.StopRequested()) {
-      result.stopped = true;
+      result.outcome.stopped = true;
       return result;
     }
     // Reached beneath the path the run was given, without links, right
-    // before its files are listed and go: the names come from the very folder
-    // they are removed in. As the window's file list takes an entry, one that
-    // is no folder (the file a path named, or a folder gone since the
-    // collection) stands for the folder that holds it; a folder that is no
-    // longer reached beneath the path (a link now) loses nothing.
-    std::string folder = NormalizeFolderPath(entry);
-    std::unique_ptr<FolderHandle> here = scope_.Open(folder);
-    bool itself = true;
-    if (!here) {
-      if (run_.fs_.IsFolder(entry)) {
-        result.passedOver = true;
-        return result;
-      }
-      itself = false;
-      folder = NormalizeFolderPath(SplitAtLast(entry, kPathSeparator, true));
-      here = scope_.Open(folder);
-      if (!here) return result;
+    // before its files are listed and go: the names come from the very
+    // folder they are removed in.
+    const ReachedFolder folder = cleaner_.Reach(entry);
+    if (folder.handle) {
+      result.cleaned = true;
+      result.folder = folder.path;
+      run_.progress_.folders.fetch_add(1, std::memory_order_relaxed);
+      if (run_.onFolderListed) run_.onFolderListed(folder.path);
     }
-    result.cleaned = true;
-    run_.progress_.folders.fetch_add(1, std::memory_order_relaxed);
-    result.folder = folder;
-
-    std::vector<std::string> names;
-    if (auto all = here->ListFiles()) {
-      for (auto& name : *all)
-        if (pattern_.Matches(name)) names.push_back(std::move(name));
-    }
-    if (run_.onFolderListed) run_.onFolderListed(folder);
-    if (names.empty()) return result;
-    // Its path must still lead to it: a folder moved away since it was
-    // opened, its place taken by a link, loses nothing.
-    if (!here->IsReachedBy(folder)) {
-      result.passedOver = itself && run_.fs_.IsFolder(folder);
-      return result;
-    }
-
-    std::string prefix = folder;
+    std::string prefix = folder.path;
     EnsureTrailingSeparator(prefix);
-    const BatchOptions& options = run_.options_;
-    if (options.dryRun) std::sort(names.begin(), names.end());
-    std::unique_ptr<TrashFolder> toTrash;
-    if (!options.forGood) {
-      if (!trash) trash = run_.fs_.OpenTrash();
-      toTrash = trash->From(*here, folder);
-    }
-    for (const std::string& name : names) {
-      if (run_.StopRequested()) {
-        result.stopped = true;
-        break;
-      }
-      StayReason reason = StayReason::kNone;
-      if (options.dryRun) {
-        // A run that only looks knows whether the trash would take them.
-        if (toTrash) reason = toTrash->Refusal();
-      } else if (toTrash) {
-        reason = toTrash->Move(name).reason;
-      } else if (!here->DeleteFile(name)) {
-        reason = StayReasonFromErrno(errno);
-      }
-      if (reason != StayReason::kNone) {
-        result.Stayed(reason);
-        if (FileStayed(reason)) run_.progress_.stayed.fetch_add(1, std::memory_order_relaxed);
-        continue;
-      }
-      ++result.removed;
-      run_.progress_.removed.fetch_add(1, std::memory_order_relaxed);
-      if (options.dryRun)
-        result.listed.push_back(prefix + name);
-      else
-        run_.Removed(prefix + name);
-    }
+    const bool dryRun = run_.options_.dryRun;
+    result.outcome = cleaner_.Clean(
+        folder, trash, [this] { return !run_.StopRequested(); },
+        [&](const std::string& name, TrashOutcome*) {
+          run_.progress_.removed.fetch_add(1, std::memory_order_relaxed);
+          if (dryRun)
+            result.listed.push_back(prefix + name);
+          else
+            run_.Removed(prefix + name);
+        });
+    run_.progress_.stayed.fetch_add(result.outcome.stayed, std::memory_order_relaxed);
+    // One folder's paths differ in their names alone.
+    if (dryRun) std::sort(result.listed.begin(), result.listed.end());
     return result;
   }
 
  private:
-  const BatchRun& run_;
-  const DeleteScope& scope_;
-  const FilePattern pattern_;
+  BatchRun& run_;
+  const FolderCleaner cleaner_;
 };
 
 BatchRun::BatchRun(FileSystem& fs, MessageBoxService& messages, std::string pattern,
@@ -163,7 +106,7 @@ namespace {
 
 // The folders to clean, added by the collection as it finds them and taken
 // by the workers in that order. A worker waits only when it has caught up
-// with the collection.
+// with the collection. A folder taken is no longer kept.
 class FolderQueue {
  public:
   void Add(std::string folder) {
@@ -176,30 +119,66 @@ class FolderQueue {
     closed_ = true;
     added_.notify_all();
   }
-  // The next folder and its place in the queue; false once the queue is
-  // closed and every folder taken.
-  bool Take(std::size_t& index, std::string& folder) {
+  // The next folder; false once the queue is closed and every folder taken.
+  bool Take(std::string& folder) {
     std::unique_lock<std::mutex> lock(mutex_);
-    while (next_ == folders_.size() && !closed_) {
+    while (folders_.empty() && !closed_) {
       ++waiting_;
       added_.wait(lock);
       --waiting_;
     }
-    if (next_ == folders_.size()) return false;
-    index = next_++;
-    folder = folders_[index];
+    if (folders_.empty()) return false;
+    folder = std::move(folders_.front());
+    folders_.pop_front();
     return true;
   }
-  // Only once every worker has finished.
-  const std::vector<std::string>& Folders() const { return folders_; }
 
  private:
   std::mutex mutex_;
   std::condition_variable added_;
-  std::vector<std::string> folders_;
-  std::size_t next_ = 0;
+  std::deque<std::string> folders_;
   int waiting_ = 0;
   bool closed_ = false;
+};
+
+// The folders of a dry run in the collection's order, cleaned by any worker:
+// each folder is told as soon as every folder before it has been, and no
+// worker gets further ahead of the telling than a window of folders, so
+// that what waits to be told stays small however large the tree.
+class InOrder {
+ public:
+  explicit InOrder(std::size_t count) : count_(count) {}
+
+  // The next folder to clean, once it is within the window; false when
+  // every folder has been taken.
+  bool Take(std::size_t& index) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    if (next_ == count_) return false;
+    index = next_++;
+    moved_.wait(lock, [&] { return index < told_ + kWindow; });
+    return true;
+  }
+  // A folder done: it and every folder after it that is done are told, in
+  // order, one call at a time.
+  template <typename Result, typename Tell>
+  void Done(std::size_t index, Result result, std::map<std::size_t, Result>& waiting, Tell&& tell) {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    waiting.emplace(index, std::move(result));
+    while (!waiting.empty() && waiting.begin()->first == told_) {
+      tell(waiting.begin()->second);
+      waiting.erase(waiting.begin());
+      ++told_;
+    }
+    moved_.notify_all();
+  }
+
+ private:
+  static constexpr std::size_t kWindow = 256;
+  std::mutex mutex_;
+  std::condition_variable moved_;
+  const std::size_t count_;
+  std::size_t next_ = 0;
+  std::size_t told_ = 0;
 };
 
 }  // namespace
@@ -212,85 +191,100 @@ void BatchRun::Clean(const std::string& path,
   if (StopRequested()) summary_.stopped = true;
 }
 
-void BatchRun::CleanPath(const std::string& path,
-                         const std::function<void(const std::string&)>& listed) {
+void BatchRun::Report(FolderResult& result, const Listed& listed, bool inOrder) {
+  if (listed)
+    for (const std::string& file : result.listed) listed(file);
+  const FolderOutcome& outcome = result.outcome;
+  summary_.removed += outcome.removed;
+  if (result.cleaned) ++summary_.folders;
+  if (outcome.stopped) summary_.stopped = true;
+  // The first folder that left files is the first in the collection's
+  // order, whatever order the workers finished in.
+  bool first = false;
+  if (!inOrder && outcome.stayed != 0 && stayedBeforePath_ == 0) {
+    std::string key = FoldCase(result.folder);
+    first = !firstStayedKey_ || key < *firstStayedKey_;
+    if (first) firstStayedKey_ = std::move(key);
+  }
+  leftBehind_.Add(outcome, result.folder, first);
+  summary_.stayed = leftBehind_.Count();
+  summary_.passedOver = leftBehind_.PassedOverCount();
+}
+
+void BatchRun::CleanPath(const std::string& path, const Listed& listed) {
   // The folder every removal stays beneath is held before anything is read,
   // as the window's run holds it.
   DeleteScope scope;
   const Worker worker(*this, scope);
-  const auto report = [&](const FolderResult& result) {
-    if (listed)
-      for (const std::string& file : result.listed) listed(file);
-    summary_.removed += result.removed;
-    summary_.stayed += result.stayed;
-    leftBehind_.Add(result.firstReason, result.folder, result.stayed);
-    if (result.cleaned) ++summary_.folders;
-    if (result.passedOver) {
-      ++summary_.passedOver;
-      leftBehind_.PassedOver();
-    }
-    if (result.stopped) summary_.stopped = true;
-  };
-
+  stayedBeforePath_ = leftBehind_.Count();
+  firstStayedKey_.reset();
+  std::unique_ptr<Trash> trash;
   if (options_.folderOnly) {
-    std::string folder = path;
-    if (!fs_.IsFolder(folder)) folder = SplitAtLast(path, kPathSeparator, true);
-    if (!fs_.IsFolder(folder)) return;
-    scope.Pin(fs_, folder);
-    std::unique_ptr<Trash> trash;
-    report(worker.Clean(folder, trash));
+    if (!scope.Pin(fs_, FolderStoodFor(fs_, path))) return;
+    FolderResult result = worker.Clean(path, trash);
+    Report(result, listed, true);
     return;
   }
 
-  scope.Pin(fs_, fs_.IsFolder(path) ? path : SplitAtLast(path, kPathSeparator, true));
+  scope.Pin(fs_, FolderStoodFor(fs_, path));
   FolderTree walk(fs_, messages_);
   walk.whileWalking = [this] { return !StopRequested(); };
   const unsigned threads = options_.threads ? options_.threads : DefaultThreads();
-  if (threads == 1) {
-    // One thread gains nothing from overlapping: the folders are cleaned as
-    // the window cleans them, in the collection's order once it is done.
+  if (threads == 1 || options_.dryRun) {
+    // One thread gains nothing from overlapping, and a dry run lists in the
+    // collection's order, which is known once the walk is done: the
+    // folders are cleaned as the window cleans them, after the walk.
     walk.Collect(path);
-    if (walk.folders.ListCount() == 0) summary_.pathNotFound = true;  // Collect has said so
-    std::unique_ptr<Trash> trash;
-    for (std::size_t i = 0; i < walk.folders.ListCount(); ++i)
-      report(worker.Clean(walk.folders.List(i), trash));
+    const std::size_t n = walk.folders.ListCount();
+    if (n == 0) {
+      summary_.pathNotFound = true;  // Collect has said so
+      return;
+    }
+    if (threads == 1) {
+      for (std::size_t i = 0; i < n; ++i) {
+        FolderResult result = worker.Clean(walk.folders.List(i), trash);
+        Report(result, listed, true);
+      }
+      return;
+    }
+    walk.folders.List(0);  // sorted now, and only read from here on
+    InOrder order(n);
+    std::map<std::size_t, FolderResult> waiting;
+    const auto work = [&] {
+      std::unique_ptr<Trash> mine;
+      std::size_t index;
+      while (order.Take(index))
+        order.Done(index, worker.Clean(walk.folders.List(index), mine), waiting,
+                   [&](FolderResult& result) { Report(result, listed, true); });
+    };
+    std::vector<std::jthread> pool;
+    for (unsigned t = 1; t < threads; ++t) pool.emplace_back(work);
+    work();
     return;
   }
   // The workers clean the folders while the collection is still finding
-  // them: only files go, so what it finds is the same.
+  // them: only files go, so what it finds is the same. Each folder is
+  // counted as it is done.
   FolderQueue queue;
-  std::vector<std::vector<std::pair<std::size_t, FolderResult>>> done(threads);
-  const auto work = [&](std::vector<std::pair<std::size_t, FolderResult>>& mine) {
-    std::size_t index;
+  std::mutex reporting;
+  const auto work = [&] {
     std::string folder;
-    std::unique_ptr<Trash> trash;
-    while (queue.Take(index, folder)) mine.emplace_back(index, worker.Clean(folder, trash));
+    std::unique_ptr<Trash> mine;
+    while (queue.Take(folder)) {
+      FolderResult result = worker.Clean(folder, mine);
+      const std::lock_guard<std::mutex> lock(reporting);
+      Report(result, listed, false);
+    }
   };
   {
     std::vector<std::jthread> pool;
     // The collection takes this thread first; it joins the workers after.
-    for (std::size_t t = 1; t < done.size(); ++t) pool.emplace_back(work, std::ref(done[t]));
+    for (unsigned t = 1; t < threads; ++t) pool.emplace_back(work);
     walk.onFolderFound = [&](const std::string& folder) { queue.Add(folder); };
     walk.Collect(path);
     if (walk.folders.ListCount() != 0) queue.Add(path);
     queue.Close();
-    work(done[0]);
+    work();
   }
-
-  const std::size_t n = walk.folders.ListCount();
-  if (n == 0) {
-    summary_.pathNotFound = true;  // Collect has said so
-    return;
-  }
-  std::vector<FolderResult> results(queue.Folders().size());
-  for (auto& mine : done)
-    for (auto& [index, result] : mine) results[index] = std::move(result);
-  std::unordered_map<std::string_view, std::size_t> indexOf;
-  indexOf.reserve(results.size());
-  for (std::size_t i = 0; i < queue.Folders().size(); ++i) indexOf.emplace(queue.Folders()[i], i);
-  // Reported in the order of the collection.
-  for (std::size_t i = 0; i < n; ++i) {
-    const auto it = indexOf.find(walk.folders.List(i));
-    if (it != indexOf.end()) report(results[it->second]);
-  }
+  if (walk.folders.ListCount() == 0) summary_.pathNotFound = true;  // Collect has said so
 }

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 
 #include "cleaning/LeftBehind.h"
@@ -52,7 +53,8 @@ struct BatchSummary {
 // window: the same folder collection, every folder reached beneath the path
 // it was given right before its files go, and the same trash. The folders of
 // one path are cleaned on a pool of worker threads; what is reported comes in
-// the order of the collection whatever the order of the work.
+// the order of the collection whatever the order of the work, each folder as
+// soon as it can be.
 class BatchRun {
  public:
   // `pattern` is the file list's pattern, as the checked extensions make it
@@ -84,7 +86,11 @@ class BatchRun {
   struct FolderResult;
   class Worker;
 
-  void CleanPath(const std::string& path, const std::function<void(const std::string&)>& listed);
+  using Listed = std::function<void(const std::string&)>;
+  void CleanPath(const std::string& path, const Listed& listed);
+  // Adds up one folder, one call at a time; `inOrder` when the folders come
+  // in the collection's order.
+  void Report(FolderResult& result, const Listed& listed, bool inOrder);
   bool StopRequested() const;
   void Removed(const std::string& file) const;
 
@@ -96,4 +102,8 @@ class BatchRun {
   mutable BatchProgress progress_;
   mutable std::mutex removedCalls_;
   LeftBehind leftBehind_;
+  // Of the path being cleaned: the files that had stayed before it, and
+  // where the first of its own that stayed sorts.
+  std::size_t stayedBeforePath_ = 0;
+  std::optional<std::string> firstStayedKey_;
 };

@@ -1,8 +1,9 @@
 #include "cleaning/CleaningRun.h"
 
-#include <cerrno>
+#include <optional>
 
 #include "cleaning/FilePatternFromList.h"
+#include "cleaning/FolderCleaner.h"
 #include "cleaning/RunTally.h"
 #include "platform/files/FileListing.h"
 #include "platform/files/NativePath.h"
@@ -42,8 +43,7 @@ void CleaningRun::File1_OLEDragDrop(const std::vector<std::string>& paths) {
       return !Stopping();
     };
     // Nothing this run removes lies outside the folder its walk starts in.
-    const DeleteScopeGuard scope(
-        scope_, fs_, fs_.IsFolder(path) ? path : SplitAtLast(path, kPathSeparator, true));
+    const DeleteScopeGuard scope(scope_, fs_, FolderStoodFor(fs_, path));
     tree_->Collect(path);
     const std::size_t n = tree_->folders.ListCount();
     for (std::size_t i = 0; i < n; ++i) {
@@ -53,6 +53,7 @@ void CleaningRun::File1_OLEDragDrop(const std::vector<std::string>& paths) {
   }
 
   trash_.reset();
+  cleaner_.reset();
   fs_.SetBetweenBatches(nullptr);
   frame_.Close(RunOutcomeLine(tally_), shuttingDown_);
   // Said once, at the end: a run that left files must not look like one
@@ -76,91 +77,73 @@ void CleaningRun::CleanFolder(const std::string& givenPath) {
   // The path may be an entry of the folder list; keep a copy of our own, as
   // the pump below may run anything.
   const std::string path = givenPath;
-  listedItself_ = !PointFileListAt(path);
-  if (!listedItself_) {
-    // Not a folder: clean the folder that holds it. When that is no folder
-    // either, nothing is cleaned: the list must not stay on whatever folder
-    // it showed before.
-    if (PointFileListAt(SplitAtLast(path, kPathSeparator, true))) return;
-  }
+  // Outside a run (a single folder) the pattern is read anew each time.
+  struct ForgetOutsideRun {
+    CleaningRun& run;
+    ~ForgetOutsideRun() {
+      if (!run.running_) run.cleaner_.reset();
+    }
+  } forget{*this};
+  // Alone, a folder is its own scope, held before anything of it is read.
+  std::optional<DeleteScopeGuard> alone;
+  if (!scope_.Pinned()) alone.emplace(scope_, fs_, FolderStoodFor(fs_, path));
+  const FolderCleaner& cleaner = Cleaner();
+  const ReachedFolder folder = cleaner.Reach(path, [this] { pump_.PumpIfDue(); });
+  // When the path and the folder that holds it are no folders, nothing is
+  // cleaned: the list must not stay on whatever folder it showed before.
+  if (folder.path.empty()) return;
   FileListing& File1 = view_.File1();
-  // Alone, a folder is its own scope, held before the pump below can change
-  // what its path leads to.
-  const DeleteScopeGuard scope(scope_, fs_, File1.Path());
+  if (!pattern_.empty() && File1.Pattern() != pattern_) File1.SetPattern(pattern_);
+  if (folder.handle && !pattern_.empty()) {
+    // File1 is re-read with the names just read from the folder reached.
+    File1.SetListed(folder.path, folder.names);
+  } else {
+    PointFileListAt(folder.path);
+  }
   // The root has no name after its separator; shown empty, the caption would
   // be replaced with the application's name by the window system, and the
   // window would look idle.
-  const bool root = File1.Path() == std::string(1, kPathSeparator);
-  view_.SetCaption(
-      ToDisplay(root ? File1.Path() : SplitAtLast(File1.Path(), kPathSeparator, false)));
+  const bool root = folder.path == std::string(1, kPathSeparator);
+  view_.SetCaption(ToDisplay(root ? folder.path : SplitAtLast(folder.path, kPathSeparator, false)));
 
-  const std::string pattern = FilePatternFromList();
-  if (pattern.empty()) {
+  if (pattern_.empty()) {
     AbortWithMessage(Texts::kNoExtensionChecked, MsgStyle::kCritical);
     return;
   }
-  File1.SetPattern(pattern);
-  File1.Refresh();
   pump_.Pump();
 
-  RemoveListedFiles();
+  std::string below;
+  if (view_.RecycleChosen()) below = scope_.Below(folder.path);
+  const FolderOutcome outcome = cleaner.Clean(
+      folder, trash_,
+      [this] {
+        pump_.PumpIfDue();
+        return !Stopping();  // once the user has answered, nothing more goes
+      },
+      [&](const std::string& name, TrashOutcome* moved) {
+        if (!moved) return;
+        if (trashed_.files.empty()) {
+          trashed_.start = scope_.RootPath();
+          trashed_.startIdentity = scope_.RootIdentity().value_or(FileIdentity{});
+        }
+        // Which file went, so that its undo brings back this very file.
+        trashed_.files.push_back(TrashedByRun{std::move(moved->file), below,
+                                              folder.handle->Identity(), name, moved->identity});
+      });
+  tally_.FolderDone(outcome.removed);
+  leftBehind_.Add(outcome, folder.path);
 }
 
-void CleaningRun::RemoveListedFiles() {
-  FileListing& File1 = view_.File1();
-  const std::size_t n = File1.ListCount();
-  if (n == 0) return;
-  // The folder is reached once, beneath the run's start, without links, and
-  // it must be the folder that was listed: a folder that has become a link
-  // since, or lies outside, loses nothing.
-  const std::unique_ptr<FolderHandle> here = scope_.Open(File1.Path());
-  if (!here || !here->IsReachedBy(File1.Path())) {
-    // A folder of the list that its path still names, but not beneath the
-    // start without links: it has become a link. One gone, or the folder
-    // that held a path, is no such folder.
-    if (listedItself_ && fs_.IsFolder(File1.Path())) leftBehind_.PassedOver();
-    return;
+const FolderCleaner& CleaningRun::Cleaner() {
+  // Built once a run: the extension list and the recycle box are locked
+  // while it lasts.
+  if (!cleaner_) {
+    pattern_ = FilePatternFromList();
+    cleaner_ = std::make_unique<FolderCleaner>(
+        fs_, scope_, pattern_, view_.RecycleChosen() ? Removal::kTrash : Removal::kForGood,
+        /*dryRun=*/false);
   }
-  const std::string folder = File1.Path();
-  std::size_t removed = 0;
-  if (view_.RecycleChosen()) {
-    // The trash moves each file out of the folder reached above, never by
-    // its path, which could lead elsewhere by now.
-    if (!trash_) trash_ = fs_.OpenTrash();
-    const std::unique_ptr<TrashFolder> toTrash = trash_->From(*here, folder);
-    const std::string below = scope_.Below(folder);
-    if (trashed_.files.empty()) {
-      trashed_.start = scope_.RootPath();
-      trashed_.startIdentity = scope_.RootIdentity().value_or(FileIdentity{});
-    }
-    for (std::size_t i = 0; i < n; ++i) {
-      pump_.PumpIfDue();
-      if (Stopping()) break;  // once the user has answered, nothing more goes
-      const std::string name = File1.List(i);
-      // Noted before it goes, so that its undo brings back this very file.
-      const std::optional<FileIdentity> identity = here->EntryIdentity(name);
-      TrashOutcome outcome = toTrash->Move(name);
-      if (outcome.Moved()) {
-        trashed_.files.push_back(TrashedByRun{std::move(outcome.file), below, here->Identity(),
-                                              name, identity.value_or(FileIdentity{})});
-        ++removed;
-      } else if (FileStayed(outcome.reason)) {
-        leftBehind_.Add(outcome.reason, folder);
-      }
-    }
-  } else {
-    for (std::size_t i = 0; i < n; ++i) {
-      pump_.PumpIfDue();
-      if (Stopping()) break;
-      if (here->DeleteFile(File1.List(i))) {
-        ++removed;
-        continue;
-      }
-      const StayReason reason = StayReasonFromErrno(errno);
-      if (FileStayed(reason)) leftBehind_.Add(reason, folder);
-    }
-  }
-  tally_.FolderDone(removed);
+  return *cleaner_;
 }
 
 bool CleaningRun::PointFileListAt(const std::string& path) { return !view_.File1().SetPath(path); }

@@ -16,6 +16,7 @@
 class CleaningRunView;
 class EventPump;
 class FileSystem;
+class FolderCleaner;
 class MessageBoxService;
 class Trash;
 
@@ -62,8 +63,8 @@ class CleaningRun {
 
  private:
   std::string FilePatternFromList() const;
-  // Removes or recycles the files File1 lists, in the folder it shows.
-  void RemoveListedFiles();
+  // The run's folder cleaner, with the pattern of the checked extensions.
+  const FolderCleaner& Cleaner();
   // Nothing more is to be removed: the user cancelled, or the window closes.
   bool Stopping() const { return AbortRequested_ || shuttingDown_; }
 
@@ -76,11 +77,11 @@ class CleaningRun {
   DeleteScope scope_;
   // The trash of the run under way, opened at its first file for the trash.
   std::unique_ptr<Trash> trash_;
+  std::unique_ptr<FolderCleaner> cleaner_;  // of the run under way
+  std::string pattern_;                     // its pattern
   LeftBehind leftBehind_;
   TrashRunRecord trashed_;
   RunTally tally_;
-  // File1 shows the folder CleanFolder was given, not the one holding it.
-  bool listedItself_ = false;
   bool AbortRequested_ = false;
   bool running_ = false;
   bool shuttingDown_ = false;

@@ -27,6 +27,8 @@ class DeleteScope {
   bool Pin(const FileSystem& fs, const std::string& path);
   void Release();
   bool Pinned() const { return pinned_; }
+  // Pinned, and the folder held: a scope that refused its folder holds none.
+  bool Held() const { return root_ != nullptr; }
 
   // The folder at `folder` (a full path as the file list keeps it), reached
   // beneath the pinned folder; null when refused.

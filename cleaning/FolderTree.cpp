@@ -1,5 +1,6 @@
 #include "cleaning/FolderTree.h"
 
+#include "cleaning/FolderCleaner.h"
 #include "platform/files/NativePath.h"
 #include "platform/interfaces/FileSystem.h"
 #include "platform/interfaces/MessageBoxService.h"
@@ -44,8 +45,7 @@ bool FolderTree::ExpandInto(const std::string& folder) {
 }
 
 std::string FolderTree::ResolveScanFolder(const std::string& path) const {
-  if (fs_.IsFolder(path)) return path;
-  return SplitAtLast(path, kPathSeparator, true);
+  return FolderStoodFor(fs_, path);
 }
 
 std::vector<std::string> FolderTree::SubfoldersOf(const std::string& folder) const {

@@ -3,18 +3,20 @@
 #include "platform/files/NativePath.h"
 #include "util/Texts.h"
 
-void LeftBehind::Add(StayReason reason, const std::string& folder, std::size_t files) {
-  if (files == 0) return;
-  if (count_ == 0) {
-    firstReason_ = reason;
+void LeftBehind::Add(const FolderOutcome& outcome, const std::string& folder, bool first) {
+  if (outcome.passedOver) ++passedOver_;
+  if (outcome.stayed == 0) return;
+  if (count_ == 0 || first) {
+    firstReason_ = outcome.firstReason;
     firstFolder_ = folder;
   }
-  // A run adds the files of one folder one after another.
+  // The same folder may come twice in a row: a folder gone by its turn
+  // cleans the one that held it, again.
   if (folders_ == 0 || folder != lastFolder_) {
     ++folders_;
     lastFolder_ = folder;
   }
-  count_ += files;
+  count_ += outcome.stayed;
 }
 
 QString LeftBehind::Message() const {

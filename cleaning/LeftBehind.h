@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 
+#include "cleaning/FolderOutcome.h"
 #include "platform/files/StayReason.h"
 
 // The files a run could not remove, told once at its end: how many, and why
@@ -12,12 +13,10 @@
 class LeftBehind {
  public:
   void Clear() { *this = LeftBehind(); }
-  // A file of `folder` that stayed for `reason`.
-  void Add(StayReason reason, const std::string& folder, std::size_t files = 1);
-
-  // A folder of the run's list that its path no longer led to, beneath the
-  // run's start and without links, when its files were to go.
-  void PassedOver() { ++passedOver_; }
+  // What became of the files of `folder`: those that stayed, and the
+  // folder itself when it was passed over. The first folder told of is the
+  // one named, unless a later one says it comes `first`.
+  void Add(const FolderOutcome& outcome, const std::string& folder, bool first = false);
 
   std::size_t Count() const { return count_; }
   // The message of the end of the run; only when Count() is not 0.

@@ -22,6 +22,18 @@ void FileListing::SetPattern(const std::string& pattern) {
 
 void FileListing::Refresh() { Relist(); }
 
+void FileListing::SetListed(const std::string& folder, FileNames names) {
+  path_ = NormalizeFolderPath(folder);
+  stale_ = false;
+  unordered_ = std::move(names);
+  // A few names are put in order when the list is shown, which a run that
+  // points it at thousands of folders a second does for one folder a frame.
+  // Many are put in order now, where the sort can hand out the window's
+  // events: a sort of them inside the pump that shows them could not.
+  if (unordered_->size() > kOrderWhenShown) PutInOrder();
+  Changed();
+}
+
 std::size_t FileListing::ListCount() const {
   ListIfStale();
   return names_->size();
@@ -39,11 +51,22 @@ FileNames FileListing::Names() const {
 
 void FileListing::ListIfStale() const {
   // Reading is a view of the folder as it now stands; the cache is ours.
-  if (stale_) const_cast<FileListing*>(this)->Relist();
+  if (stale_)
+    const_cast<FileListing*>(this)->Relist();
+  else if (unordered_)
+    const_cast<FileListing*>(this)->PutInOrder();
+}
+
+void FileListing::PutInOrder() {
+  auto names = std::make_shared<std::vector<std::string>>(*unordered_);
+  unordered_.reset();
+  order_.Sort(*names, [this] { fs_.BetweenBatches(); });
+  names_ = std::move(names);
 }
 
 void FileListing::Relist() {
   stale_ = false;
+  unordered_.reset();
   auto names = std::make_shared<std::vector<std::string>>();
   if (!path_.empty()) {
     if (auto all = fs_.ListFiles(path_)) {

@@ -36,6 +36,11 @@ class FileListing {
 
   // Reads the folder again.
   void Refresh();
+  // Points the list at `folder`, with the names its files matching the
+  // list's pattern had a moment ago, in the listing's order, as the caller
+  // read them from the folder: a re-read without reading it again. They
+  // are put in the list's order when they are first looked at.
+  void SetListed(const std::string& folder, FileNames names);
 
   std::size_t ListCount() const;
   const std::string& List(std::size_t index) const;
@@ -49,11 +54,14 @@ class FileListing {
  private:
   void ListIfStale() const;
   void Relist();
+  void PutInOrder();
   void Changed() const;
 
   FileSystem& fs_;
   FileNameOrder order_;
   FileNames names_ = std::make_shared<const std::vector<std::string>>();
+  FileNames unordered_;  // given by SetListed, not yet in order
+  static constexpr std::size_t kOrderWhenShown = 4096;
   std::string path_;
   std::string pattern_ = "*";
   bool stale_ = true;

@@ -7,7 +7,6 @@
 
 #include "platform/files/BeneathResolver.h"
 #include "platform/files/DirectoryListing.h"
-#include "platform/files/FileIdentityOf.h"
 
 std::unique_ptr<PosixFolderHandle> PosixFolderHandle::Open(const std::string& path) {
   if (path.empty()) return nullptr;
@@ -39,19 +38,18 @@ bool PosixFolderHandle::DeleteFile(const std::string& name) {
          unlinkat(fd_.Get(), name.c_str(), 0) == 0;
 }
 
-std::optional<FileIdentity> PosixFolderHandle::EntryIdentity(const std::string& name) const {
+bool PosixFolderHandle::HoldsFile(const std::string& name) const {
   struct stat st;
-  if (name.empty() || name.find('/') != std::string::npos ||
-      fstatat(fd_.Get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
-    return std::nullopt;
-  return FileIdentityOf(st);
+  return !name.empty() && name.find('/') == std::string::npos &&
+         fstatat(fd_.Get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISDIR(st.st_mode);
 }
 
-std::optional<std::vector<std::string>> PosixFolderHandle::ListFiles() const {
+std::optional<std::vector<std::string>> PosixFolderHandle::ListFiles(
+    const std::function<void()>& between) const {
   // The descriptor is O_PATH; the folder it holds is read through a new one.
   const UniqueFd dir(openat(fd_.Get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (!dir) return std::nullopt;
-  return FileNamesOf(dir.Get());
+  return FileNamesOf(dir.Get(), between);
 }
 
 bool PosixFolderHandle::IsReachedBy(const std::string& path) const {

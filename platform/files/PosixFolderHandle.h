@@ -21,11 +21,12 @@ class PosixFolderHandle : public FolderHandle {
 
   std::unique_ptr<FolderHandle> OpenBeneath(const std::string& relative) const override;
   bool DeleteFile(const std::string& name) override;
-  std::optional<std::vector<std::string>> ListFiles() const override;
+  std::optional<std::vector<std::string>> ListFiles(
+      const std::function<void()>& between = {}) const override;
   bool IsReachedBy(const std::string& path) const override;
   int Descriptor() const override { return fd_.Get(); }
   FileIdentity Identity() const override { return identity_; }
-  std::optional<FileIdentity> EntryIdentity(const std::string& name) const override;
+  bool HoldsFile(const std::string& name) const override;
 
  private:
   // Null (and fd closed) when it is not a folder.

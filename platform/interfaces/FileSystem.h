@@ -30,8 +30,10 @@ class FolderHandle {
 
   // The names of the files of this very folder that a file list shows:
   // regular files and links to regular files, hidden names left out. Empty
-  // when the folder cannot be read.
-  virtual std::optional<std::vector<std::string>> ListFiles() const = 0;
+  // when the folder cannot be read. `between` runs between batches of names
+  // (a window handles its events there through a listing of a million).
+  virtual std::optional<std::vector<std::string>> ListFiles(
+      const std::function<void()>& between = {}) const = 0;
 
   // Whether `path`, as another program resolves it now (links followed),
   // leads to this very folder: what was listed by that path is what is here.
@@ -43,9 +45,9 @@ class FolderHandle {
 
   // Which folder this is.
   virtual FileIdentity Identity() const = 0;
-  // Which file the entry `name` of this folder is (a link itself, not what
-  // it leads to); nothing when there is no such entry.
-  virtual std::optional<FileIdentity> EntryIdentity(const std::string& name) const = 0;
+  // Whether the entry `name` of this folder is there and is no folder (a
+  // file, or a link itself, whatever it leads to).
+  virtual bool HoldsFile(const std::string& name) const = 0;
 };
 
 // What the program asks of the file system. Paths and names are native byte

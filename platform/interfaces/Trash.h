@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/files/FileIdentity.h"
 #include "platform/files/StayReason.h"
 
 class FolderHandle;
@@ -18,7 +19,8 @@ struct TrashedFile {
 
 struct TrashOutcome {
   StayReason reason = StayReason::kNone;
-  TrashedFile file;  // set when the file went
+  TrashedFile file;       // set when the file went
+  FileIdentity identity;  // which file went, as the trash holds it (a move keeps it)
   bool Moved() const { return reason == StayReason::kNone; }
 };
 

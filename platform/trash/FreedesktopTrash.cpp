@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "platform/files/FileIdentityOf.h"
 #include "platform/files/OwnFolder.h"
 #include "platform/files/RenameNoReplace.h"
 #include "platform/files/UniqueFd.h"
@@ -131,7 +132,7 @@ class FreedesktopTrashFolder : public TrashFolder {
   StayReason Refusal() const override { return refused_; }
 
  private:
-  TrashOutcome Refused(StayReason reason) const { return TrashOutcome{reason, {}}; }
+  TrashOutcome Refused(StayReason reason) const { return TrashOutcome{reason, {}, {}}; }
 
   FreedesktopTrash& trash_;
   FreedesktopTrash::Bin* bin_;
@@ -175,13 +176,14 @@ TrashOutcome FreedesktopTrashFolder::Move(const std::string& name) {
     // A folder put in the file's place since it was listed goes back: the
     // run removes files only.
     struct stat st;
-    if (fstatat(bin.files.Get(), trashName.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
-        S_ISDIR(st.st_mode)) {
+    const bool looked = fstatat(bin.files.Get(), trashName.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+    if (looked && S_ISDIR(st.st_mode)) {
       if (RenameNoReplace(bin.files.Get(), trashName.c_str(), folderFd_, name.c_str()))
         unlinkat(bin.info.Get(), infoName.c_str(), 0);
       return Refused(StayReason::kFolderChanged);
     }
-    return TrashOutcome{StayReason::kNone, TrashedFile{bin.folder, trashName, folder_ + name}};
+    return TrashOutcome{StayReason::kNone, TrashedFile{bin.folder, trashName, folder_ + name},
+                        looked ? FileIdentityOf(st) : FileIdentity{}};
   }
   return Refused(StayReason::kOther);
 }
