@@ -109,9 +109,9 @@ void Form1::WireEvents() {
   // One cancel button for the run and the undo.
   connect(c_.Command1, &QPushButton::clicked, this, [this] { session_->CancelClicked(); });
   connect(c_.Text1, &TextBox::KeyDown, this,
-          [this](int keyCode, int shift) { session_->Text1_KeyDown(keyCode, shift); });
+          [this](Key key, ShiftState shift) { session_->Text1_KeyDown(key, shift); });
   connect(c_.List1, &CheckListBox::KeyDown, this,
-          [this](int keyCode, int shift) { session_->List1_KeyDown(keyCode, shift); });
+          [this](Key key, ShiftState shift) { session_->List1_KeyDown(key, shift); });
   // A folder from the keyboard goes the way of a drop.
   WireKeyboardRequests(c_, services_.messageBox,
                        {[this] { return !session_->Busy(); },
@@ -148,7 +148,9 @@ void Form1::SetBusy(bool busy) {
 
 void Form1::SetCaption(const QString& text) { ::SetCaption(this, text); }
 
-void Form1::SetTopmost(bool topmost) { ::SetTopmost(this, topmost ? 1 : 0); }
+void Form1::SetTopmost(bool topmost) {
+  ::SetTopmost(this, topmost ? TopmostMode::kEnter : TopmostMode::kLeave);
+}
 
 void Form1::ShowRunOutcome(const QString& line) {
   c_.StatusBar1->SetText(line);

@@ -68,7 +68,7 @@ void WireKeyboardRequests(const MainWindowControls& c, MessageBoxService& boxes,
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     const std::vector<std::string> paths = data ? PastedPaths(*data) : std::vector<std::string>();
     if (paths.empty())
-      boxes.Show(Texts::kPathNotFound, MsgStyle::kOkOnly);
+      boxes.Show(Texts::kPathNotFound, MsgIcon::kNone);
     else
       handlers.request(paths);
   });

@@ -6,21 +6,23 @@
 // QWidget::setWindowFlags would hide and re-create the window; the flag is
 // changed on the native window instead, which the window manager applies to
 // the mapped window as it stands.
-long SetTopmost(QWidget* window, int mode) {
-  if (!window || mode < 0 || mode > 2) return 0;
+bool SetTopmost(QWidget* window, TopmostMode mode) {
+  if (!window) return false;
   QWindow* native = window->windowHandle();
-  if (!native) return 0;
+  if (!native) return false;
   switch (mode) {
-    case 0:
+    case TopmostMode::kLeave:
       native->setFlag(Qt::WindowStaysOnTopHint, false);
       break;
-    case 1:
+    case TopmostMode::kEnter:
       native->setFlag(Qt::WindowStaysOnTopHint, true);
       break;
-    case 2:
+    case TopmostMode::kRaise:
       native->raise();
       break;
+    default:
+      return false;
   }
   if (!native->isVisible()) native->setVisible(true);
-  return 1;
+  return true;
 }

@@ -13,7 +13,7 @@ namespace {
 
 class NoBoxes : public MessageBoxService {
  public:
-  int Show(const QString& text, int) override {
+  MsgAnswer Show(const QString& text, MsgStyle) override {
     std::fprintf(stderr, "message: %s\n", text.toUtf8().constData());
     shown = true;
     return MsgAnswer::kOk;

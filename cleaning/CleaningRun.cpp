@@ -59,16 +59,16 @@ void CleaningRun::File1_OLEDragDrop(const std::vector<std::string>& paths) {
   // Said once, at the end: a run that left files must not look like one
   // that removed everything.
   if (leftBehind_.Count() != 0 && !shuttingDown_)
-    messageBox_.Show(leftBehind_.Message(), MsgStyle::kExclamation);
+    messageBox_.Show(leftBehind_.Message(), MsgIcon::kExclamation);
   if (leftBehind_.PassedOverCount() != 0 && !shuttingDown_)
-    messageBox_.Show(leftBehind_.PassedOverMessage(), MsgStyle::kExclamation);
+    messageBox_.Show(leftBehind_.PassedOverMessage(), MsgIcon::kExclamation);
   running_ = false;
   if (shuttingDown_) tree_.reset();
 }
 
-void CleaningRun::Command1_Click() { AbortWithMessage(Texts::kCancelled, MsgStyle::kInformation); }
+void CleaningRun::Command1_Click() { AbortWithMessage(Texts::kCancelled, MsgIcon::kInformation); }
 
-void CleaningRun::AbortWithMessage(const QString& text, int style) {
+void CleaningRun::AbortWithMessage(const QString& text, MsgStyle style) {
   frame_.ShowAboveAll(messageBox_, text, style);
   AbortRequested_ = true;
 }
@@ -107,7 +107,7 @@ void CleaningRun::CleanFolder(const std::string& givenPath) {
   view_.SetCaption(ToDisplay(root ? folder.path : SplitAtLast(folder.path, kPathSeparator, false)));
 
   if (pattern_.empty()) {
-    AbortWithMessage(Texts::kNoExtensionChecked, MsgStyle::kCritical);
+    AbortWithMessage(Texts::kNoExtensionChecked, MsgIcon::kCritical);
     return;
   }
   pump_.Pump();

@@ -18,6 +18,7 @@ class EventPump;
 class FileSystem;
 class FolderCleaner;
 class MessageBoxService;
+struct MsgStyle;
 class Trash;
 
 // One drop, cleaned: the window is locked, the folder (or the folder and
@@ -39,7 +40,7 @@ class CleaningRun {
 
   // Shows a message with the window lifted above all others, then requests
   // the stop of the run.
-  void AbortWithMessage(const QString& text, int style);
+  void AbortWithMessage(const QString& text, MsgStyle style);
 
   // Cleans one folder, or the folder that holds the given file.
   void CleanFolder(const std::string& path);

@@ -17,8 +17,8 @@ FolderTree::FolderTree(FileSystem& fs, MessageBoxService& messageBox)
 void FolderTree::Collect(const std::string& path) {
   folders.Clear();
   stopped_ = false;
-  if (!fs_.Exists(path, FileSystem::kDirectory)) {
-    messageBox_.Show(Texts::kPathNotFound, MsgStyle::kOkOnly);
+  if (!fs_.Exists(path, AttributeMask::kDirectory)) {
+    messageBox_.Show(Texts::kPathNotFound, MsgIcon::kNone);
     return;
   }
   // The folders found so far: [levelStart, levelEnd) is the level being

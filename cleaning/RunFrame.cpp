@@ -20,7 +20,7 @@ void RunFrame::Close(const QString& outcomeLine, bool closing) {
   if (!closing && !outcomeLine.isEmpty()) view_.ShowRunOutcome(outcomeLine);
 }
 
-void RunFrame::ShowAboveAll(MessageBoxService& messageBox, const QString& text, int style) {
+void RunFrame::ShowAboveAll(MessageBoxService& messageBox, const QString& text, MsgStyle style) {
   view_.SetTopmost(true);
   pump_.Pump();
   messageBox.Show(text, style);

@@ -5,6 +5,7 @@
 class CleaningRunView;
 class EventPump;
 class MessageBoxService;
+struct MsgStyle;
 
 // The frame every piece of work of the window runs in, a run as an undo:
 // while it works every input is locked, the cancel button lies over the
@@ -22,7 +23,7 @@ class RunFrame {
 
   // A box the user must see during the work: the window is lifted above
   // all others while it shows.
-  void ShowAboveAll(MessageBoxService& messageBox, const QString& text, int style);
+  void ShowAboveAll(MessageBoxService& messageBox, const QString& text, MsgStyle style);
 
  private:
   CleaningRunView& view_;

@@ -68,13 +68,13 @@ void TrashRunUndo::Undo() {
     QString text = QString::number(couldNot) + Texts::kUndoStayed;
     if (couldNot > replaced) text += Texts::kCrLf + Texts::kUndoStayedWhere;
     if (replaced != 0) text += Texts::kCrLf + Texts::kUndoStayedReplaced;
-    messageBox_.Show(text, MsgStyle::kExclamation);
+    messageBox_.Show(text, MsgIcon::kExclamation);
   }
   running_ = false;
 }
 
 void TrashRunUndo::Command1_Click() {
   if (!running_) return;
-  frame_.ShowAboveAll(messageBox_, Texts::kCancelled, MsgStyle::kInformation);
+  frame_.ShowAboveAll(messageBox_, Texts::kCancelled, MsgIcon::kInformation);
   cancelled_ = true;
 }

@@ -36,7 +36,7 @@ bool IsInstalledProgram(const FileSystem& fs, const std::string& folder) {
   const std::string prefix = folder.substr(0, folder.size() - bin.size());
   return fs.Exists(
       prefix + kPathSeparator + BAKSWEEP_INSTALL_DATADIR + "/applications/" + BAKSWEEP_DESKTOP_FILE,
-      FileSystem::kNormal);
+      AttributeMask::kNormal);
 }
 
 }  // namespace
@@ -118,7 +118,7 @@ void ExtensionListFile::KeepUnreadableFile(bool partlyRead) {
   } else {
     text += Texts::kListKeptAs + Texts::kCrLf + ToDisplay(kept);
   }
-  messageBox_.Show(text, MsgStyle::kExclamation | MsgStyle::kOkOnly);
+  messageBox_.Show(text, MsgIcon::kExclamation);
 }
 
 bool ExtensionListFile::SaveExtensionList() {
@@ -132,6 +132,6 @@ bool ExtensionListFile::SaveExtensionList() {
   if (!folder.empty() && !fs_.IsFolder(folder)) fs_.CreateFolders(folder);
   if (WriteTextFile(fs_, ListFilePath_, text)) return true;
   messageBox_.Show(Texts::kListNotSaved + Texts::kCrLf + ToDisplay(ListFilePath_),
-                   MsgStyle::kCritical | MsgStyle::kOkOnly);
+                   MsgIcon::kCritical);
   return false;
 }

@@ -10,9 +10,7 @@
 
 namespace {
 
-constexpr int kInformationOk = MsgStyle::kInformation | MsgStyle::kOkOnly;
-constexpr int kCriticalOk = MsgStyle::kCritical | MsgStyle::kOkOnly;
-constexpr int kQuestionYesNo = MsgStyle::kQuestion | MsgStyle::kYesNo;
+constexpr MsgStyle kQuestionYesNo = MsgIcon::kQuestion | MsgButtons::kYesNo;
 
 // Whether the list file can give the text back exactly: it must fit the code
 // page, and a TAB or a line break would split its line there.
@@ -38,13 +36,13 @@ ExtensionRegistration::ExtensionRegistration(const RegistrationView& view,
                                              MessageBoxService& messageBox)
     : c_(view), messageBox_(messageBox), entries_(view.List1) {}
 
-void ExtensionRegistration::Text1_KeyDown(int keyCode, int /*shift*/) {
-  if (keyCode == KeyCode::kEnter) Register();
+void ExtensionRegistration::Text1_KeyDown(Key key, ShiftState /*shift*/) {
+  if (key == Key::kEnter) Register();
 }
 
 void ExtensionRegistration::RegisterExtension(const QString& text) {
   c_.Text1->SetText(text);
-  Text1_KeyDown(KeyCode::kEnter, 0);
+  Text1_KeyDown(Key::kEnter, ShiftState::kNone);
 }
 
 void ExtensionRegistration::Register() {
@@ -54,25 +52,26 @@ void ExtensionRegistration::Register() {
   const QString text = c_.Text1->Text();
 
   if (text.isEmpty()) {
-    messageBox_.Show(Texts::kCannotRegister, kInformationOk);
+    messageBox_.Show(Texts::kCannotRegister, MsgIcon::kInformation);
     return;
   }
   // An extension the list file would give back as something else is kept
   // out from the start, quietly while the list loads, like a forbidden one.
   if (!CanBeStored(text)) {
     if (ListLoaded_)
-      messageBox_.Show(Texts::kUnstorableOpen + text + Texts::kUnstorableClose, kInformationOk);
+      messageBox_.Show(Texts::kUnstorableOpen + text + Texts::kUnstorableClose,
+                       MsgIcon::kInformation);
     return;
   }
   // The file list's pattern joins the entries with ";": one in an entry
   // would make it two patterns, and "x;*" would match every file.
   if (text.contains(QLatin1Char(';'))) {
-    if (ListLoaded_) messageBox_.Show(Texts::kCannotRegister, kInformationOk);
+    if (ListLoaded_) messageBox_.Show(Texts::kCannotRegister, MsgIcon::kInformation);
     return;
   }
   for (const QString& slot : Forbidden()) {
     if (text == slot) {
-      if (ListLoaded_) messageBox_.Show(Texts::kForbidden, kCriticalOk);
+      if (ListLoaded_) messageBox_.Show(Texts::kForbidden, MsgIcon::kCritical);
       return;
     }
   }
@@ -85,16 +84,16 @@ void ExtensionRegistration::Register() {
     if (messageBox_.Show(question, kQuestionYesNo) != MsgAnswer::kYes) return;
   }
   if (entries_.Contains(text)) {
-    messageBox_.Show(Texts::kAlreadyRegistered, kInformationOk);
+    messageBox_.Show(Texts::kAlreadyRegistered, MsgIcon::kInformation);
     return;
   }
   c_.List1->AddItem(text);
   c_.List1->SetSelected(c_.List1->ListCount() - 1, true);
 }
 
-void ExtensionRegistration::List1_KeyDown(int keyCode, int /*shift*/) {
+void ExtensionRegistration::List1_KeyDown(Key key, ShiftState /*shift*/) {
   if (c_.List1->ListIndex() == -1) return;
-  if (keyCode != KeyCode::kDelete) return;
+  if (key != Key::kDelete) return;
   const QString question = c_.List1->List(c_.List1->ListIndex()) + Texts::kCrLf + Texts::kDeleteAsk;
   if (messageBox_.Show(question, kQuestionYesNo) != MsgAnswer::kYes) return;
   // The current entry is read again after the question.

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "extensions/EntryTextIndex.h"
+#include "platform/interfaces/KeyCodes.h"
 #include "platform/interfaces/RegistrationView.h"
 
 class MessageBoxService;
@@ -14,9 +15,9 @@ class ExtensionRegistration {
   ExtensionRegistration(const RegistrationView& view, MessageBoxService& messageBox);
 
   // Enter (whatever the shift state) registers the text of Text1.
-  void Text1_KeyDown(int keyCode, int shift);
+  void Text1_KeyDown(Key key, ShiftState shift);
   // Delete (whatever the shift state) removes the current entry of List1.
-  void List1_KeyDown(int keyCode, int shift);
+  void List1_KeyDown(Key key, ShiftState shift);
 
   // Registers a text as if it had been typed into Text1 and entered; the
   // folded text stays in Text1. Whether it was taken shows in List1's count.

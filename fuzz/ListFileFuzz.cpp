@@ -32,7 +32,9 @@ namespace {
 class MemoryFileSystem : public PosixFileSystem {
  public:
   static constexpr const char* kFolder = "/baksweep-fuzz";
-  bool Exists(const std::string& path, int) const override { return IsList(path) && list; }
+  bool Exists(const std::string& path, AttributeMask) const override {
+    return IsList(path) && list;
+  }
   bool IsFolder(const std::string& path) const override { return path == kFolder; }
   bool IsWritableFolder(const std::string& path) const override { return path == kFolder; }
   bool CreateFolders(const std::string&) override { return false; }
@@ -73,9 +75,9 @@ class MemoryFileSystem : public PosixFileSystem {
 // Answers Yes or No from the input's own bytes; notes a failed save.
 class AnsweringBoxes : public MessageBoxService {
  public:
-  int Show(const QString& text, int style) override {
+  MsgAnswer Show(const QString& text, MsgStyle style) override {
     if (text.startsWith(Texts::kListNotSaved)) saveFailed = true;
-    if ((style & 0x0F) != MsgStyle::kYesNo) return MsgAnswer::kOk;
+    if (style.buttons != MsgButtons::kYesNo) return MsgAnswer::kOk;
     const bool yes = answers.empty() || (answers[next++ % answers.size()] & 1);
     return yes ? MsgAnswer::kYes : MsgAnswer::kNo;
   }
@@ -140,7 +142,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         start = end + 1;
         if (piece.empty()) {
           form.Controls().List1->SetListIndex(0);
-          form.Registration().List1_KeyDown(KeyCode::kDelete, 0);
+          form.Registration().List1_KeyDown(Key::kDelete, ShiftState::kNone);
           continue;
         }
         const std::optional<QString> ansi = FromAnsiCodePage(piece);

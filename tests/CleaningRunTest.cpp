@@ -92,7 +92,7 @@ TEST_F(CleaningRunTest, no_checked_extension_shows_one_message_and_deletes_nothi
     SetList(entries);
     boxes.shown.clear();
     ASSERT_TRUE(Drop({tree.Path("w")}));
-    EXPECT_EQ(boxes.shown, (std::vector<Shown>{{Texts::kNoExtensionChecked, 16}}));
+    EXPECT_EQ(boxes.shown, (std::vector<Shown>{{Texts::kNoExtensionChecked, MsgIcon::kCritical}}));
     EXPECT_TRUE(form->Run().AbortRequested());
     EXPECT_TRUE(tree.Exists("w/f19/a.bak"));
     ExpectIdle();
@@ -114,7 +114,7 @@ TEST_F(CleaningRunTest, cancel_in_the_first_pump_removes_nothing_more) {
   ASSERT_TRUE(Drop({tree.Path("w")}));
 
   EXPECT_TRUE(busyAtClick);
-  EXPECT_EQ(boxes.shown, (std::vector<Shown>{{Texts::kCancelled, 64}}));
+  EXPECT_EQ(boxes.shown, (std::vector<Shown>{{Texts::kCancelled, MsgIcon::kInformation}}));
   EXPECT_TRUE(tree.Exists("w/a.bak"));  // answered before its files, the folder keeps them
   EXPECT_TRUE(tree.Exists("w/sub1/b.bak"));
   EXPECT_TRUE(tree.Exists("w/sub2/c.bak"));
@@ -142,8 +142,8 @@ TEST_F(CleaningRunTest, a_stopping_message_is_shown_above_all_other_windows) {
   pump.onPump = nullptr;
   SetList({{"bak", false}});
   ASSERT_TRUE(Drop({tree.Path("w")}));
-  EXPECT_EQ(boxes.shown,
-            (std::vector<Shown>{{Texts::kCancelled, 64}, {Texts::kNoExtensionChecked, 16}}));
+  EXPECT_EQ(boxes.shown, (std::vector<Shown>{{Texts::kCancelled, MsgIcon::kInformation},
+                                             {Texts::kNoExtensionChecked, MsgIcon::kCritical}}));
   EXPECT_EQ(topmostAtBox, (std::vector<bool>{true, true}));
   EXPECT_FALSE(form->topmost);
 }
@@ -156,7 +156,7 @@ TEST_F(CleaningRunTest, cancel_before_the_last_folder_keeps_its_files_and_ends_t
     if (n == 2) c().Command1->click();
   };
   ASSERT_TRUE(Drop({tree.Path("w")}));
-  EXPECT_EQ(boxes.shown, (std::vector<Shown>{{Texts::kCancelled, 64}}));
+  EXPECT_EQ(boxes.shown, (std::vector<Shown>{{Texts::kCancelled, MsgIcon::kInformation}}));
   EXPECT_EQ(tree.Listing(), (Names{"w/", "w/z/", "w/z/b.bak"}));
   ExpectIdle();
 }
@@ -206,7 +206,7 @@ TEST_F(CleaningRunTest, a_vanished_path_cleans_its_holder_in_folder_scope_and_wa
   tree.File("w/a.bak");
   c().Option1[1]->setChecked(true);
   ASSERT_TRUE(Drop({tree.Path("w/gone")}));
-  EXPECT_EQ(boxes.shown, (std::vector<Shown>{{Texts::kPathNotFound, 0}}));
+  EXPECT_EQ(boxes.shown, (std::vector<Shown>{{Texts::kPathNotFound, MsgIcon::kNone}}));
   EXPECT_FALSE(form->Run().AbortRequested()) << "the not-found message requests no stop";
   EXPECT_TRUE(tree.Exists("w/a.bak"));
   EXPECT_TRUE(tree.Exists("w/sub/b.bak"));
@@ -330,7 +330,7 @@ TEST_F(CleaningRunTest, the_root_folder_is_cleaned_under_the_caption_slash) {
   form->Run().CleanFolder("/");
   EXPECT_EQ(c().File1->Path(), "/");
   EXPECT_EQ(caption, QStringLiteral("/"));
-  EXPECT_EQ(boxes.shown, (std::vector<Shown>{{Texts::kNoExtensionChecked, 16}}));
+  EXPECT_EQ(boxes.shown, (std::vector<Shown>{{Texts::kNoExtensionChecked, MsgIcon::kCritical}}));
 }
 
 TEST_F(CleaningRunTest, a_folder_without_matches_changes_the_caption_and_lists_nothing) {

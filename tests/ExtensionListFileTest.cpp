@@ -29,8 +29,8 @@ using Entries = std::vector<std::pair<QString, bool>>;  // text, checked
 
 const Entries kDefaults = {{"bak", true}, {"xlk", true}};
 const std::string kDefaultFile = "bak\tTrue\r\nxlk\tTrue\r\n\r\n";
-const Shown kEmptyBox{Texts::kCannotRegister, 64};
-const Shown kDuplicateBox{Texts::kAlreadyRegistered, 64};
+const Shown kEmptyBox{Texts::kCannotRegister, MsgIcon::kInformation};
+const Shown kDuplicateBox{Texts::kAlreadyRegistered, MsgIcon::kInformation};
 
 class ExtensionListFileTest : public LogicFixture {
  protected:
@@ -163,7 +163,7 @@ TEST_F(ExtensionListFileTest, list_files_load_line_by_line_through_the_registrat
       EXPECT_EQ(boxes.shown[0].text, Texts::kListPartlyRead + Texts::kCrLf + ListPath().c_str() +
                                          Texts::kCrLf + Texts::kListKeptAs + Texts::kCrLf +
                                          (ListPath() + ".unreadable").c_str());
-      EXPECT_EQ(boxes.shown[0].style, 48);
+      EXPECT_EQ(boxes.shown[0].style, MsgIcon::kExclamation);
       EXPECT_EQ(FileBytes(ListPath() + ".unreadable"), t.bytes) << "kept byte for byte";
       EXPECT_FALSE(programTree.Exists("bak.lst"));
       std::remove((ListPath() + ".unreadable").c_str());
@@ -223,9 +223,10 @@ TEST_F(ExtensionListFileTest, a_save_that_fails_keeps_the_old_file_and_tells_the
   fs.failReplace = true;
   EXPECT_TRUE(form->close()) << "the window closes all the same";
   EXPECT_EQ(ListBytes(), old);
-  EXPECT_EQ(boxes.shown,
-            (std::vector<Shown>{
-                {Texts::kListNotSaved + Texts::kCrLf + QString::fromStdString(ListPath()), 16}}));
+  EXPECT_EQ(
+      boxes.shown,
+      (std::vector<Shown>{{Texts::kListNotSaved + Texts::kCrLf + QString::fromStdString(ListPath()),
+                           MsgIcon::kCritical}}));
   EXPECT_EQ(form->Run().tree(), nullptr);
 }
 
@@ -235,7 +236,7 @@ TEST_F(ExtensionListFileTest, a_list_file_that_is_a_folder_cannot_be_replaced_an
   Reopen();
   EXPECT_TRUE(form->close());
   ASSERT_EQ(boxes.shown.size(), 1u);
-  EXPECT_EQ(boxes.shown[0].style, 16);
+  EXPECT_EQ(boxes.shown[0].style, MsgIcon::kCritical);
   EXPECT_TRUE(boxes.shown[0].text.startsWith(Texts::kListNotSaved));
   EXPECT_EQ(FileBytes(programTree.Path("bak.lst/keep")), "x");
 }

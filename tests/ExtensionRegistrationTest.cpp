@@ -19,20 +19,22 @@ namespace {
 using Shown = ScriptedMessageBox::Shown;
 using Entries = std::vector<std::pair<QString, bool>>;  // text, checked
 
-constexpr int kYes = MsgAnswer::kYes;
-constexpr int kNo = MsgAnswer::kNo;
+constexpr MsgAnswer kYes = MsgAnswer::kYes;
+constexpr MsgAnswer kNo = MsgAnswer::kNo;
 
 const Entries kDefaults = {{"bak", true}, {"xlk", true}};
 
 QString Warning(const QString& text) {
   return Texts::kWarningOpen + text + Texts::kWarningClose + Texts::kCrLf + Texts::kWarningAsk;
 }
-const Shown kEmptyBox{Texts::kCannotRegister, 64};
-const Shown kForbiddenBox{Texts::kForbidden, 16};
-const Shown kDuplicateBox{Texts::kAlreadyRegistered, 64};
-Shown WarningBox(const QString& text) { return {Warning(text), 36}; }
+const Shown kEmptyBox{Texts::kCannotRegister, MsgIcon::kInformation};
+const Shown kForbiddenBox{Texts::kForbidden, MsgIcon::kCritical};
+const Shown kDuplicateBox{Texts::kAlreadyRegistered, MsgIcon::kInformation};
+Shown WarningBox(const QString& text) {
+  return {Warning(text), MsgIcon::kQuestion | MsgButtons::kYesNo};
+}
 Shown UnstorableBox(const QString& text) {
-  return {Texts::kUnstorableOpen + text + Texts::kUnstorableClose, 64};
+  return {Texts::kUnstorableOpen + text + Texts::kUnstorableClose, MsgIcon::kInformation};
 }
 
 class ExtensionRegistrationTest : public LogicFixture {
@@ -48,7 +50,7 @@ struct RegistrationCase {
   const char* name;
   Entries before;
   QString typed;
-  std::deque<int> answers;
+  std::deque<MsgAnswer> answers;
   Entries after;
   QString text1;  // what Text1 shows afterwards
   std::vector<Shown> shown;
@@ -296,7 +298,7 @@ struct RemovalCase {
   int current;  // -1: no current entry
   int key;
   Qt::KeyboardModifiers modifiers;
-  std::deque<int> answers;
+  std::deque<MsgAnswer> answers;
   Entries after;
   std::vector<Shown> shown;
 };
@@ -304,7 +306,7 @@ struct RemovalCase {
 TEST_F(ExtensionRegistrationTest, delete_in_list1_removes_the_current_entry_after_the_question) {
   const Entries before = {{"bak", true}, {"xlk", false}, {"tmp", true}};
   const auto ask = [](const QString& text) {
-    return Shown{text + Texts::kCrLf + Texts::kDeleteAsk, 36};
+    return Shown{text + Texts::kCrLf + Texts::kDeleteAsk, MsgIcon::kQuestion | MsgButtons::kYesNo};
   };
   const RemovalCase cases[] = {
       {"no current entry, nothing is asked", -1, Qt::Key_Delete, Qt::NoModifier, {}, before, {}},

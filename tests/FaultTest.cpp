@@ -150,7 +150,7 @@ TEST_F(FaultTest, a_file_no_trash_can_take_stays_and_is_never_deleted_for_good) 
                        Texts::kStayedReason + Texts::kReasonNoTrash + Texts::kCrLf +
                        Texts::kStayedFolder + QString::fromStdString(tree.Path("w")) +
                        Texts::kStayedOtherFolders.arg(1);
-  EXPECT_EQ(boxes.shown, (std::vector<ScriptedMessageBox::Shown>{{told, 48}}));
+  EXPECT_EQ(boxes.shown, (std::vector<ScriptedMessageBox::Shown>{{told, MsgIcon::kExclamation}}));
   ExpectIdle();
   std::remove(trash.c_str());
   if (hadTrash) std::rename(aside.c_str(), trash.c_str());

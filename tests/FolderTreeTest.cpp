@@ -90,7 +90,8 @@ TEST_F(FolderTreeTest, a_path_not_found_shows_the_message_and_leaves_the_list_em
     ASSERT_FALSE(Result().empty());
     walk.Collect(missing);
     EXPECT_TRUE(Result().empty()) << missing;
-    EXPECT_EQ(boxes.shown, (std::vector<ScriptedMessageBox::Shown>{{Texts::kPathNotFound, 0}}));
+    EXPECT_EQ(boxes.shown,
+              (std::vector<ScriptedMessageBox::Shown>{{Texts::kPathNotFound, MsgIcon::kNone}}));
   }
 }
 

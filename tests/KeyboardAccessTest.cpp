@@ -253,7 +253,7 @@ TEST_F(KeyboardAccessTest, a_clipboard_without_an_absolute_path_is_told_as_a_pat
     SCOPED_TRACE(t.name);
     boxes.shown.clear();
     CtrlV(t.data);
-    EXPECT_EQ(boxes.shown, (std::vector<Shown>{{Texts::kPathNotFound, MsgStyle::kOkOnly}}));
+    EXPECT_EQ(boxes.shown, (std::vector<Shown>{{Texts::kPathNotFound, MsgIcon::kNone}}));
     ExpectUntouched();
     ExpectIdle();
   }

@@ -192,7 +192,7 @@ TEST_F(ListFileSafetyTest, a_list_far_beyond_any_real_one_is_kept_and_the_defaul
         boxes.shown,
         (std::vector<Shown>{{Texts::kListNotRead + Texts::kCrLf + ListPath().c_str() +
                                  Texts::kCrLf + Texts::kListKeptAs + Texts::kCrLf + kept.c_str(),
-                             48}}));
+                             MsgIcon::kExclamation}}));
     ASSERT_TRUE(form->close());
     EXPECT_EQ(boxes.shown.size(), 1u) << "told once, at start only";
     EXPECT_EQ(FileBytes(ListPath()), kDefaultFile);
@@ -239,7 +239,7 @@ TEST_F(ListFileSafetyTest, a_list_that_cannot_be_put_aside_is_never_replaced) {
   EXPECT_EQ(boxes.shown,
             (std::vector<Shown>{{Texts::kListPartlyRead + Texts::kCrLf + ListPath().c_str() +
                                      Texts::kCrLf + Texts::kListNotReplaced,
-                                 48}}));
+                                 MsgIcon::kExclamation}}));
   form->Registration().RegisterExtension(QStringLiteral("tmp"));
   EXPECT_TRUE(form->close());
   EXPECT_EQ(FileBytes(ListPath()), broken) << "byte for byte";

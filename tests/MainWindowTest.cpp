@@ -512,7 +512,8 @@ class ListKeysTest : public MainWindowTest {
     return boxes.shown;
   }
   static ScriptedMessageBox::Shown Asked(const char* entry) {
-    return {QString::fromUtf8(entry) + Texts::kCrLf + Texts::kDeleteAsk, 36};
+    return {QString::fromUtf8(entry) + Texts::kCrLf + Texts::kDeleteAsk,
+            MsgIcon::kQuestion | MsgButtons::kYesNo};
   }
 };
 

@@ -10,6 +10,7 @@
 #include <QTranslator>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "app/Form1.h"
 #include "app/QtTranslations.h"
@@ -30,12 +31,13 @@ struct BoxSeen {
   QString text;
   QString fontFamily;
   bool stayedOpen = false;
-  int answer = 0;
+  std::optional<MsgAnswer> answer;  // none when the box was not the service's own call
 };
 
 // Shows a real box through the service and, once it is on the screen, acts
 // on it. A box the act left open is answered with No (OK) afterwards.
-BoxSeen ShowBox(const std::function<int()>& show, const std::function<void(QMessageBox&)>& act) {
+BoxSeen ShowBox(const std::function<std::optional<MsgAnswer>()>& show,
+                const std::function<void(QMessageBox&)>& act) {
   BoxSeen seen;
   bool acted = false;
   QTimer poll;
@@ -72,18 +74,18 @@ void Press(QMessageBox& box, Qt::Key key) {
 
 struct EscapeCase {
   const char* name;
-  int style;
+  MsgStyle style;
   bool closes;
-  int answer;  // after Escape, or after No (OK) when Escape left it open
+  MsgAnswer answer;  // after Escape, or after No (OK) when Escape left it open
 };
 
 TEST(MessageBoxTest, escape_closes_an_ok_box_and_does_nothing_on_a_yes_no_box) {
   const EscapeCase cases[] = {
-      {"Yes/No", MsgStyle::kYesNo, false, MsgAnswer::kNo},
-      {"Yes/No question", MsgStyle::kQuestion | MsgStyle::kYesNo, false, MsgAnswer::kNo},
-      {"OK", MsgStyle::kOkOnly, true, MsgAnswer::kOk},
-      {"OK critical", MsgStyle::kCritical, true, MsgAnswer::kOk},
-      {"OK information", MsgStyle::kInformation, true, MsgAnswer::kOk},
+      {"Yes/No", MsgButtons::kYesNo, false, MsgAnswer::kNo},
+      {"Yes/No question", MsgIcon::kQuestion | MsgButtons::kYesNo, false, MsgAnswer::kNo},
+      {"OK", MsgIcon::kNone, true, MsgAnswer::kOk},
+      {"OK critical", MsgIcon::kCritical, true, MsgAnswer::kOk},
+      {"OK information", MsgIcon::kInformation, true, MsgAnswer::kOk},
   };
   QtMessageBoxService service{QStringLiteral("BakSweep")};
   for (const EscapeCase& ec : cases) {
@@ -98,11 +100,11 @@ TEST(MessageBoxTest, escape_closes_an_ok_box_and_does_nothing_on_a_yes_no_box) {
 
 TEST(MessageBoxTest, yes_no_box_answers_the_button_pressed) {
   QtMessageBoxService service{QStringLiteral("BakSweep")};
-  const std::pair<QMessageBox::StandardButton, int> presses[] = {
+  const std::pair<QMessageBox::StandardButton, MsgAnswer> presses[] = {
       {QMessageBox::Yes, MsgAnswer::kYes}, {QMessageBox::No, MsgAnswer::kNo}};
   for (const auto& [button, answer] : presses) {
     const BoxSeen seen =
-        ShowBox([&] { return service.Show(QStringLiteral("q"), MsgStyle::kYesNo); },
+        ShowBox([&] { return service.Show(QStringLiteral("q"), MsgButtons::kYesNo); },
                 [button = button](QMessageBox& box) { box.button(button)->click(); });
     EXPECT_FALSE(seen.stayedOpen);
     EXPECT_EQ(seen.answer, answer);
@@ -114,7 +116,7 @@ TEST(MessageBoxTest, box_is_drawn_in_its_owners_font) {
   owner.setFont(WindowFont());
   QtMessageBoxService service{QStringLiteral("BakSweep")};
   service.SetOwner(&owner);
-  const BoxSeen seen = ShowBox([&] { return service.Show(QStringLiteral("x"), MsgStyle::kOkOnly); },
+  const BoxSeen seen = ShowBox([&] { return service.Show(QStringLiteral("x"), MsgIcon::kNone); },
                                [](QMessageBox& box) { box.button(QMessageBox::Ok)->click(); });
   EXPECT_EQ(seen.fontFamily.toStdString(), "Noto Sans CJK JP");
 }
@@ -135,7 +137,7 @@ TEST(MessageBoxTest, box_is_wide_enough_for_its_title_beside_the_frames_buttons)
   for (const QString& text : {QStringLiteral("x"), QStringLiteral("登録済みです")}) {
     SCOPED_TRACE(text.toStdString());
     int width = 0;
-    ShowBox([&] { return service.Show(text, MsgStyle::kInformation); },
+    ShowBox([&] { return service.Show(text, MsgIcon::kInformation); },
             [&](QMessageBox& box) {
               width = box.width();
               box.button(QMessageBox::Ok)->click();
@@ -178,17 +180,17 @@ TEST_F(QtTranslationsTest, box_buttons_read_in_the_language_of_the_locale) {
     SCOPED_TRACE(lc.name);
     installed.reset(InstallQtTranslations(lc.locale));
     ASSERT_EQ(installed != nullptr, lc.translated);
-    const auto shown = [&](int style) {
+    const auto shown = [&](MsgStyle style) {
       return ShowBox([&] { return service.Show(QStringLiteral("x"), style); },
                      [](QMessageBox& box) { box.buttons().first()->click(); })
           .buttons;
     };
-    auto yesNo = shown(MsgStyle::kYesNo);
+    auto yesNo = shown(MsgButtons::kYesNo);
     std::sort(yesNo.begin(), yesNo.end());
     auto expected = lc.yesNo;
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(yesNo, expected);
-    EXPECT_EQ(shown(MsgStyle::kOkOnly), lc.ok);
+    EXPECT_EQ(shown(MsgIcon::kNone), lc.ok);
     installed.reset();
   }
 }
@@ -214,7 +216,7 @@ TEST_F(QtTranslationsTest, question_for_a_typed_doc_asks_with_hai_and_iie) {
   const BoxSeen seen = ShowBox(
       [&] {
         QTest::keyClick(text1, Qt::Key_Return);
-        return 0;
+        return std::nullopt;
       },
       [](QMessageBox& box) {
         Press(box, Qt::Key_Escape);  // asks on
@@ -246,8 +248,9 @@ TEST_F(QtTranslationsTest, box_buttons_read_in_the_systems_language) {
   installed.reset(InstallQtTranslations());
   ASSERT_NE(installed, nullptr);
   QtMessageBoxService service{QStringLiteral("BakSweep")};
-  const BoxSeen seen = ShowBox([&] { return service.Show(QStringLiteral("x"), MsgStyle::kYesNo); },
-                               [](QMessageBox& box) { box.button(QMessageBox::Yes)->click(); });
+  const BoxSeen seen =
+      ShowBox([&] { return service.Show(QStringLiteral("x"), MsgButtons::kYesNo); },
+              [](QMessageBox& box) { box.button(QMessageBox::Yes)->click(); });
   EXPECT_EQ(seen.answer, MsgAnswer::kYes);
   auto buttons = seen.buttons;
   std::sort(buttons.begin(), buttons.end());

@@ -185,7 +185,7 @@ TEST_F(TrashRunTest, a_run_that_left_files_says_so_once_with_the_first_reason) {
                 {QStringLiteral("3") + Texts::kFilesStayed + Texts::kCrLf + Texts::kStayedReason +
                      Texts::kReasonNoTrash + Texts::kCrLf + Texts::kStayedFolder +
                      QString::fromStdString(tree.Path("w/x")) + Texts::kStayedOtherFolders.arg(1),
-                 48}}));
+                 MsgIcon::kExclamation}}));
   EXPECT_TRUE(form->Run().Trashed().empty());
   ExpectIdle();
 }
@@ -227,7 +227,7 @@ TEST_F(TrashRunTest, a_full_trash_keeps_the_files_of_every_folder_and_the_messag
                 {QStringLiteral("10") + Texts::kFilesStayed + Texts::kCrLf + Texts::kStayedReason +
                      Texts::kReasonNoSpace + Texts::kCrLf + Texts::kStayedFolder +
                      QString::fromStdString(tree.Path("w/d0")) + Texts::kStayedOtherFolders.arg(9),
-                 48}}));
+                 MsgIcon::kExclamation}}));
   ExpectIdle();
 }
 
@@ -266,7 +266,7 @@ TEST_F(TrashRunTest, a_trash_another_user_planted_takes_nothing_and_the_reason_s
                                        Texts::kStayedReason + Texts::kReasonTrashNotOwn +
                                        Texts::kCrLf + Texts::kStayedFolder +
                                        QString::fromStdString(tree.Path("w/disk/sub")),
-                                   48}}));
+                                   MsgIcon::kExclamation}}));
     boxes.shown.clear();
     ExpectIdle();
   }
@@ -305,7 +305,7 @@ TEST_F(NoTrashWindowTest, every_file_stays_the_run_says_so_once_and_the_window_i
 
   EXPECT_EQ(TreeSnapshot(folder), before) << "every file stays, none deleted for good";
   ASSERT_EQ(boxes.shown.size(), 1u);
-  EXPECT_EQ(boxes.shown[0].style, 48);
+  EXPECT_EQ(boxes.shown[0].style, MsgIcon::kExclamation);
   EXPECT_TRUE(boxes.shown[0].text.startsWith(QStringLiteral("3") + Texts::kFilesStayed));
   EXPECT_TRUE(boxes.shown[0].text.contains(Texts::kReasonNoTrash));
   ExpectIdle();

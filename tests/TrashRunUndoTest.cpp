@@ -150,7 +150,7 @@ TEST_F(TrashRunUndoTest, a_taken_place_and_a_vanished_folder_stay_in_the_trash_a
   ASSERT_EQ(boxes.shown.size(), 1u);
   EXPECT_EQ(boxes.shown[0], (Shown{QStringLiteral("3") + Texts::kUndoStayed + Texts::kCrLf +
                                        Texts::kUndoStayedWhere,
-                                   MsgStyle::kExclamation}));
+                                   MsgIcon::kExclamation}));
   EXPECT_EQ(Line(), Texts::kUndoBack.arg(2).toStdString());
   ExpectIdle();
 
@@ -319,7 +319,7 @@ TEST_F(TrashRunUndoTest, a_folder_another_user_put_in_the_place_of_theirs_gets_n
     EXPECT_EQ(TrashEntries("info"), (std::set<std::string>{"a.bak.trashinfo", "b.bak.trashinfo"}));
     EXPECT_EQ(boxes.shown, (std::vector<Shown>{{QStringLiteral("2") + Texts::kUndoStayed +
                                                     Texts::kCrLf + Texts::kUndoStayedReplaced,
-                                                MsgStyle::kExclamation}}));
+                                                MsgIcon::kExclamation}}));
     boxes.shown.clear();
     TempTree::RemoveAll(tree.Path("w"));
     RemoveTree(TrashFolder());
@@ -364,7 +364,7 @@ TEST_F(TrashRunUndoTest, the_window_is_locked_during_the_undo_and_its_cancel_but
   EXPECT_FALSE(tree.Exists("w/b/b.bak"));
   EXPECT_FALSE(tree.Exists("w/c/c.bak"));
   ASSERT_FALSE(boxes.shown.empty());
-  EXPECT_EQ(boxes.shown[0], (Shown{Texts::kCancelled, MsgStyle::kInformation}));
+  EXPECT_EQ(boxes.shown[0], (Shown{Texts::kCancelled, MsgIcon::kInformation}));
   EXPECT_EQ(boxes.shown.size(), 1u) << "files not tried are not counted as stayed";
   EXPECT_EQ(Line(), Texts::kUndoBack.arg(1).toStdString());
   ExpectIdle();

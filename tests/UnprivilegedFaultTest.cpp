@@ -83,7 +83,8 @@ TEST_F(UnprivilegedFaultTest, what_cannot_be_removed_or_listed_stays_and_the_run
         const QString told = QStringLiteral("1") + Texts::kFilesStayed + Texts::kCrLf +
                              Texts::kStayedReason + Texts::kReasonPermission + Texts::kCrLf +
                              Texts::kStayedFolder + QString::fromStdString(tree.Path(c.folder));
-        EXPECT_EQ(boxes.shown, (std::vector<ScriptedMessageBox::Shown>{{told, 48}}));
+        EXPECT_EQ(boxes.shown,
+                  (std::vector<ScriptedMessageBox::Shown>{{told, MsgIcon::kExclamation}}));
       } else {
         EXPECT_TRUE(boxes.shown.empty());
       }
@@ -206,7 +207,7 @@ TEST_F(UnprivilegedFaultTest, a_list_that_cannot_be_read_is_kept_and_the_default
     const QString told =
         Texts::kListNotRead + Texts::kCrLf + list.c_str() + Texts::kCrLf +
         (t.putAside ? Texts::kListKeptAs + Texts::kCrLf + kept.c_str() : Texts::kListNotReplaced);
-    EXPECT_EQ(boxes.shown, (std::vector<ScriptedMessageBox::Shown>{{told, 48}}));
+    EXPECT_EQ(boxes.shown, (std::vector<ScriptedMessageBox::Shown>{{told, MsgIcon::kExclamation}}));
 
     EXPECT_TRUE(form->close());
 

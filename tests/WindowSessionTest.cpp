@@ -78,7 +78,7 @@ TEST_F(WindowSessionTest, the_undo_locks_the_window_and_its_cancel_button_stops_
   PressUndo();
 
   EXPECT_TRUE(locked);
-  EXPECT_EQ(boxes.shown, (std::vector<Shown>{{Texts::kCancelled, MsgStyle::kInformation}}));
+  EXPECT_EQ(boxes.shown, (std::vector<Shown>{{Texts::kCancelled, MsgIcon::kInformation}}));
   EXPECT_TRUE(tree.Exists("w/a.bak"));
   EXPECT_FALSE(tree.Exists("w/c/c.bak"));
   EXPECT_EQ(form->runOutcome, Texts::kUndoBack.arg(1));

@@ -92,7 +92,7 @@ TEST_F(WindowWiringTest, the_cancel_button_stops_the_run_before_the_next_file) {
     if (n == 1) c().Command1->click();
   };
   ASSERT_TRUE(Drop({tree.Path("w")}));
-  EXPECT_EQ(boxes.shown, (std::vector<Shown>{{Texts::kCancelled, 64}}));
+  EXPECT_EQ(boxes.shown, (std::vector<Shown>{{Texts::kCancelled, MsgIcon::kInformation}}));
   EXPECT_TRUE(tree.Exists("w/a.bak"));
   EXPECT_TRUE(tree.Exists("w/sub/b.bak"));
   ExpectIdle();
@@ -122,7 +122,7 @@ TEST_F(WindowWiringTest, the_root_folder_is_cleaned_under_the_caption_slash) {
   EXPECT_EQ(caption, QStringLiteral("/"));
   // Qt on X11 would show an empty title as the application's name.
   EXPECT_EQ(form->windowTitle(), QStringLiteral("/"));
-  EXPECT_EQ(boxes.shown, (std::vector<Shown>{{Texts::kNoExtensionChecked, 16}}));
+  EXPECT_EQ(boxes.shown, (std::vector<Shown>{{Texts::kNoExtensionChecked, MsgIcon::kCritical}}));
 }
 
 TEST_F(WindowWiringTest, enter_in_text1_registers_its_text_in_list1) {
@@ -132,7 +132,7 @@ TEST_F(WindowWiringTest, enter_in_text1_registers_its_text_in_list1) {
   EXPECT_EQ(c().Text1->text(), "tmp");
   c().Text1->setText(QStringLiteral("exe"));
   Press(c().Text1, Qt::Key_Enter, Qt::KeypadModifier);
-  EXPECT_EQ(boxes.shown, (std::vector<Shown>{{Texts::kForbidden, 16}}));
+  EXPECT_EQ(boxes.shown, (std::vector<Shown>{{Texts::kForbidden, MsgIcon::kCritical}}));
 }
 
 TEST_F(WindowWiringTest, start_up_reads_the_list_file_and_closing_writes_it) {
@@ -153,9 +153,10 @@ TEST_F(WindowWiringTest, a_save_that_fails_at_closing_is_told_once_and_the_windo
   fs.failReplace = true;
   EXPECT_TRUE(form->close());
   EXPECT_EQ(ListBytes(), "bak\tTrue\r\n\r\n");
-  EXPECT_EQ(boxes.shown,
-            (std::vector<Shown>{
-                {Texts::kListNotSaved + Texts::kCrLf + QString::fromStdString(ListPath()), 16}}));
+  EXPECT_EQ(
+      boxes.shown,
+      (std::vector<Shown>{{Texts::kListNotSaved + Texts::kCrLf + QString::fromStdString(ListPath()),
+                           MsgIcon::kCritical}}));
   form->close();
   EXPECT_EQ(boxes.shown.size(), 1u) << "a second close saves nothing again";
 }

@@ -29,7 +29,7 @@ bool ReadTextFile(FileSystem& fs, std::string& path, QString& text, TextFileProb
   TextFileProblem& outcome = problem ? *problem : ignored;
   CompleteInProgramFolder(fs, path);
   outcome = TextFileProblem::kMissing;
-  if (!fs.Exists(path, FileSystem::kNormal)) return false;
+  if (!fs.Exists(path, AttributeMask::kNormal)) return false;
   outcome = TextFileProblem::kUnreadable;
   std::string bytes;
   if (!fs.ReadFile(path, bytes, kMaxTextFileBytes)) return false;

@@ -46,7 +46,7 @@ int RunWithoutWindow(const NoWindowRequest& request, StandardOutput& out) {
   const std::string pattern = CheckedExtensionsPattern(fs, boxes, unreadable);
   if (unreadable) return 2;
   if (pattern.empty()) {
-    boxes.Show(Texts::kNoExtensionChecked, MsgStyle::kCritical);
+    boxes.Show(Texts::kNoExtensionChecked, MsgIcon::kCritical);
     return 2;
   }
 
@@ -61,9 +61,9 @@ int RunWithoutWindow(const NoWindowRequest& request, StandardOutput& out) {
   if (!written) errors.Message(OutputFailure(out.Error(), japanese));
 
   // Said once, as the window says it at the end of its run.
-  if (run.Left().Count() != 0) boxes.Show(run.Left().Message(), MsgStyle::kExclamation);
+  if (run.Left().Count() != 0) boxes.Show(run.Left().Message(), MsgIcon::kExclamation);
   if (run.Left().PassedOverCount() != 0)
-    boxes.Show(run.Left().PassedOverMessage(), MsgStyle::kExclamation);
+    boxes.Show(run.Left().PassedOverMessage(), MsgIcon::kExclamation);
   const BatchSummary& summary = run.Summary();
   QString line = (request.options.dryRun ? kDrySummary : kSummary)
                      .In(japanese)

@@ -41,7 +41,7 @@ QString OnTerminal(const QString& windowText, bool japanese) {
   return lines.join(u'\n');
 }
 
-int TerminalMessages::Show(const QString& text, int style) {
+MsgAnswer TerminalMessages::Show(const QString& text, MsgStyle style) {
   errors_.Message(OnTerminal(text, japanese_));
-  return (style & 0x0F) == MsgStyle::kYesNo ? MsgAnswer::kNo : MsgAnswer::kOk;
+  return style.buttons == MsgButtons::kYesNo ? MsgAnswer::kNo : MsgAnswer::kOk;
 }

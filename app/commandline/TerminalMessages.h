@@ -13,7 +13,7 @@ class ErrorOutput;
 class TerminalMessages : public MessageBoxService {
  public:
   TerminalMessages(ErrorOutput& errors, bool japanese) : errors_(errors), japanese_(japanese) {}
-  int Show(const QString& text, int style) override;
+  MsgAnswer Show(const QString& text, MsgStyle style) override;
 
  private:
   ErrorOutput& errors_;

@@ -64,12 +64,12 @@ void WindowSession::CancelClicked() {
     run_->Command1_Click();
 }
 
-void WindowSession::Text1_KeyDown(int keyCode, int shift) {
-  registration_->Text1_KeyDown(keyCode, shift);
+void WindowSession::Text1_KeyDown(Key key, ShiftState shift) {
+  registration_->Text1_KeyDown(key, shift);
 }
 
-void WindowSession::List1_KeyDown(int keyCode, int shift) {
-  registration_->List1_KeyDown(keyCode, shift);
+void WindowSession::List1_KeyDown(Key key, ShiftState shift) {
+  registration_->List1_KeyDown(key, shift);
 }
 
 bool WindowSession::Busy() const {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/interfaces/KeyCodes.h"
 #include "platform/interfaces/RegistrationView.h"
 
 class CleaningRun;
@@ -47,8 +48,8 @@ class WindowSession {
   void UndoKey();
   // The cancel button, for the run or the undo that works.
   void CancelClicked();
-  void Text1_KeyDown(int keyCode, int shift);
-  void List1_KeyDown(int keyCode, int shift);
+  void Text1_KeyDown(Key key, ShiftState shift);
+  void List1_KeyDown(Key key, ShiftState shift);
 
   // A run or an undo works, or is about to, or the window has closed.
   bool Busy() const;

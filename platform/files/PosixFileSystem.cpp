@@ -53,12 +53,12 @@ bool LinkCountTellsSubfolders(const std::string& folder) {
 
 }  // namespace
 
-bool PosixFileSystem::Exists(const std::string& path, int attributeMask) const {
+bool PosixFileSystem::Exists(const std::string& path, AttributeMask mask) const {
   if (path.empty() || IsHiddenName(path)) return false;
   struct stat st;
   if (stat(path.c_str(), &st) != 0) return false;
   if (S_ISREG(st.st_mode)) return true;
-  return attributeMask == kDirectory && S_ISDIR(st.st_mode);
+  return Includes(mask, AttributeMask::kDirectory) && S_ISDIR(st.st_mode);
 }
 
 bool PosixFileSystem::IsFolder(const std::string& path) const {

@@ -5,7 +5,7 @@
 // The file system of a POSIX system (Linux).
 class PosixFileSystem : public FileSystem {
  public:
-  bool Exists(const std::string& path, int attributeMask) const override;
+  bool Exists(const std::string& path, AttributeMask mask) const override;
   bool IsFolder(const std::string& path) const override;
   std::optional<std::vector<std::string>> ListFiles(const std::string& folder) const override;
   std::optional<std::vector<std::string>> ListSubfolders(const std::string& folder) const override;

@@ -50,6 +50,17 @@ class FolderHandle {
   virtual bool HoldsFile(const std::string& name) const = 0;
 };
 
+// What an existence test accepts, in the platform's attribute bits. A hidden
+// or system entry is never accepted.
+enum class AttributeMask : int {
+  kNormal = 0,      // an ordinary file
+  kDirectory = 16,  // an ordinary file or a folder
+};
+
+constexpr bool Includes(AttributeMask mask, AttributeMask attribute) {
+  return (static_cast<int>(mask) & static_cast<int>(attribute)) != 0;
+}
+
 // What the program asks of the file system. Paths and names are native byte
 // strings: on Linux a name that is not valid UTF-8 is still a name.
 //
@@ -59,15 +70,10 @@ class FolderHandle {
 // dangling links).
 class FileSystem {
  public:
-  // Attribute masks of the existence test.
-  static constexpr int kNormal = 0;      // an ordinary file
-  static constexpr int kDirectory = 16;  // an ordinary file or a folder
-
   virtual ~FileSystem() = default;
 
-  // kNormal: an existing file that is neither a folder nor hidden nor system.
-  // kDirectory: an existing folder or file that is neither hidden nor system.
-  virtual bool Exists(const std::string& path, int attributeMask) const = 0;
+  // Whether an entry is there that the mask accepts.
+  virtual bool Exists(const std::string& path, AttributeMask mask) const = 0;
 
   // A folder a file list can be pointed at: an existing folder, reached
   // through links if need be (a dropped link to a folder opens that folder).

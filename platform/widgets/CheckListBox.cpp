@@ -59,7 +59,7 @@ void CheckListBox::SetSelected(int index, bool checked) {
 }
 
 void CheckListBox::keyPressEvent(QKeyEvent* event) {
-  Q_EMIT KeyDown(KeyCodeOf(*event), ShiftStateOf(*event));
+  Q_EMIT KeyDown(KeyOf(*event), ShiftStateOf(*event));
   QListWidget::keyPressEvent(event);
 }
 

@@ -3,6 +3,7 @@
 #include <QListWidget>
 
 #include "platform/interfaces/ExtensionListView.h"
+#include "platform/interfaces/KeyCodes.h"
 
 // A list whose entries carry check boxes (List1). It does not sort: entries
 // keep the order in which they were added.
@@ -25,7 +26,7 @@ class CheckListBox : public QListWidget, public ExtensionListView {
   QAbstractItemModel* EntryModel() const override { return model(); }
 
  Q_SIGNALS:
-  void KeyDown(int keyCode, int shift);
+  void KeyDown(Key key, ShiftState shift);
   void MouseMove();
 
  protected:

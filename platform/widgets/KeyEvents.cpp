@@ -2,34 +2,38 @@
 
 #include <QKeyEvent>
 
-int KeyCodeOf(const QKeyEvent& event) {
+Key KeyOf(const QKeyEvent& event) {
   const int key = event.key();
   switch (key) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-      return KeyCode::kEnter;
+      return Key::kEnter;
     case Qt::Key_Delete:
-      return KeyCode::kDelete;
+      return Key::kDelete;
     case Qt::Key_Backspace:
-      return 8;
+      return Key::kBackspace;
     case Qt::Key_Tab:
-      return 9;
+      return Key::kTab;
     case Qt::Key_Escape:
-      return 27;
+      return Key::kEscape;
     case Qt::Key_Space:
-      return 32;
+      return Key::kSpace;
     case Qt::Key_Insert:
-      return 45;
+      return Key::kInsert;
     default:
       break;
   }
-  if (key >= Qt::Key_0 && key <= Qt::Key_9) return key;
-  if (key >= Qt::Key_A && key <= Qt::Key_Z) return key;
-  return 0;
+  // Qt numbers these keys by their characters too.
+  if ((key >= Qt::Key_0 && key <= Qt::Key_9) || (key >= Qt::Key_A && key <= Qt::Key_Z))
+    return static_cast<Key>(key);
+  return Key::kOther;
 }
 
-int ShiftStateOf(const QKeyEvent& event) {
+ShiftState ShiftStateOf(const QKeyEvent& event) {
   const Qt::KeyboardModifiers m = event.modifiers();
-  return ((m & Qt::ShiftModifier) ? 1 : 0) | ((m & Qt::ControlModifier) ? 2 : 0) |
-         ((m & Qt::AltModifier) ? 4 : 0);
+  ShiftState state = ShiftState::kNone;
+  if (m & Qt::ShiftModifier) state = state | ShiftState::kShift;
+  if (m & Qt::ControlModifier) state = state | ShiftState::kCtrl;
+  if (m & Qt::AltModifier) state = state | ShiftState::kAlt;
+  return state;
 }

@@ -4,8 +4,7 @@
 
 class QKeyEvent;
 
-// The key code of a Qt key event: the Windows virtual-key code for the keys
-// that have one the handlers could care about, otherwise 0.
-int KeyCodeOf(const QKeyEvent& event);
-// The shift state: 1 Shift, 2 Ctrl, 4 Alt, summed.
-int ShiftStateOf(const QKeyEvent& event);
+// The key of a Qt key event, for the keys the handlers could care about;
+// Key::kOther for the rest.
+Key KeyOf(const QKeyEvent& event);
+ShiftState ShiftStateOf(const QKeyEvent& event);

@@ -49,25 +49,25 @@ void KeepTitleWhole(QMessageBox& box) {
 
 }  // namespace
 
-int QtMessageBoxService::Show(const QString& text, int style) {
+MsgAnswer QtMessageBoxService::Show(const QString& text, MsgStyle style) {
   QMessageBox::Icon icon = QMessageBox::NoIcon;
-  switch (style & 0xF0) {
-    case MsgStyle::kCritical:
+  switch (style.icon) {
+    case MsgIcon::kCritical:
       icon = QMessageBox::Critical;
       break;
-    case MsgStyle::kQuestion:
+    case MsgIcon::kQuestion:
       icon = QMessageBox::Question;
       break;
-    case MsgStyle::kExclamation:
+    case MsgIcon::kExclamation:
       icon = QMessageBox::Warning;
       break;
-    case MsgStyle::kInformation:
+    case MsgIcon::kInformation:
       icon = QMessageBox::Information;
       break;
-    default:
+    case MsgIcon::kNone:
       break;
   }
-  const bool yesNo = (style & 0x0F) == MsgStyle::kYesNo;
+  const bool yesNo = style.buttons == MsgButtons::kYesNo;
   AnswerBox box(icon, title_, text, yesNo ? (QMessageBox::Yes | QMessageBox::No) : QMessageBox::Ok,
                 owner_);
   box.escapeCloses = !yesNo;

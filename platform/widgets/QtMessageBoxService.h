@@ -9,7 +9,7 @@ class QtMessageBoxService : public MessageBoxService {
  public:
   explicit QtMessageBoxService(const QString& title) : title_(title) {}
   void SetOwner(QWidget* owner) { owner_ = owner; }
-  int Show(const QString& text, int style) override;
+  MsgAnswer Show(const QString& text, MsgStyle style) override;
 
  private:
   QString title_;

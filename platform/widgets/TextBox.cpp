@@ -13,7 +13,7 @@ TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
 }
 
 void TextBox::keyPressEvent(QKeyEvent* event) {
-  Q_EMIT KeyDown(KeyCodeOf(*event), ShiftStateOf(*event));
+  Q_EMIT KeyDown(KeyOf(*event), ShiftStateOf(*event));
   QLineEdit::keyPressEvent(event);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 
+#include "platform/interfaces/KeyCodes.h"
 #include "platform/interfaces/TextInputView.h"
 
 // A one-line text box (Text1) that reports its key-down events.
@@ -15,7 +16,7 @@ class TextBox : public QLineEdit, public TextInputView {
   void SetText(const QString& text) override { setText(text); }
 
  Q_SIGNALS:
-  void KeyDown(int keyCode, int shift);
+  void KeyDown(Key key, ShiftState shift);
   void MouseMove();
 
  protected:

@@ -19,23 +19,23 @@ class ScriptedMessageBox : public MessageBoxService {
  public:
   struct Shown {
     QString text;
-    int style;
+    MsgStyle style;
     bool operator==(const Shown&) const = default;
   };
 
-  int Show(const QString& text, int style) override {
+  MsgAnswer Show(const QString& text, MsgStyle style) override {
     shown.push_back({text, style});
     if (onShow) onShow();
     if (!answers.empty()) {
-      const int answer = answers.front();
+      const MsgAnswer answer = answers.front();
       answers.pop_front();
       return answer;
     }
-    return (style & 0x0F) == MsgStyle::kYesNo ? MsgAnswer::kYes : MsgAnswer::kOk;
+    return style.buttons == MsgButtons::kYesNo ? MsgAnswer::kYes : MsgAnswer::kOk;
   }
 
   std::vector<Shown> shown;
-  std::deque<int> answers;
+  std::deque<MsgAnswer> answers;
   std::function<void()> onShow;
 };
 

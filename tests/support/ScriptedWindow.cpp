@@ -10,10 +10,10 @@
 
 namespace {
 
-void SendKey(const std::function<void(int, int)>& onKeyDown, int key,
+void SendKey(const std::function<void(Key, ShiftState)>& onKeyDown, int key,
              Qt::KeyboardModifiers modifiers) {
   const QKeyEvent press(QEvent::KeyPress, key, modifiers);
-  if (onKeyDown) onKeyDown(KeyCodeOf(press), ShiftStateOf(press));
+  if (onKeyDown) onKeyDown(KeyOf(press), ShiftStateOf(press));
 }
 
 }  // namespace
@@ -114,8 +114,8 @@ ScriptedWindow::ScriptedWindow(Services services) : services_(services), file1_(
       *this, RegistrationView{&list1_, &text1_},
       WindowSession::Services{services_.messageBox, services_.pump, services_.fs});
   command1_.onClick = [this] { session_->CancelClicked(); };
-  text1_.onKeyDown = [this](int keyCode, int shift) { session_->Text1_KeyDown(keyCode, shift); };
-  list1_.onKeyDown = [this](int keyCode, int shift) { session_->List1_KeyDown(keyCode, shift); };
+  text1_.onKeyDown = [this](Key key, ShiftState shift) { session_->Text1_KeyDown(key, shift); };
+  list1_.onKeyDown = [this](Key key, ShiftState shift) { session_->List1_KeyDown(key, shift); };
 }
 
 ScriptedWindow::~ScriptedWindow() = default;

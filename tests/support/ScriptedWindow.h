@@ -11,6 +11,7 @@
 #include "platform/files/FileListing.h"
 #include "platform/interfaces/CleaningRunView.h"
 #include "platform/interfaces/ExtensionListView.h"
+#include "platform/interfaces/KeyCodes.h"
 #include "platform/interfaces/TextInputView.h"
 
 class CleaningRun;
@@ -84,7 +85,7 @@ class ScriptedTextBox : public TextInputView, public ScriptedControl {
   void clear() { text_.clear(); }
 
   void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
-  std::function<void(int keyCode, int shift)> onKeyDown;
+  std::function<void(Key key, ShiftState shift)> onKeyDown;
 
  private:
   QString text_;
@@ -129,7 +130,7 @@ class ScriptedListBox : public ExtensionListView, public ScriptedControl {
   void clear();
 
   void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
-  std::function<void(int keyCode, int shift)> onKeyDown;
+  std::function<void(Key key, ShiftState shift)> onKeyDown;
 
  private:
   bool Valid(int index) const { return index >= 0 && index < ListCount(); }
