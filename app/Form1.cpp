@@ -13,8 +13,8 @@
 #include "app/StatusHints.h"
 #include "app/TabOrder.h"
 #include "app/Topmost.h"
-#include "app/Twips.h"
 #include "app/WindowFont.h"
+#include "app/WindowLayout.h"
 #include "app/session/WindowSession.h"
 #include "platform/files/NativePath.h"
 #include "platform/widgets/CheckListBox.h"
@@ -46,56 +46,47 @@ void Form1::CreateControls() {
   // The window system chooses where the window opens.
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-  const int dpi = logicalDpiX();
-  const auto place = [dpi](QWidget* w, int left, int top, int width, int height) {
-    w->setGeometry(TwipsToPixels(left, top, width, height, dpi));
-  };
-
   c_.Frame1 = new HintFrame(Texts::kFrame1, this);
   c_.Frame1->setObjectName(QStringLiteral("Frame1"));
-  place(c_.Frame1, 60, 60, 1935, 1275);
 
   c_.Option1[0] = new QRadioButton(Texts::kOption1Folder, c_.Frame1);
   c_.Option1[0]->setObjectName(QStringLiteral("Option1_0"));
-  place(c_.Option1[0], 120, 300, 1695, 255);
   c_.Option1[1] = new QRadioButton(Texts::kOption1Tree, c_.Frame1);
   c_.Option1[1]->setObjectName(QStringLiteral("Option1_1"));
-  place(c_.Option1[1], 120, 600, 1695, 255);
   c_.Option1[1]->setChecked(true);
 
   c_.Check1 = new QCheckBox(Texts::kCheck1, c_.Frame1);
   c_.Check1->setObjectName(QStringLiteral("Check1"));
-  place(c_.Check1, 130, 900, 1575, 300);
   c_.Check1->setChecked(true);
 
   c_.File1 = new FileListBox(services_.fs, this);
   c_.File1->setObjectName(QStringLiteral("File1"));
-  place(c_.File1, 60, 1440, 1935, 1530);
   c_.File1->SetPath(ToNative(QDir::currentPath()));
 
   c_.Text1 = new TextBox(this);
   c_.Text1->setObjectName(QStringLiteral("Text1"));
-  place(c_.Text1, 2100, 120, 1995, 375);
   // File1 is the window's only drop target; a line edit takes dropped text.
   c_.Text1->setAcceptDrops(false);
 
   c_.List1 = new CheckListBox(this);
   c_.List1->setObjectName(QStringLiteral("List1"));
-  place(c_.List1, 2100, 600, 1995, 2370);
 
   c_.StatusBar1 = new StatusBar(this);
   c_.StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
-  place(c_.StatusBar1, 0, 3015, 4200, 255);
 
   // The cancel button lies over the option group and stands above it.
   c_.Command1 = new QPushButton(Texts::kCommand1, this);
   c_.Command1->setObjectName(QStringLiteral("Command1"));
-  place(c_.Command1, 180, 360, 1635, 855);
   c_.Command1->setAutoDefault(false);
   c_.Command1->raise();
   c_.Command1->hide();
 
-  setFixedSize(TwipsToPixels(0, 0, 4200, 3270, dpi).size());
+  // Every control where the window's layout puts it.
+  const int dpi = logicalDpiX();
+  for (const ControlPlace& p : WindowLayout::kControls)
+    if (auto* control = findChild<QWidget*>(QLatin1StringView(p.name)))
+      control->setGeometry(TwipsToPixels(p.place, dpi));
+  setFixedSize(TwipsToPixels(WindowLayout::kClientArea, dpi).size());
   SetTabOrder(c_);
   SetAccessibleNames(c_);
 }

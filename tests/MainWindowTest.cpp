@@ -19,8 +19,11 @@
 #include <functional>
 #include <optional>
 #include <set>
+#include <string>
+#include <string_view>
 
 #include "app/Twips.h"
+#include "app/WindowLayout.h"
 #include "platform/widgets/CheckListBox.h"
 #include "platform/widgets/HintFrame.h"
 #include "platform/widgets/StatusBar.h"
@@ -73,9 +76,15 @@ std::vector<std::string> NamesOf(const std::vector<QWidget*>& widgets) {
   return names;
 }
 
-// Twips to pixels at the screen's logical resolution, as the window lays out.
-int Px(int twips, int dpi) { return (twips * dpi + 720) / 1440; }
-int Px(int twips, const QWidget* w) { return Px(twips, w->logicalDpiX()); }
+// Twips to pixels at the window's logical resolution, as it lays out.
+int Px(int twips, const QWidget* w) { return TwipsToPixels(twips, w->logicalDpiX()); }
+
+const ControlPlace& PlaceOf(std::string_view name) {
+  for (const ControlPlace& p : WindowLayout::kControls)
+    if (name == p.name) return p;
+  ADD_FAILURE() << name << " has no place in the layout";
+  return WindowLayout::kControls[0];
+}
 
 // The resolution the tests were started for: QT_FONT_DPI when it is set.
 int ExpectedDpi() {
@@ -176,7 +185,7 @@ TEST_F(FreshStartTest, window_opens_in_its_initial_state) {
 }
 
 TEST_F(MainWindowTest, window_keeps_its_size_and_can_be_minimised_but_not_maximised) {
-  EXPECT_EQ(form->size(), QSize(Px(4200, form.get()), Px(3270, form.get())));
+  EXPECT_EQ(form->size(), TwipsToPixels(WindowLayout::kClientArea, form->logicalDpiX()).size());
   EXPECT_EQ(form->minimumSize(), form->maximumSize());
   const Qt::WindowFlags flags = form->windowFlags();
   EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
@@ -191,31 +200,24 @@ TEST_F(MainWindowTest, window_keeps_its_size_and_can_be_minimised_but_not_maximi
 
 TEST_F(MainWindowTest, every_control_stands_where_the_layout_places_it) {
   form->SetBusy(true);  // shows the cancel button as well
-  struct Place {
-    QWidget* control;
-    const QWidget* container;
-    int left, top, width, height;
-  };
-  const Place places[] = {
-      {c().Frame1, form.get(), 60, 60, 1935, 1275},
-      {c().Option1[0], c().Frame1, 120, 300, 1695, 255},
-      {c().Option1[1], c().Frame1, 120, 600, 1695, 255},
-      {c().Check1, c().Frame1, 130, 900, 1575, 300},
-      {c().Command1, form.get(), 180, 360, 1635, 855},
-      {c().File1, form.get(), 60, 1440, 1935, 1530},
-      {c().Text1, form.get(), 2100, 120, 1995, 375},
-      {c().List1, form.get(), 2100, 600, 1995, 2370},
-      {c().StatusBar1, form.get(), 0, 3015, 4200, 255},
-  };
-  const QWidget* w = form.get();
-  for (const Place& p : places) {
-    SCOPED_TRACE(p.control->objectName().toStdString());
-    EXPECT_EQ(p.control->parentWidget(), p.container);
+  const int dpi = form->logicalDpiX();
+  for (const ControlPlace& p : WindowLayout::kControls) {
+    SCOPED_TRACE(p.name);
+    const auto* control = form->findChild<QWidget*>(QLatin1StringView(p.name));
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(control->parentWidget()->objectName().toStdString(), p.container);
     // Every edge where its own twips put it.
-    EXPECT_EQ(p.control->geometry(),
-              QRect(QPoint(Px(p.left, w), Px(p.top, w)),
-                    QPoint(Px(p.left + p.width, w) - 1, Px(p.top + p.height, w) - 1)));
-    EXPECT_TRUE(p.control->isVisible());
+    EXPECT_EQ(control->geometry(), TwipsToPixels(p.place, dpi));
+    EXPECT_TRUE(control->isVisible());
+  }
+  // And no control of the window or of the option group without a place.
+  for (const QWidget* container :
+       {static_cast<const QWidget*>(form.get()), static_cast<const QWidget*>(c().Frame1)}) {
+    for (const QWidget* control : container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      SCOPED_TRACE(control->objectName().toStdString());
+      EXPECT_EQ(PlaceOf(control->objectName().toStdString()).container,
+                container->objectName().toStdString());
+    }
   }
   // The status bar runs along the bottom edge over the whole width.
   EXPECT_EQ(c().StatusBar1->geometry().bottom(), form->rect().bottom());
@@ -227,43 +229,22 @@ TEST_F(MainWindowTest, every_control_stands_where_the_layout_places_it) {
 // control that ends at its container's edge in twips ends there in pixels,
 // and none passes it.
 TEST(TwipLayoutTest, no_control_passes_its_containers_border_at_any_resolution) {
-  struct Twips {
-    const char* name;
-    int left, top, width, height;
-  };
-  const Twips window{"Form1", 0, 0, 4200, 3270};
-  const Twips frame{"Frame1", 60, 60, 1935, 1275};
-  const Twips inWindow[] = {
-      frame,
-      {"Command1", 180, 360, 1635, 855},
-      {"File1", 60, 1440, 1935, 1530},
-      {"Text1", 2100, 120, 1995, 375},
-      {"List1", 2100, 600, 1995, 2370},
-      {"StatusBar1", 0, 3015, 4200, 255},
-  };
-  const Twips inFrame[] = {
-      {"Option1(0)", 120, 300, 1695, 255},
-      {"Option1(1)", 120, 600, 1695, 255},
-      {"Check1", 130, 900, 1575, 300},
-  };
-  const auto px = [](const Twips& t, int dpi) {
-    return TwipsToPixels(t.left, t.top, t.width, t.height, dpi);
-  };
+  const TwipsRect& window = WindowLayout::kClientArea;
   for (int dpi = 48; dpi <= 480; ++dpi) {
     SCOPED_TRACE("dpi " + std::to_string(dpi));
-    const QRect client(QPoint(0, 0), px(window, dpi).size());
-    EXPECT_EQ(client.size(), QSize(Px(4200, dpi), Px(3270, dpi)));
-    for (const Twips& t : inWindow) {
-      SCOPED_TRACE(t.name);
-      EXPECT_TRUE(client.contains(px(t, dpi)));
-    }
-    const QRect frameArea(QPoint(0, 0), px(frame, dpi).size());
-    for (const Twips& t : inFrame) {
-      SCOPED_TRACE(t.name);
-      EXPECT_TRUE(frameArea.contains(px(t, dpi)));
+    const QRect client(QPoint(0, 0), TwipsToPixels(window, dpi).size());
+    EXPECT_EQ(client.size(),
+              QSize(TwipsToPixels(window.width, dpi), TwipsToPixels(window.height, dpi)));
+    for (const ControlPlace& p : WindowLayout::kControls) {
+      SCOPED_TRACE(p.name);
+      const QRect area =
+          std::string_view(p.container) == "Form1"
+              ? client
+              : QRect(QPoint(0, 0), TwipsToPixels(PlaceOf(p.container).place, dpi).size());
+      EXPECT_TRUE(area.contains(TwipsToPixels(p.place, dpi)));
     }
     // The status bar lies along the bottom edge over the whole width.
-    const QRect bar = px(inWindow[5], dpi);
+    const QRect bar = TwipsToPixels(PlaceOf("StatusBar1").place, dpi);
     EXPECT_EQ(bar.bottom(), client.bottom());
     EXPECT_EQ(bar.left(), client.left());
     EXPECT_EQ(bar.right(), client.right());
