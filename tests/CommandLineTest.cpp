@@ -371,6 +371,32 @@ TEST_F(CommandLineTest, the_listing_comes_in_the_order_of_the_folder_collection)
             "207 (dry run)");
 }
 
+TEST_F(CommandLineTest, a_dry_run_lists_the_names_of_a_folder_in_byte_order) {
+  // Byte order is neither a language's collation nor the natural order of
+  // numbers: capitals before small letters, digits one by one, a name that
+  // is not UTF-8 and a Japanese one by their bytes. They are made in yet
+  // another order.
+  const std::string japanese = "\xE3\x83\x90\xE3\x83\x83\xE3\x82\xAF.bak";  // バック.bak
+  const std::vector<std::string> made = {"a2.bak", japanese,  "B.bak", "caf\xE9.bak",
+                                         "_x.bak", "a10.bak", "a.bak", "Z.bak"};
+  const std::vector<std::string> byteOrder = {"B.bak",   "Z.bak",  "_x.bak",      "a.bak",
+                                              "a10.bak", "a2.bak", "caf\xE9.bak", japanese};
+  for (const std::string& name : made) tree.File("w/" + name);
+  std::vector<std::string> expected;
+  for (const std::string& name : byteOrder) expected.push_back(tree.Path("w/" + name));
+  // The order would not come by chance from the folder itself.
+  std::vector<std::string> listedByFolder;
+  for (const auto& e : std::filesystem::directory_iterator(tree.Path("w")))
+    listedByFolder.push_back(e.path().string());
+  ASSERT_NE(listedByFolder, expected);
+  for (const char* locale : {"LANG=en_US.UTF-8", "LANG=ja_JP.UTF-8", "LANG=C.UTF-8"}) {
+    SCOPED_TRACE(locale);
+    const ProgramRun& r = Run({"--no-window", "--dry-run", tree.Path("w")}, {locale});
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(Lines(r.out), expected);
+  }
+}
+
 TEST_F(CommandLineTest, nul_ends_each_listed_path_so_any_name_survives) {
   const std::string newline = "two\nlines.bak";
   const std::string notUtf8 = "caf\xe9.bak";
