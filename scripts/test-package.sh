@@ -85,7 +85,8 @@ fi
 # Where the desktop looks: the icon theme (at any size, through the scalable
 # icon) and the file managers' context menus on a folder.
 for file in /usr/share/icons/hicolor/scalable/apps/baksweep.svg /usr/share/icons/hicolor/256x256/apps/baksweep.png \
-  /usr/share/kio/servicemenus/baksweep.desktop /usr/share/file-manager/actions/baksweep.desktop; do
+  /usr/share/kio/servicemenus/baksweep.desktop /usr/share/file-manager/actions/baksweep.desktop \
+  /usr/share/nemo/actions/baksweep.nemo_action; do
   [ -f "$file" ] || { echo "FAIL: the installed package has no $file" >&2; exit 1; }
 done
 tests/package/check-file-manager-menus.sh / || exit 1

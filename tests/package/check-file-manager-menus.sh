@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Checks the file managers' context-menu entries an installed tree holds, as
-# the two formats ask: KIO's service menu (Dolphin) and FileManager-Actions
-# (PCManFM-Qt). Each offers "BakSweepで掃除" on one folder and starts the
-# installed program with that folder's path.
+# their formats ask: KIO's service menu (Dolphin), FileManager-Actions
+# (PCManFM-Qt) and Nemo's actions. Each offers "BakSweepで掃除" on one
+# folder and starts the installed program with that folder's path.
 #   check-file-manager-menus.sh <root of the installed tree>
 set -uo pipefail
 root=$1
@@ -22,11 +22,12 @@ value() { # value <file> <group> <key>
 }
 # Whether a list value ("a;b;") holds an item.
 holds() { tr ';' '\n' <<<"$1" | grep -qxF "$2"; }
-# The command must be the packed program and hand it one path.
-check_exec() { # check_exec <where> <Exec value>
+# The command must be the packed program and hand it the one folder's path
+# (the format's code for it given).
+check_exec() { # check_exec <where> <Exec value> <code of the path>
   local program=${2%% *}
   [ -x "$root/usr/bin/$program" ] || fail "$1 starts '$program', which is not packed"
-  [ "$2" = "$program %f" ] || fail "$1 runs '$2', not the program with the one folder's path (%f)"
+  [ "$2" = "$program $3" ] || fail "$1 runs '$2', not the program with the one folder's path ($3)"
 }
 
 service_menu=$root/usr/share/kio/servicemenus/baksweep.desktop
@@ -47,7 +48,7 @@ else
     group="Desktop Action $action"
     [ "$(value "$service_menu" "$group" Name)" = "$label" ] ||
       fail "the service menu's action '$action' does not read '$label'"
-    check_exec "the service menu's action '$action'" "$(value "$service_menu" "$group" Exec)"
+    check_exec "the service menu's action '$action'" "$(value "$service_menu" "$group" Exec)" %f
   done
   # desktop-file-validate knows the type Service, not the keys KIO gives it
   # (MimeType and Actions, which it takes for an application's alone):
@@ -74,8 +75,21 @@ else
       fail "the file-manager action's profile '$profile' is not offered on folders (MimeTypes)"
     [ "$(value "$action_file" "$group" SelectionCount)" = "=1" ] ||
       fail "the file-manager action's profile '$profile' is offered on more than one folder"
-    check_exec "the file-manager action's profile '$profile'" "$(value "$action_file" "$group" Exec)"
+    check_exec "the file-manager action's profile '$profile'" "$(value "$action_file" "$group" Exec)" %f
   done
+fi
+
+# Nemo's %F is the paths of the selection, each one argument; the selection
+# is one folder ([s]ingle, of the "extension" dir).
+nemo_action=$root/usr/share/nemo/actions/baksweep.nemo_action
+if [ ! -f "$nemo_action" ]; then
+  fail "no Nemo action $nemo_action"
+else
+  group="Nemo Action"
+  [ "$(value "$nemo_action" "$group" Name)" = "$label" ] || fail "the Nemo action does not read '$label'"
+  [ "$(value "$nemo_action" "$group" Selection)" = s ] || fail "the Nemo action is offered on more than one item"
+  [ "$(value "$nemo_action" "$group" Extensions)" = "dir;" ] || fail "the Nemo action is not offered on folders alone"
+  check_exec "the Nemo action" "$(value "$nemo_action" "$group" Exec)" %F
 fi
 
 ((failures == 0))

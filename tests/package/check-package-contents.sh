@@ -47,6 +47,7 @@ expected_files=$(sort <<LIST
 -rw-r--r-- root/root ./usr/share/kio/servicemenus/baksweep.desktop
 -rw-r--r-- root/root ./usr/share/man/man1/baksweep.1.gz
 -rw-r--r-- root/root ./usr/share/metainfo/io.github.baksweep.BakSweep.metainfo.xml
+-rw-r--r-- root/root ./usr/share/nemo/actions/baksweep.nemo_action
 LIST
 )
 packed_files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $1, $2, $6}' | sort)
