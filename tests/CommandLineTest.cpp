@@ -172,6 +172,10 @@ TEST_F(CommandLineTest, bad_usage_exits_2_with_a_message_and_removes_nothing) {
       {"a link to nothing",
        {"--no-window", "--for-good", tree.Path("dangling"), w},
        "dangling: no such file or folder"},
+      {"-0 without a list",
+       {"--no-window", "-0", "--for-good", w},
+       "-0 is only for --dry-run or --verbose"},
+      {"-v, which is no longer --version", {"-v"}, "-v is only for --no-window"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -453,6 +457,7 @@ TEST_F(CommandLineTest, output_that_cannot_be_written_fails_with_one_message) {
       {"a long dry-run list", {"--no-window", "--dry-run", w}},
       {"a NUL-ended list", {"--no-window", "--dry-run", "-0", w}},
   };
+  // (A verbose run's list: output_that_fails_stops_a_verbose_run.)
   for (const Case& c : cases) {
     for (const bool closed : {false, true}) {
       SCOPED_TRACE(std::string(c.name) + (closed ? ", closed" : ", full disk"));
@@ -476,6 +481,237 @@ TEST_F(CommandLineTest, output_that_cannot_be_written_fails_with_one_message) {
   const ProgramRun& quiet = Run({"--no-window", "--for-good", w}, {}, closed);
   EXPECT_EQ(quiet.exitCode, 0) << quiet.err;
   EXPECT_FALSE(tree.Exists("w/x/a.bak"));
+}
+
+// The files left in the folder w.
+std::size_t FilesIn(const std::string& folder) {
+  std::size_t n = 0;
+  std::error_code ec;
+  for (auto it = std::filesystem::directory_iterator(folder, ec);
+       !ec && it != std::filesystem::directory_iterator(); ++it)
+    ++n;
+  return n;
+}
+
+TEST_F(CommandLineTest, output_that_fails_stops_a_verbose_run) {
+  MakeLongListing(tree);
+  const std::string w = tree.Path("w");
+  // A closed one is found first: nothing goes.
+  ProgramStreams closed;
+  closed.outClosed = true;
+  const ProgramRun& refused = Run({"--no-window", "-v", "--for-good", w}, {}, closed);
+  EXPECT_EQ(refused.exitCode, 2);
+  EXPECT_EQ(Lines(refused.err),
+            std::vector<std::string>{"baksweep: cannot write to standard output: it is closed"});
+  EXPECT_EQ(FilesIn(w), 1500u);
+  // A full disk is found at the first line: the run stops there, and says
+  // what went.
+  ProgramStreams full;
+  full.outFile = "/dev/full";
+  const ProgramRun& r = Run({"--no-window", "-v", "--for-good", w}, {}, full);
+  EXPECT_EQ(r.exitCode, 2);
+  const std::size_t went = 1500 - FilesIn(w);
+  EXPECT_GE(went, 1u);
+  EXPECT_LT(went, 1500u);
+  EXPECT_EQ(Lines(r.err),
+            (std::vector<std::string>{
+                "baksweep: cannot write to standard output: no space left on the device",
+                "baksweep: files removed: " + std::to_string(went) +
+                    ", files that stayed: 0, folders visited: 1 (interrupted)"}));
+}
+
+TEST_F(CommandLineTest, verbose_lists_each_file_that_went_and_nothing_else) {
+  for (const bool forGood : {false, true}) {
+    for (const bool nul : {false, true}) {
+      SCOPED_TRACE(std::string(forGood ? "for good" : "trash") + (nul ? ", -0" : ""));
+      MakeTree(tree);
+      tree.File("w/sub/two\nlines.bak");
+      const auto before = TreeSnapshot(tree.Root(), "w");
+      std::vector<std::string> args = {"--no-window", "--verbose", tree.Path("w")};
+      if (forGood) args.push_back("--for-good");
+      if (nul) args.push_back("-0");
+      const ProgramRun& r = Run(args);
+      EXPECT_EQ(r.exitCode, 0) << r.err;
+      std::vector<std::string> listed = Lines(r.out, nul ? '\0' : '\n');
+      std::sort(listed.begin(), listed.end());
+      std::vector<std::string> removed;
+      for (const auto& [path, entry] : before)
+        if (!tree.Exists(path)) removed.push_back(tree.Path(path));
+      if (nul) {
+        EXPECT_EQ(listed, removed);
+      } else {
+        EXPECT_EQ(listed.size(), removed.size() + 1) << "the name with a newline is two lines";
+      }
+      EXPECT_EQ(removed.size(), 5u);
+      EXPECT_EQ(Summary(r), "baksweep: files removed: 5, files that stayed: 0, folders visited: 4");
+      TempTree::RemoveAll(tree.Path("w"));
+      TempTree::RemoveAll(tree.Path("home/.local/share/Trash"));
+    }
+  }
+  // A dry run lists what would go once, verbose or not.
+  MakeTree(tree);
+  const std::string dry = Run({"--no-window", "--dry-run", tree.Path("w")}).out;
+  EXPECT_EQ(Run({"--no-window", "--dry-run", "-v", tree.Path("w")}).out, dry);
+  EXPECT_EQ(Lines(dry).size(), 4u);
+}
+
+// Waits until the program has taken `signal` (it is no longer pending).
+bool WaitUntilTaken(const ProgramRun& r, int signal) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (!SignalTaken(r.Pid(), signal)) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return true;
+}
+
+TEST_F(CommandLineTest, a_signal_stops_the_run_between_files_and_the_summary_says_so) {
+  // A verbose run whose output nobody reads yet holds still once the pipe is
+  // full: the signal comes in the middle of the run, whatever the machine's
+  // speed. The files listed, the files gone and the trash records are then
+  // one and the same set.
+  struct Case {
+    const char* name;
+    std::vector<int> signals;
+    bool forGood;
+  };
+  const Case cases[] = {
+      {"SIGINT, into the trash", {SIGINT}, false},
+      {"SIGTERM, for good", {SIGTERM}, true},
+      {"SIGHUP, into the trash", {SIGHUP}, false},
+      {"a second signal of another kind asks nothing more", {SIGINT, SIGTERM}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MakeLongListing(tree);
+    const auto before = TreeSnapshot(tree.Root(), "w");
+    std::vector<std::string> args = {"--no-window", "-v", tree.Path("w")};
+    if (c.forGood) args.push_back("--for-good");
+    ProgramRun& r = Start(args);
+    ASSERT_TRUE(r.WaitUntilHeldByOut()) << "the run did not start";
+    for (const int signal : c.signals) {
+      ASSERT_EQ(kill(r.Pid(), signal), 0);
+      ASSERT_TRUE(WaitUntilTaken(r, signal));
+    }
+    ASSERT_TRUE(r.Wait());
+    EXPECT_EQ(r.endedBySignal, 0) << "ended by the signal, not by the run";
+    EXPECT_EQ(r.exitCode, 128 + c.signals.front());
+
+    std::vector<std::string> listed = Lines(r.out);
+    std::sort(listed.begin(), listed.end());
+    std::vector<std::string> gone;
+    std::set<std::string> goneNames;
+    for (const auto& [path, entry] : before) {
+      if (tree.Exists(path)) continue;
+      gone.push_back(tree.Path(path));
+      goneNames.insert(std::filesystem::path(path).filename().string());
+    }
+    EXPECT_EQ(listed, gone);
+    EXPECT_GT(gone.size(), 0u);
+    EXPECT_LT(gone.size(), 1500u) << "the run went to its end";
+    EXPECT_EQ(Lines(r.err),
+              std::vector<std::string>{"baksweep: files removed: " + std::to_string(gone.size()) +
+                                       ", files that stayed: 0, folders visited: 1 (interrupted)"});
+    std::set<std::string> records;
+    std::error_code ec;
+    for (const auto& e :
+         std::filesystem::directory_iterator(tree.Path("home/.local/share/Trash/info"), ec))
+      records.insert(e.path().stem().string());
+    EXPECT_EQ(Trashed(), c.forGood ? std::set<std::string>{} : goneNames);
+    EXPECT_EQ(records, Trashed()) << "a file in the trash without its record, or the other way";
+    TempTree::RemoveAll(tree.Path("w"));
+    TempTree::RemoveAll(tree.Path("home/.local/share/Trash"));
+  }
+  // In Japanese, the same mark.
+  MakeLongListing(tree);
+  ProgramRun& r = Start({"--no-window", "-v", tree.Path("w")}, {"LANG=ja_JP.UTF-8"});
+  ASSERT_TRUE(r.WaitUntilHeldByOut());
+  ASSERT_EQ(kill(r.Pid(), SIGINT), 0);
+  ASSERT_TRUE(WaitUntilTaken(r, SIGINT));
+  ASSERT_TRUE(r.Wait());
+  EXPECT_EQ(r.exitCode, 128 + SIGINT);
+  EXPECT_NE(Summary(r).find("調べたﾌｫﾙﾀﾞ: 1 (中断しました)"), std::string::npos) << r.err;
+}
+
+TEST_F(CommandLineTest, a_second_signal_of_the_same_kind_ends_the_program_at_once) {
+  MakeLongListing(tree);
+  ProgramRun& r = Start({"--no-window", "-v", "--for-good", tree.Path("w")});
+  ASSERT_TRUE(r.WaitUntilHeldByOut());
+  // The first asks the run to stop, and the run waits on its output, which
+  // nobody reads; the second does not wait for it.
+  ASSERT_EQ(kill(r.Pid(), SIGINT), 0);
+  ASSERT_TRUE(WaitUntilTaken(r, SIGINT));
+  ASSERT_EQ(kill(r.Pid(), SIGINT), 0);
+  ASSERT_TRUE(r.Wait());
+  EXPECT_EQ(r.endedBySignal, SIGINT);
+}
+
+TEST_F(CommandLineTest, a_terminal_shows_one_progress_line_rewritten_in_place_and_cleared) {
+  // A verbose run held still by its unread output takes longer than a
+  // second whatever the machine; standard error is a pseudo-terminal, or a
+  // pipe, which gets nothing but the summary.
+  const std::string clear = "\r\x1b[K";
+  struct Case {
+    const char* name;
+    bool terminal;
+    unsigned short columns;
+  };
+  const Case cases[] = {
+      {"a terminal", true, 80},
+      {"a narrow terminal: the line is cut to fit", true, 30},
+      {"a pipe", false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MakeLongListing(tree);
+    ProgramStreams streams;
+    streams.errOnTerminal = c.terminal;
+    streams.terminalColumns = c.columns;
+    ProgramRun& r = Start({"--no-window", "-v", "--for-good", tree.Path("w")}, {}, streams);
+    ASSERT_TRUE(r.WaitForOut());
+    if (c.terminal) {
+      ASSERT_TRUE(r.WaitForErr(clear + "baksweep: folders")) << r.err;
+    } else {
+      std::this_thread::sleep_for(std::chrono::seconds(2));
+    }
+    // Then read slowly, so that the counts change all along.
+    const auto start = std::chrono::steady_clock::now();
+    while (r.ReadOut(2048)) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    ASSERT_TRUE(r.Wait());
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(Lines(r.out).size(), 1500u);
+    TempTree::RemoveAll(tree.Path("w"));
+    const std::string summary =
+        "baksweep: files removed: 1500, files that stayed: 0, folders visited: 1\n";
+    if (!c.terminal) {
+      EXPECT_EQ(r.err, summary);
+      continue;
+    }
+    // Every draw starts at the start of the line and clears it; the last
+    // clear comes right before the summary, and no draw ends its line.
+    ASSERT_GE(r.err.size(), summary.size() + clear.size());
+    EXPECT_EQ(r.err.substr(r.err.size() - summary.size() - clear.size()), clear + summary);
+    EXPECT_EQ(r.err.find('\n'), r.err.size() - 1);
+    std::size_t draws = 0;
+    for (std::size_t at = 0; (at = r.err.find(clear + "baksweep: ", at)) != std::string::npos;
+         at += clear.size()) {
+      const std::size_t end = std::min(r.err.find('\r', at + 1), r.err.size());
+      if (r.err.compare(at, end - at, clear + summary) == 0) break;
+      ++draws;
+      EXPECT_LT(end - at - clear.size(), c.columns) << r.err.substr(at, end - at);
+    }
+    // A few times a second at most: drawn once the run took a second, and
+    // again at most every quarter of a second.
+    EXPECT_GE(draws, 1u);
+    EXPECT_LE(static_cast<double>(draws), 2 + seconds * 4) << seconds << " s";
+    if (c.columns == 80) {
+      EXPECT_NE(r.err.find(clear + "baksweep: folders visited: 1, files removed: "),
+                std::string::npos)
+          << r.err;
+    }
+  }
 }
 
 TEST_F(CommandLineTest, a_pipe_closed_by_its_reader_ends_the_program_by_sigpipe_as_other_tools) {
@@ -642,8 +878,9 @@ TEST_F(CommandLineTest, every_message_speaks_the_locale_s_one_language_a_line_fo
        {"--no-window", "-0", w},
        "",
        2,
-       {"-0 is only for --dry-run.", "See baksweep --help."},
-       {"-0 は --dry-run と一緒にしか使えません。", "baksweep --help を参照してください。"}},
+       {"-0 is only for --dry-run or --verbose.", "See baksweep --help."},
+       {"-0 は --dry-run か --verbose と一緒にしか使えません。",
+        "baksweep --help を参照してください。"}},
       {"standard output full",
        "",
        {"--version"},

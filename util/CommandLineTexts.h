@@ -25,20 +25,30 @@ inline const Text kDescription{
         "with --no-window it cleans every PATH without a window.\n"
         "\n"
         "A run ends with one line on standard error: the files removed, the files that stayed "
-        "and the folders visited (the folders whose files were looked at).\n"
+        "and the folders visited (the folders whose files were looked at). On a terminal, a "
+        "run of more than a second shows how far it has come on one line there.\n"
+        "SIGINT, SIGTERM or SIGHUP stops a run after the file under way (a second one of the "
+        "same kind ends it at once).\n"
         "\n"
-        "Exit status: 0 every file went; 1 some stayed; 2 bad usage, a PATH that is not there, "
-        "a list that cannot be read, or standard output that cannot be written."),
+        "Exit status: 0 every file went; 1 some stayed, or a folder had become a link; 2 bad "
+        "usage, a PATH that is not there, "
+        "a list that cannot be read, or standard output that cannot be written; 128 + N "
+        "stopped by signal N."),
     QStringLiteral(
         "拡張子リスト bak.lst でチェックされた拡張子のﾌｧｲﾙを、ごみ箱へ移すか完全に削除します。\n"
         "PATH だけを指定するとウィンドウを開き、ﾌｧｲﾙ一覧へのドロップと同じように PATH "
         "を掃除します。--no-window を指定すると、ウィンドウなしですべての PATH を掃除します。\n"
         "\n"
         "最後に標準エラー出力へ 1 行で、削除したﾌｧｲﾙ、残ったﾌｧｲﾙ、調べたﾌｫﾙﾀﾞ "
-        "(ﾌｧｲﾙを調べたﾌｫﾙﾀﾞ) の数を表示します。\n"
+        "(ﾌｧｲﾙを調べたﾌｫﾙﾀﾞ) の数を表示します。端末では、1 秒を超える処理の進み具合をそこに "
+        "1 行で表示します。\n"
+        "SIGINT、SIGTERM、SIGHUP を受けると、処理中のﾌｧｲﾙを終えてから止まります "
+        "(同じシグナルをもう一度受けると、すぐに終了します)。\n"
         "\n"
-        "終了ステータス: 0 すべて削除した。1 残ったﾌｧｲﾙがある。2 使い方の誤り、存在しない "
-        "PATH、読み込めない拡張子リスト、書き込めない標準出力。")};
+        "終了ステータス: 0 すべて削除した。1 残ったﾌｧｲﾙがある、またはﾘﾝｸに変わったﾌｫﾙﾀﾞがあった。2 "
+        "使い方の誤り、存在しない "
+        "PATH、読み込めない拡張子リスト、書き込めない標準出力。128 + N シグナル N "
+        "で中断した。")};
 
 inline const Text kPathArgument{
     QStringLiteral("A folder to clean, or a file standing for the folder that holds it."),
@@ -59,15 +69,19 @@ inline const Text kForGoodOption{QStringLiteral("Deletes for good instead of mov
 inline const Text kDryRunOption{
     QStringLiteral("Lists the files that would be removed, one path a line, and removes nothing."),
     QStringLiteral("削除されるﾌｧｲﾙを 1 行に 1 つずつ表示し、何も削除しません。")};
+inline const Text kVerboseOption{
+    QStringLiteral("Lists each file on standard output as it is removed, one path a line."),
+    QStringLiteral("削除したﾌｧｲﾙを、削除するたびに標準出力へ 1 行に 1 つずつ表示します。")};
 inline const Text kNulOption{
-    QStringLiteral("With --dry-run, ends each path with a NUL instead of a newline."),
-    QStringLiteral("--dry-run で、それぞれのパスを改行ではなく NUL で終えます。")};
+    QStringLiteral("With --dry-run or --verbose, ends each path with a NUL instead of a newline."),
+    QStringLiteral("--dry-run か --verbose で、それぞれのパスを改行ではなく NUL で終えます。")};
 
 // Bad usage; %1 is an option's name.
 inline const Text kNeedsNoWindow{QStringLiteral("%1 is only for --no-window."),
                                  QStringLiteral("%1 は --no-window と一緒にしか使えません。")};
-inline const Text kNulNeedsAList{QStringLiteral("-0 is only for --dry-run."),
-                                 QStringLiteral("-0 は --dry-run と一緒にしか使えません。")};
+inline const Text kNulNeedsAList{
+    QStringLiteral("-0 is only for --dry-run or --verbose."),
+    QStringLiteral("-0 は --dry-run か --verbose と一緒にしか使えません。")};
 inline const Text kNoPath{QStringLiteral("No PATH given."),
                           QStringLiteral("PATH が指定されていません。")};
 inline const Text kSeeHelp{QStringLiteral("See %1 --help."),
@@ -90,7 +104,7 @@ inline const Text kOutputPipeClosed{QStringLiteral("nothing reads the pipe any m
 
 // The summary line at the end of a run: files removed (%1), files that
 // stayed (%2), folders visited (%3), every folder whose files were looked
-// at.
+// at; a run that a signal (or standard output) stopped says so after it.
 inline const Text kSummary{
     QStringLiteral("files removed: %1, files that stayed: %2, folders visited: %3"),
     QStringLiteral("削除したﾌｧｲﾙ: %1、残ったﾌｧｲﾙ: %2、調べたﾌｫﾙﾀﾞ: %3")};
@@ -100,6 +114,15 @@ inline const Text kDrySummary{
     QStringLiteral("削除されるﾌｧｲﾙ: %1、残るﾌｧｲﾙ: %2、調べたﾌｫﾙﾀﾞ: %3")};
 inline const Text kDryRunMark{QStringLiteral(" (dry run)"),
                               QStringLiteral(" (実際には削除していません)")};
+inline const Text kInterruptedMark{QStringLiteral(" (interrupted)"),
+                                   QStringLiteral(" (中断しました)")};
+// The progress line on a terminal: folders visited (%1) and files removed
+// (%2) so far, short enough for a terminal of 80 columns.
+inline const Text kProgress{QStringLiteral("folders visited: %1, files removed: %2 ..."),
+                            QStringLiteral("調べたﾌｫﾙﾀﾞ: %1、削除したﾌｧｲﾙ: %2 ...")};
+inline const Text kDryProgress{
+    QStringLiteral("folders visited: %1, files that would be removed: %2 ..."),
+    QStringLiteral("調べたﾌｫﾙﾀﾞ: %1、削除されるﾌｧｲﾙ: %2 ...")};
 
 // The window's messages as the command line says them, a line at a time
 // (the window's CR LF ends a line). `window` is a line of the window's

@@ -66,8 +66,10 @@ int RunCommandLine(int argc, char** argv) {
                                       kFolderOnlyOption.In(japanese));
   const QCommandLineOption forGood(QStringLiteral("for-good"), kForGoodOption.In(japanese));
   const QCommandLineOption dryRun(QStringLiteral("dry-run"), kDryRunOption.In(japanese));
+  const QCommandLineOption verbose({QStringLiteral("v"), QStringLiteral("verbose")},
+                                   kVerboseOption.In(japanese));
   const QCommandLineOption nul(QStringLiteral("0"), kNulOption.In(japanese));
-  parser.addOptions({help, version, noWindow, folderOnly, forGood, dryRun, nul});
+  parser.addOptions({help, version, noWindow, folderOnly, forGood, dryRun, verbose, nul});
   parser.addPositionalArgument(QStringLiteral("PATH"), kPathArgument.In(japanese),
                                QStringLiteral("[PATH...]"));
 
@@ -91,18 +93,19 @@ int RunCommandLine(int argc, char** argv) {
   if (parser.isSet(version))
     return answer(kProgram + u' ' + QCoreApplication::applicationVersion() + u'\n');
   if (!parser.isSet(noWindow)) {
-    for (const QCommandLineOption* option : {&folderOnly, &forGood, &dryRun, &nul}) {
+    for (const QCommandLineOption* option : {&folderOnly, &forGood, &dryRun, &verbose, &nul}) {
       if (!parser.isSet(*option)) continue;
       const QString name = option->names().front();
       return badUsage(
           kNeedsNoWindow.In(japanese).arg(name.size() == 1 ? u'-' + name : "--" + name));
     }
   }
-  if (parser.isSet(nul) && !parser.isSet(dryRun)) return badUsage(kNulNeedsAList.In(japanese));
+  const bool listing = parser.isSet(dryRun) || parser.isSet(verbose);
+  if (parser.isSet(nul) && !listing) return badUsage(kNulNeedsAList.In(japanese));
   const std::vector<std::string> paths = PathArguments(argc, argv);
   if (paths.empty()) return badUsage(kNoPath.In(japanese));
   // A list that would go nowhere: nothing is looked at, let alone removed.
-  if (out.WasClosed() && parser.isSet(dryRun)) {
+  if (out.WasClosed() && listing) {
     errors.Message(OutputFailure(EBADF, japanese));
     return 2;
   }
@@ -111,6 +114,7 @@ int RunCommandLine(int argc, char** argv) {
   request.options.folderOnly = parser.isSet(folderOnly);
   request.options.forGood = parser.isSet(forGood);
   request.options.dryRun = parser.isSet(dryRun);
+  request.verbose = parser.isSet(verbose);
   request.nulTerminated = parser.isSet(nul);
   request.japanese = japanese;
   request.paths = paths;

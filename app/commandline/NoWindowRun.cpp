@@ -2,12 +2,18 @@
 
 #include <sys/stat.h>
 
+#include <unistd.h>
+
 #include <QString>
+#include <atomic>
+#include <optional>
 
 #include "app/commandline/ErrorOutput.h"
 #include "app/commandline/OutputFailure.h"
+#include "app/commandline/ProgressLine.h"
 #include "app/commandline/ReadOnlyExtensionList.h"
 #include "app/commandline/StandardOutput.h"
+#include "app/commandline/StopSignals.h"
 #include "app/commandline/TerminalMessages.h"
 #include "platform/files/AbsolutePath.h"
 #include "platform/files/NativePath.h"
@@ -15,32 +21,50 @@
 #include "util/CommandLineTexts.h"
 #include "util/Texts.h"
 
-int RunWithoutWindow(const NoWindowRequest& request, StandardOutput& out) {
-  using namespace CommandLineTexts;
-  const bool japanese = request.japanese;
-  PosixFileSystem fs;
-  ErrorOutput errors;
-  TerminalMessages boxes(errors, japanese);
+namespace {
 
-  // Every path must be a file or a folder before anything goes: a script
-  // with a typing error cleans nothing.
+using namespace CommandLineTexts;
+
+// The absolute paths of `given`, or nothing when one of them is not there or
+// is neither a file nor a folder (each of those is told): a script with a
+// typing error cleans nothing.
+std::optional<std::vector<std::string>> UsablePaths(const std::vector<std::string>& given,
+                                                    ErrorOutput& errors, bool japanese) {
   std::vector<std::string> paths;
   bool unusable = false;
-  for (const std::string& given : request.paths) {
-    std::string path = AbsolutePath(given);
+  for (const std::string& path : given) {
+    std::string absolute = AbsolutePath(path);
     struct stat st;
     const Text* wrong = nullptr;
-    if (path.empty() || stat(path.c_str(), &st) != 0)
+    if (absolute.empty() || stat(absolute.c_str(), &st) != 0)
       wrong = &kNotThere;
     else if (!S_ISDIR(st.st_mode) && !S_ISREG(st.st_mode))
       wrong = &kNotFileOrFolder;
     if (wrong) {
-      errors.Message(ToDisplay(given) + QStringLiteral(": ") + wrong->In(japanese));
+      errors.Message(ToDisplay(path) + QStringLiteral(": ") + wrong->In(japanese));
       unusable = true;
     }
-    paths.push_back(std::move(path));
+    paths.push_back(std::move(absolute));
   }
-  if (unusable) return 2;
+  if (unusable) return std::nullopt;
+  return paths;
+}
+
+}  // namespace
+
+int RunWithoutWindow(const NoWindowRequest& request, StandardOutput& out) {
+  const bool japanese = request.japanese;
+  // Set by a signal or by standard output that fails; the run reads it
+  // between files. The signals are taken before any thread of the run
+  // starts, so that every one of them inherits their block.
+  std::atomic<bool> stop{false};
+  const StopSignals stopSignals(stop);
+  PosixFileSystem fs;
+  ErrorOutput errors;
+  TerminalMessages boxes(errors, japanese);
+
+  const auto paths = UsablePaths(request.paths, errors, japanese);
+  if (!paths) return 2;
 
   bool unreadable = false;
   const std::string pattern = CheckedExtensionsPattern(fs, boxes, unreadable);
@@ -50,13 +74,42 @@ int RunWithoutWindow(const NoWindowRequest& request, StandardOutput& out) {
     return 2;
   }
 
-  BatchRun run(fs, boxes, pattern, request.options);
+  // A list on a terminal goes a line at a time, beside the progress line;
+  // a verbose run's list as it goes, wherever it goes.
+  const bool listOnTerminal = isatty(STDOUT_FILENO) == 1;
+  out.SetLineByLine(listOnTerminal || request.verbose);
   const char end = request.nulTerminated ? '\0' : '\n';
-  const auto listed = [&](const std::string& path) {
-    out.Write(path);
-    out.Write({&end, 1});
+  const auto list = [&](const std::string& path) {
+    const std::string line = path + end;
+    const auto write = [&] {
+      if (!out.Write(line)) stop.store(true);
+    };
+    if (listOnTerminal)
+      errors.WithoutProgress(write);
+    else
+      write();
   };
-  for (const std::string& path : paths) run.Clean(path, listed);
+  const bool dryRun = request.options.dryRun;
+  BatchOptions options = request.options;
+  options.stop = &stop;
+  if (request.verbose && !dryRun) options.onRemoved = list;
+  BatchRun run(fs, boxes, pattern, options);
+  {
+    const ProgressLine progress(errors, [&] {
+      const BatchProgress& now = run.Progress();
+      return (dryRun ? kDryProgress : kProgress)
+          .In(japanese)
+          .arg(now.folders.load())
+          .arg(now.removed.load());
+    });
+    for (const std::string& path : *paths) {
+      if (dryRun)
+        run.Clean(path, list);
+      else
+        run.Clean(path);
+    }
+  }
+  const int stoppedBy = stopSignals.Signal();
   const bool written = out.Finish();
   if (!written) errors.Message(OutputFailure(out.Error(), japanese));
 
@@ -65,13 +118,15 @@ int RunWithoutWindow(const NoWindowRequest& request, StandardOutput& out) {
   if (run.Left().PassedOverCount() != 0)
     boxes.Show(run.Left().PassedOverMessage(), MsgIcon::kExclamation);
   const BatchSummary& summary = run.Summary();
-  QString line = (request.options.dryRun ? kDrySummary : kSummary)
+  QString line = (dryRun ? kDrySummary : kSummary)
                      .In(japanese)
                      .arg(summary.removed)
                      .arg(summary.stayed)
                      .arg(summary.folders);
-  if (request.options.dryRun) line += kDryRunMark.In(japanese);
+  if (dryRun) line += kDryRunMark.In(japanese);
+  if (summary.stopped || stoppedBy != 0) line += kInterruptedMark.In(japanese);
   errors.Message(line);
+  if (stoppedBy != 0) return 128 + stoppedBy;
   if (!written || summary.pathNotFound) return 2;
   return summary.stayed || summary.passedOver ? 1 : 0;
 }

@@ -4,14 +4,19 @@
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <sys/syscall.h>
+
 #include <chrono>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <map>
+#include <thread>
 
 extern char** environ;
 
@@ -70,7 +75,10 @@ ProgramRun::ProgramRun(const std::string& program, const std::vector<std::string
   if (streams.errOnTerminal) {
     termios raw{};
     cfmakeraw(&raw);
-    if (openpty(&errPipe[0], &errPipe[1], nullptr, &raw, nullptr) != 0) return;
+    winsize size{};
+    size.ws_row = 24;
+    size.ws_col = streams.terminalColumns;
+    if (openpty(&errPipe[0], &errPipe[1], nullptr, &raw, &size) != 0) return;
     fcntl(errPipe[0], F_SETFD, FD_CLOEXEC);
     fcntl(errPipe[1], F_SETFD, FD_CLOEXEC);
   } else if (pipe2(errPipe, O_CLOEXEC) != 0) {
@@ -80,13 +88,13 @@ ProgramRun::ProgramRun(const std::string& program, const std::vector<std::string
       streams.outFile.empty() ? -1 : open(streams.outFile.c_str(), O_WRONLY | O_CLOEXEC);
   pid_ = fork();
   if (pid_ == 0) {
+    const int null = open("/dev/null", O_RDONLY);
+    dup2(null, 0);
+    dup2(errPipe[1], 2);
     if (streams.outClosed)
       close(1);
     else
       dup2(outFile >= 0 ? outFile : outPipe[1], 1);
-    dup2(errPipe[1], 2);
-    const int null = open("/dev/null", O_RDONLY);
-    dup2(null, 0);
     signal(SIGPIPE, streams.ignoreSigpipe ? SIG_IGN : SIG_DFL);
     sigset_t none;
     sigemptyset(&none);
@@ -129,6 +137,7 @@ bool ProgramRun::Wait(int timeoutMs) {
   int status = 0;
   waitpid(pid_, &status, 0);
   exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  endedBySignal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
   return !timedOut;
 }
 
@@ -154,8 +163,28 @@ bool ProgramRun::WaitForOut(int timeoutMs) {
   return outFd_ >= 0 && poll(fds, 1, timeoutMs) > 0;
 }
 
-void ProgramRun::ReadOut(std::size_t bytes) {
-  if (outFd_ >= 0) ReadSome(outFd_, out, bytes);
+bool ProgramRun::ReadOut(std::size_t bytes) {
+  pollfd fds[1] = {{outFd_, POLLIN, 0}};
+  if (outFd_ >= 0 && poll(fds, 1, 100) > 0) ReadSome(outFd_, out, bytes);
+  while (ReadErrFor(0)) {
+  }
+  return outFd_ >= 0;
+}
+
+bool ProgramRun::WaitUntilHeldByOut(int timeoutMs) {
+  const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+  const std::filesystem::path tasks = "/proc/" + std::to_string(pid_) + "/task";
+  while (MillisecondsLeft(deadline) > 0) {
+    std::error_code ec;
+    for (const auto& task : std::filesystem::directory_iterator(tasks, ec)) {
+      // The system call a thread waits in, and its first argument: write(1, ...).
+      std::ifstream in(task.path() / "syscall");
+      std::string number, fd;
+      if (in >> number >> fd && number == std::to_string(SYS_write) && fd == "0x1") return true;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return false;
 }
 
 void ProgramRun::CloseOut() {

@@ -12,8 +12,10 @@ struct ProgramStreams {
   std::string outFile;
   // Standard output closed, as `>&-` leaves it.
   bool outClosed = false;
-  // Standard error on a pseudo-terminal (raw: its bytes come as written).
+  // Standard error on a pseudo-terminal (raw: its bytes come as written) of
+  // this many columns.
   bool errOnTerminal = false;
+  unsigned short terminalColumns = 80;
   // SIGPIPE ignored, as some parents leave it; otherwise its default.
   bool ignoreSigpipe = false;
 };
@@ -41,12 +43,18 @@ class ProgramRun {
   bool WaitForErr(const std::string& text, int timeoutMs = 60000);
   // Waits until standard output has something to read, without reading it.
   bool WaitForOut(int timeoutMs = 60000);
-  // Reads what standard output holds now, at most `bytes`.
-  void ReadOut(std::size_t bytes);
+  // Waits until a thread of the program waits in a write to its standard
+  // output, the pipe being full: it stays there until the test reads.
+  bool WaitUntilHeldByOut(int timeoutMs = 60000);
+  // Reads at most `bytes` of standard output (waiting for them a little),
+  // and whatever standard error holds; false once standard output has
+  // ended.
+  bool ReadOut(std::size_t bytes);
   // The test stops reading: the program's next write meets a closed pipe.
   void CloseOut();
 
-  int exitCode = -1;  // 128 + the signal when a signal ended it
+  int exitCode = -1;      // 128 + the signal when a signal ended it
+  int endedBySignal = 0;  // the signal that ended it; 0 when it exited
   std::string out;
   std::string err;
 
