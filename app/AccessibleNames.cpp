@@ -1,5 +1,6 @@
 #include "app/AccessibleNames.h"
 
+#include <QAccessibleWidget>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -18,9 +19,22 @@ void Name(QWidget* w, const QString& name, const QString& description) {
   w->setAccessibleDescription(description);
 }
 
+// The main window is a plain widget, which Qt presents as a filler inside
+// the application; a screen reader announces a window by its frame.
+QAccessibleInterface* MainWindowAsFrame(const QString& className, QObject* object) {
+  if (className != QLatin1String("Form1") || !object || !object->isWidgetType()) return nullptr;
+  return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+}
+
 }  // namespace
 
 void SetAccessibleNames(const MainWindowControls& c) {
+  // Once for the program: a factory stays installed.
+  static const bool asFrame = [] {
+    QAccessible::installFactory(MainWindowAsFrame);
+    return true;
+  }();
+  Q_UNUSED(asFrame);
   Name(c.Text1, Texts::kNameText1, Texts::kHintText1);
   Name(c.List1, Texts::kNameList1, Texts::kHintList1);
   Name(c.Frame1, Texts::kNameFrame1, Texts::kHintMethod);

@@ -22,6 +22,8 @@ tests=(
   clang-14 libclang-rt-14-dev llvm-14
   clang-format
   dpkg-dev file appstream desktop-file-utils man-db
+  # The window read over the accessibility bus, on an X display of its own.
+  xvfb at-spi2-core python3-pyatspi
   lintian devscripts librsvg2-bin imagemagick
   weston
 )

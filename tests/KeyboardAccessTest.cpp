@@ -320,6 +320,8 @@ TEST_F(KeyboardAccessTest, every_control_has_a_name_a_role_and_a_description) {
   const QString file1Tree =
       Texts::kDescriptionFile1Open + Texts::kOption1Tree + Texts::kHintFile1Close;
   const Case cases[] = {
+      // The window is announced by its caption, as a frame.
+      {form.get(), QAccessible::Window, Texts::kProductName, QString()},
       {c().File1, QAccessible::List, Texts::kNameFile1, file1Tree},
       {c().Text1, QAccessible::EditableText, Texts::kNameText1, Texts::kHintText1},
       {c().List1, QAccessible::List, Texts::kNameList1, Texts::kHintList1},

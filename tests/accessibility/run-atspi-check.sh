@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# Starts the real program as a screen reader meets it and checks what the
+# desktop's accessibility bus says of its window:
+#
+#   run-atspi-check.sh PROGRAM AT_SPI_BUS_LAUNCHER PYTHON3 CHECKER
+#
+# Everything is the test's own: a session bus (dbus-run-session) with the
+# AT-SPI bus launcher on it, an X display of its own number (Xvfb picks a
+# free one), a home, a runtime folder and a copy of the program in a folder
+# of its own, so that its bak.lst touches no other test's.
+set -euo pipefail
+program=$1
+bus_launcher=$2
+python=$3
+checker=$4
+
+if [ -z "${BAKSWEEP_ATSPI_SESSION:-}" ]; then
+  BAKSWEEP_ATSPI_SESSION=1 exec dbus-run-session -- "$0" "$@"
+fi
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+mkdir -p "$work/bin" "$work/home" "$work/run" "$work/folder"
+chmod 700 "$work/run"
+cp "$program" "$work/bin/baksweep"
+: >"$work/folder/report.doc.bak"
+
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share"
+export XDG_RUNTIME_DIR="$work/run"
+
+# Xvfb writes the number of the display it took to the descriptor.
+exec 5>"$work/display"
+Xvfb -displayfd 5 -screen 0 640x480x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+exec 5>&-
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { cat "$work/xvfb.log" >&2; exit 1; }
+export DISPLAY=":$(head -n1 "$work/display")"
+
+# The bus a screen reader and the program find through org.a11y.Bus; its
+# socket goes into the runtime folder above.
+"$bus_launcher" --launch-immediately >"$work/bus.log" 2>&1 &
+pids+=($!)
+bus_up() {
+  dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+    org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true'
+}
+for _ in $(seq 100); do bus_up && break; sleep 0.1; done
+bus_up || { cat "$work/bus.log" >&2; exit 1; }
+
+(cd "$work/folder" && exec env QT_QPA_PLATFORM=xcb QT_ACCESSIBILITY=1 \
+  QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$work/bin/baksweep") >"$work/program.log" 2>&1 &
+program_pid=$!
+pids+=("$program_pid")
+
+status=0
+"$python" "$checker" "$program_pid" || status=$?
+if [ "$status" -ne 0 ]; then
+  echo "--- program" >&2
+  cat "$work/program.log" >&2
+fi
+exit "$status"
