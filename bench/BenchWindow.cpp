@@ -128,11 +128,17 @@ int main(int argc, char* argv[]) {
   // longest time between two firings is the longest the window stood still.
   Clock::time_point lastHandled;
   Clock::duration longestGap{};
+  // Where the longest gap ended, on the clock perf record --clockid
+  // monotonic stamps its samples with, to find what the window was doing.
+  Clock::time_point longestGapEnded;
   QTimer gapProbe;
   gapProbe.setTimerType(Qt::PreciseTimer);
   const auto noteHandled = [&] {
     const Clock::time_point now = Clock::now();
-    longestGap = std::max(longestGap, now - lastHandled);
+    if (now - lastHandled > longestGap) {
+      longestGap = now - lastHandled;
+      longestGapEnded = now;
+    }
     lastHandled = now;
   };
   QObject::connect(&gapProbe, &QTimer::timeout, noteHandled);
@@ -163,6 +169,10 @@ int main(int argc, char* argv[]) {
         std::printf("max_gap_ns %lld\n",
                     static_cast<long long>(
                         std::chrono::duration_cast<std::chrono::nanoseconds>(longestGap).count()));
+        std::printf("max_gap_ended_at_ns %lld\n",
+                    static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                               longestGapEnded.time_since_epoch())
+                                               .count()));
         PrintPeakMemory();
         std::fflush(stdout);
         if (!undo) {

@@ -49,6 +49,9 @@ ReachedFolder FolderCleaner::Reach(const std::string& entry,
 
   auto names = std::make_shared<std::vector<std::string>>();
   if (auto all = folder.handle->ListFiles(between)) {
+    // Room for all at once: a list that grows moves what it holds, a
+    // million names in one step.
+    names->reserve(all->size());
     std::size_t sinceBreak = 0;
     for (auto& name : *all) {
       if (pattern_.Matches(name)) names->push_back(std::move(name));

@@ -1,15 +1,7 @@
 #include "cleaning/SortedTextList.h"
 
-#include <algorithm>
-
 #include "platform/text/FoldCase.h"
-
-namespace {
-
-// Numbers moved between two calls of betweenSteps: well under a millisecond.
-constexpr std::size_t kStep = 32768;
-
-}  // namespace
+#include "platform/text/MergeInPieces.h"
 
 void SortedTextList::Clear() {
   entries_.clear();
@@ -39,28 +31,13 @@ const std::string& SortedTextList::List(std::size_t index) const {
 
 void SortedTextList::MergeLastRuns() const {
   // Runs lie in the order their texts came, so a stable merge keeps equal
-  // texts in that order: from the later run only what sorts strictly before.
-  const auto before = [this](std::uint32_t a, std::uint32_t b) {
-    return entries_[a].Key() < entries_[b].Key();
-  };
-  const std::size_t begin = runs_[runs_.size() - 2], middle = runs_.back(), end = order_.size();
+  // texts in that order.
+  const std::size_t begin = runs_[runs_.size() - 2], middle = runs_.back();
   runs_.pop_back();
-  const auto at = [this](std::size_t i) { return order_.begin() + static_cast<std::ptrdiff_t>(i); };
-  if (end - begin <= kStep) {
-    std::inplace_merge(at(begin), at(middle), at(end), before);
-    return;
-  }
-  // The earlier run is set aside, and the merge fills its place from the
-  // front: what it writes never overtakes what is still to be read.
-  const std::vector<std::uint32_t> earlier(at(begin), at(middle));
-  std::size_t i = 0, j = middle, out = begin;
-  while (i < earlier.size()) {
-    if (j < end && before(order_[j], earlier[i]))
-      order_[out++] = order_[j++];
-    else
-      order_[out++] = earlier[i++];
-    if ((out - begin) % kStep == 0 && betweenSteps) betweenSteps();
-  }
+  MergeInPieces(
+      order_, begin, middle, order_.size(),
+      [this](std::uint32_t a, std::uint32_t b) { return entries_[a].Key() < entries_[b].Key(); },
+      betweenSteps);
 }
 
 void SortedTextList::SortPending() const {

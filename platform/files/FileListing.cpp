@@ -58,8 +58,22 @@ void FileListing::ListIfStale() const {
 }
 
 void FileListing::PutInOrder() {
-  auto names = std::make_shared<std::vector<std::string>>(*unordered_);
+  // Taken first: a read while the copy and the sort hand out events shows
+  // the names from before, and does not start another sort.
+  const FileNames unordered = std::move(unordered_);
   unordered_.reset();
+  // Copied, as the run still removes the files by these names; in pieces,
+  // as a million of them take long enough to be felt.
+  auto names = std::make_shared<std::vector<std::string>>();
+  names->reserve(unordered->size());
+  std::size_t sinceBreak = 0;
+  for (const std::string& name : *unordered) {
+    names->push_back(name);
+    if (++sinceBreak == 4096) {
+      sinceBreak = 0;
+      fs_.BetweenBatches();
+    }
+  }
   order_.Sort(*names, [this] { fs_.BetweenBatches(); });
   names_ = std::move(names);
 }

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "platform/text/MergeInPieces.h"
+
 // ICU's collator is used directly rather than through QCollator: with one
 // buffer for all the sort keys and their first bytes kept beside each name,
 // a folder of 200,000 names sorts in well under half the time that
@@ -113,7 +115,7 @@ void FileNameOrder::Sort(std::vector<std::string>& names,
   }
   for (std::size_t width = kPiece; width < count; width *= 2) {
     for (std::size_t from = 0; from + width < count; from += 2 * width) {
-      std::inplace_merge(at(from), at(from + width), at(std::min(from + 2 * width, count)), before);
+      MergeInPieces(keyed, from, from + width, std::min(from + 2 * width, count), before, pause);
       pause();
     }
   }
