@@ -3,12 +3,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <functional>
 #include <regex>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/files/PosixFolderHandle.h"
@@ -239,6 +241,60 @@ TEST_F(FreedesktopTrashTest, names_already_in_the_trash_cost_one_more_try_and_no
   EXPECT_FALSE(tree.Exists("data/Trash/info/y.bak.trashinfo"));
 }
 
+// What a run killed between a record and its file leaves (TrashCrashTest
+// makes it by killing real processes), set up by hand: a mark no process
+// holds, and records of ours (the sticky bit) without their file.
+TEST_F(FreedesktopTrashTest, the_next_run_clears_the_records_a_killed_run_left_and_no_others) {
+  const auto record = [&](const std::string& name, mode_t mode, const std::string& text) {
+    tree.File("data/Trash/info/" + name + ".trashinfo", text);
+    chmod(Trash("info/" + name + ".trashinfo").c_str(), mode);
+  };
+  const std::string full = "[Trash Info]\nPath=/w/x.bak\nDeletionDate=2026-12-20T10:00:00\n";
+  const std::string deadMark = "data/Trash/.baksweep-run-00000000deadbeef";
+  tree.File("w/first.bak", "first");
+  tree.File("w/second.bak", "second");
+  tree.File("w/third.bak", "third");
+  auto w = PosixFolderHandle::Open(tree.Path("w"));
+  ASSERT_TRUE(w);
+  const auto Records = [&] {
+    std::set<std::string> names;
+    for (const auto& [entry, kind] : TreeSnapshot(Trash("info")))
+      if (entry != ".") names.insert(entry.substr(0, entry.size() - 10));
+    return names;
+  };
+
+  {
+    FreedesktopTrash working(Home());
+    ASSERT_TRUE(working.From(*w, tree.Path("w"))->Move("first.bak").Moved());
+    tree.File(deadMark, "");
+    record("never.bak", 01600, full);  // killed before the file moved
+    record("empty.bak", 01600, "");    // killed before the record was written
+    record("moved.bak", 01600, full);  // killed after: its file is there
+    tree.File("data/Trash/files/moved.bak", "moved");
+    record("theirs.bak", 0600, full);  // another program's, without its file
+    record("blank.bak", 0600, "");     // another program's, empty
+    // While another run of ours works on the trash, nothing is cleared: its
+    // record of the moment may look like a killed run's.
+    FreedesktopTrash next(Home());
+    ASSERT_TRUE(next.From(*w, tree.Path("w"))->Move("second.bak").Moved());
+    EXPECT_EQ(Records(), (std::set<std::string>{"blank.bak", "empty.bak", "first.bak", "moved.bak",
+                                                "never.bak", "second.bak", "theirs.bak"}));
+    EXPECT_TRUE(tree.Exists(deadMark));
+  }
+  // Past the clock's tick: the records are older than the next run's mark.
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  {
+    FreedesktopTrash alone(Home());
+    ASSERT_TRUE(alone.From(*w, tree.Path("w"))->Move("third.bak").Moved());
+  }
+
+  EXPECT_EQ(Records(), (std::set<std::string>{"blank.bak", "first.bak", "moved.bak", "second.bak",
+                                              "theirs.bak", "third.bak"}));
+  EXPECT_FALSE(tree.Exists(deadMark)) << "the dead run's mark goes too";
+  for (const std::string& entry : tree.Listing())
+    EXPECT_EQ(entry.find(".baksweep-run-"), std::string::npos) << "no mark outlives its run";
+}
+
 TEST_F(FreedesktopTrashTest, a_home_trash_that_cannot_be_made_takes_nothing) {
   struct Case {
     const char* name;
@@ -355,11 +411,12 @@ TEST_F(FreedesktopTrashTest, a_file_system_kept_in_memory_has_no_trash) {
   const ScratchMount memory(tree.Path("memory"), ScratchMount::Kind::Tmpfs);
   if (!memory.Mounted()) GTEST_SKIP() << "no tmpfs to test with: " << memory.Why();
   tree.File("memory/x.bak", "stays");
-  FreedesktopTrash trash(Home());
-  auto folder = PosixFolderHandle::Open(memory.Path());
-  ASSERT_TRUE(folder);
-  auto from = trash.From(*folder, memory.Path());
-  EXPECT_EQ(from->Move("x.bak").reason, StayReason::kNoTrash);
+  {
+    FreedesktopTrash trash(Home());
+    auto folder = PosixFolderHandle::Open(memory.Path());
+    ASSERT_TRUE(folder);
+    EXPECT_EQ(trash.From(*folder, memory.Path())->Move("x.bak").reason, StayReason::kNoTrash);
+  }
   EXPECT_EQ(tree.Listing(),
             (std::vector<std::string>{"data/", "data/Trash/", "data/Trash/files/",
                                       "data/Trash/info/", "memory/", "memory/x.bak"}));

@@ -215,12 +215,14 @@ TEST_F(TrashRunTest, a_full_trash_keeps_the_files_of_every_folder_and_the_messag
 
   ASSERT_TRUE(Drop({tree.Path("w")}));
 
-  // Every file stays, and no record is left (info/ itself has seen them come
-  // and go).
+  // Every file stays, and no record is left (the trash folder and its info/
+  // have seen the run's mark and records come and go).
   auto after = TreeSnapshot(tree.Path("w"));
-  EXPECT_EQ(after.erase(trash.substr(2) + "/info"), 1u);
   auto expected = before;
-  expected.erase(trash.substr(2) + "/info");
+  for (const std::string& seen : {trash.substr(2), trash.substr(2) + "/info"}) {
+    after.erase(seen);
+    expected.erase(seen);
+  }
   EXPECT_EQ(after, expected);
   EXPECT_EQ(boxes.shown,
             (std::vector<Shown>{

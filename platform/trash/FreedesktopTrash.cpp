@@ -20,6 +20,7 @@
 namespace {
 
 constexpr int kFolderFlags = O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+constexpr int kHomeTrashFlags = O_PATH | O_DIRECTORY | O_CLOEXEC;
 
 // The mount a descriptor or path lies on: a bind mount is a mount of its own
 // even on the same device, and a rename never crosses one. Kernels before
@@ -155,8 +156,11 @@ TrashOutcome FreedesktopTrashFolder::Move(const std::string& name) {
   // means someone made such a name on purpose, so only a few are tried.
   for (int attempt = 0; attempt < 4; ++attempt, trashName = names.Unique(name)) {
     const std::string infoName = trashName + ".trashinfo";
+    // In the mode of ours while the run's mark is held: a kill before the
+    // file has gone leaves a record the next run knows for ours.
     UniqueFd info(openat(bin.info.Get(), infoName.c_str(),
-                         O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+                         O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                         bin.mark.RecordMode()));
     if (!info) {
       if (errno == EEXIST) continue;
       return Refused(StayReasonFromErrno(errno));
@@ -194,9 +198,10 @@ FreedesktopTrash::Places FreedesktopTrash::ForThisUser() {
   return Places{HomeTrashFolder(), geteuid()};
 }
 
-FreedesktopTrash::FreedesktopTrash(Places places) : places_(std::move(places)) {}
+FreedesktopTrash::FreedesktopTrash(Places places)
+    : places_(std::move(places)), runId_(NewRunId()) {}
 FreedesktopTrash::FreedesktopTrash(Places places, TrashNames names)
-    : places_(std::move(places)), names_(names) {}
+    : places_(std::move(places)), names_(names), runId_(NewRunId()) {}
 FreedesktopTrash::~FreedesktopTrash() = default;
 
 const std::string& FreedesktopTrash::DeletionDateNow() {
@@ -222,9 +227,11 @@ FreedesktopTrash::Bin* FreedesktopTrash::HomeBin() {
     if (MountOf(AT_FDCWD, at.c_str(), 0, homeMount_)) break;
     if (at == "/") return home_;
   }
-  if (!MakeOwnFolders(bin.folder)) return home_;
   // The home trash is this user's own setting: a link to it is followed.
-  const UniqueFd trashFd(open(bin.folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+  // It is made (with the folders on its way) only when it is not there.
+  const auto open = [&] { return UniqueFd(::open(bin.folder.c_str(), kHomeTrashFlags)); };
+  UniqueFd trashFd = open();
+  if (!trashFd && errno == ENOENT && MakeOwnFolders(bin.folder)) trashFd = open();
   if (!trashFd) return home_;
   const StayReason why = OpenBinFolders(trashFd.Get(), places_.uid, MissingFolders::kMake, bin);
   std::uint64_t filesMount = 0;
@@ -233,6 +240,7 @@ FreedesktopTrash::Bin* FreedesktopTrash::HomeBin() {
   } else if (MountOfFd(bin.files.Get(), filesMount)) {
     homeMount_ = filesMount;
     home_->refused = StayReason::kNone;
+    bin.mark = RunMark::Set(std::move(trashFd), bin, runId_);
   }
   return home_;
 }
@@ -261,6 +269,8 @@ std::unique_ptr<FreedesktopTrash::Bin> FreedesktopTrash::TopBin(int folderFd,
     bin->trash.folder = topPath + "/" + own;
   }
   bin->refused = OpenBinFolders(trashFd.Get(), places_.uid, MissingFolders::kMake, bin->trash);
+  if (bin->refused == StayReason::kNone)
+    bin->trash.mark = RunMark::Set(std::move(trashFd), bin->trash, runId_);
   return bin;
 }
 

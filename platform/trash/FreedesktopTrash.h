@@ -56,6 +56,7 @@ class FreedesktopTrash : public Trash {
 
   Places places_;
   TrashNames names_;
+  const std::string runId_;
   std::vector<std::unique_ptr<Bin>> bins_;
   Bin* home_ = nullptr;
   std::uint64_t homeMount_ = 0;  // 0 until known

@@ -21,15 +21,19 @@ bool IsPlainName(const std::string& name) {
 
 }  // namespace
 
-FreedesktopTrashReturn::FreedesktopTrashReturn(uid_t uid) : uid_(uid) {}
+FreedesktopTrashReturn::FreedesktopTrashReturn(uid_t uid) : uid_(uid), runId_(NewRunId()) {}
 
 const TrashBin& FreedesktopTrashReturn::BinFor(const std::string& trashFolder) {
   const auto found = bins_.find(trashFolder);
   if (found != bins_.end()) return found->second;
   TrashBin& bin = bins_[trashFolder];
   bin.folder = trashFolder;
-  if (const UniqueFd trashFd = OpenOwnFolder(AT_FDCWD, trashFolder.c_str(), uid_))
-    OpenBinFolders(trashFd.Get(), uid_, MissingFolders::kLeave, bin);
+  // Marked as any run's, so that what a kill in the middle leaves (a record
+  // whose file is back) is cleared by the next run.
+  UniqueFd trashFd = OpenOwnFolder(AT_FDCWD, trashFolder.c_str(), uid_);
+  if (trashFd &&
+      OpenBinFolders(trashFd.Get(), uid_, MissingFolders::kLeave, bin) == StayReason::kNone)
+    bin.mark = RunMark::Set(std::move(trashFd), bin, runId_);
   return bin;
 }
 

@@ -27,5 +27,6 @@ class FreedesktopTrashReturn : public TrashReturn {
   const TrashBin& BinFor(const std::string& trashFolder);
 
   uid_t uid_;
+  const std::string runId_;
   std::map<std::string, TrashBin> bins_;
 };

@@ -6,13 +6,16 @@
 
 #include "platform/files/StayReason.h"
 #include "platform/files/UniqueFd.h"
+#include "platform/trash/RunMark.h"
 
 // One trash folder, held open by the trash and by the way back alike: its
-// files/ and info/, each a real folder of this user.
+// files/ and info/, each a real folder of this user, and the mark of the
+// run that holds it.
 struct TrashBin {
   std::string folder;  // the trash folder itself, absolute
   UniqueFd files;
   UniqueFd info;
+  RunMark mark;  // last: removed while files/ and info/ are still held
   bool Held() const { return files && info; }
 };
 

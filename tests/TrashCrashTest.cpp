@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <random>
+#include <set>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "support/ChildProcess.h"
+#include "support/ProgramRun.h"
+#include "support/TempTree.h"
+#include "support/TreeSnapshot.h"
+
+// Trash runs and undos killed with SIGKILL in the middle, at random moments:
+// a kill between a record and its file's move leaves the record alone in
+// info/, which trash clients list as an entry with nothing behind it. The
+// next run on that trash clears such records of ours, and only ours.
+
+namespace {
+
+// The records of the trash folder `trash` whose file is not in its files/.
+std::set<std::string> RecordsWithoutFile(const std::string& trash) {
+  std::set<std::string> records;
+  for (const auto& [entry, kind] : TreeSnapshot(trash + "/info")) {
+    const std::string suffix = ".trashinfo";
+    if (entry.size() <= suffix.size() ||
+        entry.compare(entry.size() - suffix.size(), suffix.size(), suffix) != 0)
+      continue;
+    struct stat st;
+    const std::string file = trash + "/files/" + entry.substr(0, entry.size() - suffix.size());
+    if (lstat(file.c_str(), &st) != 0) records.insert(entry);
+  }
+  return records;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+class TrashCrashTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // Another program's records without their files: gio's, whose file was
+    // taken out of files/ by hand, and one written by hand.
+    tree.Folder("home/.local/share");
+    tree.File("other/gio.bak", "gio's");
+    const ProgramResult gio = RunProgram({"gio", "trash", tree.Path("other/gio.bak")}, env);
+    ASSERT_EQ(gio.status, 0) << gio.output;
+    ASSERT_EQ(std::remove((trash + "/files/gio.bak").c_str()), 0);
+    tree.File("home/.local/share/Trash/info/handmade.bak.trashinfo",
+              "[Trash Info]\nPath=" + tree.Path("other/handmade.bak") +
+                  "\nDeletionDate=2026-12-20T10:00:00\n");
+    ASSERT_EQ(RecordsWithoutFile(trash), others);
+  }
+
+  // Kills `start()` at a random moment, `rounds` times and then on until a
+  // kill has left a record without its file (at most 100 times); the number
+  // of kills, and of those that left such a record.
+  template <typename Start>
+  std::pair<int, int> KillRepeatedly(int rounds, Start start, int minMs, int maxMs) {
+    std::mt19937 random(std::random_device{}());
+    std::uniform_int_distribution<int> delay(minMs, maxMs);
+    int leftRecords = 0;
+    int round = 0;
+    for (; round < 100 && (round < rounds || leftRecords == 0); ++round) {
+      const std::unique_ptr<ProgramRun> run = start(round);
+      std::this_thread::sleep_for(std::chrono::milliseconds(delay(random)));
+      kill(run->Pid(), SIGKILL);
+      EXPECT_TRUE(run->Wait());
+      if (RecordsWithoutFile(trash).size() > others.size()) ++leftRecords;
+    }
+    return {round, leftRecords};
+  }
+
+  // The next trash run on that trash: the real program's, of one file.
+  void RunOnce() {
+    tree.File("last/last.bak", "last");
+    ProgramRun run(BAKSWEEP_PROGRAM, {"--no-window", tree.Path("last")}, env);
+    ASSERT_TRUE(run.Wait());
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+  }
+
+  // What the trash clients see afterwards: every entry of ours has its file,
+  // and another program's records are all still there.
+  void ExpectEveryEntryToHaveItsFile() {
+    EXPECT_EQ(RecordsWithoutFile(trash), others);
+    std::set<std::string> inFiles;
+    for (const auto& [entry, kind] : TreeSnapshot(trash + "/files"))
+      if (entry != "." && entry.find('/') == std::string::npos) inFiles.insert(entry);
+    const ProgramResult listed = RunProgram({"trash-list"}, env);
+    ASSERT_EQ(listed.status, 0) << listed.output;
+    std::size_t ours = 0;
+    for (const std::string& line : Lines(listed.output))
+      ours += line.find(" " + tree.Root() + "/") != std::string::npos &&
+              line.find(tree.Path("other/")) == std::string::npos;
+    EXPECT_EQ(ours, inFiles.size()) << listed.output;
+    // gio lists what files/ holds, each with its record.
+    const ProgramResult gio =
+        RunProgram({"dbus-run-session", "--", "gio", "list", "trash://"}, env);
+    ASSERT_EQ(gio.status, 0) << gio.output;
+    const std::vector<std::string> gioLines = Lines(gio.output);
+    const std::set<std::string> gioListed(gioLines.begin(), gioLines.end());
+    for (const std::string& name : inFiles) EXPECT_EQ(gioListed.count(name), 1u) << name;
+  }
+
+  TempTree tree;
+  const std::string home = tree.Path("home");
+  const std::string trash = home + "/.local/share/Trash";
+  const std::vector<std::string> env = {"HOME=" + home, "XDG_DATA_HOME=" + home + "/.local/share",
+                                        "LC_ALL=C.UTF-8"};
+  const std::set<std::string> others = {"gio.bak.trashinfo", "handmade.bak.trashinfo"};
+};
+
+TEST_F(TrashCrashTest,
+       a_trash_run_or_undo_killed_in_the_middle_leaves_no_record_past_the_next_run) {
+  for (int i = 0; i < 300; ++i) tree.File("w/f" + std::to_string(i) + ".bak", "content");
+  // A process that moves them into the trash and back until it is killed.
+  const auto [kills, left] = KillRepeatedly(
+      20,
+      [&](int) {
+        return std::make_unique<ProgramRun>(BAKSWEEP_TRASH_MOVER,
+                                            std::vector<std::string>{tree.Path("w")}, env);
+      },
+      20, 200);
+  // Nothing is lost: each file is in its folder or in the trash.
+  for (int i = 0; i < 300; ++i) {
+    const std::string name = "f" + std::to_string(i) + ".bak";
+    EXPECT_NE(tree.Exists("w/" + name), tree.Exists("home/.local/share/Trash/files/" + name))
+        << name;
+  }
+
+  RunOnce();
+
+  ExpectEveryEntryToHaveItsFile();
+  RecordProperty("kills", kills);
+  RecordProperty("kills_that_left_records", left);
+  std::printf("%d of %d kills left a record without its file\n", left, kills);
+  EXPECT_GT(left, 0) << "no kill landed between a record and its file";
+}
+
+TEST_F(TrashCrashTest,
+       the_real_program_killed_during_a_trash_run_leaves_no_record_past_the_next_run) {
+  const auto [kills, left] = KillRepeatedly(
+      10,
+      [&](int round) {
+        const std::string folder = "r" + std::to_string(round);
+        for (int i = 0; i < 2000; ++i)
+          tree.File(folder + "/d" + std::to_string(i % 20) + "/" + folder + "f" +
+                        std::to_string(i) + ".bak",
+                    "content");
+        return std::make_unique<ProgramRun>(
+            BAKSWEEP_PROGRAM, std::vector<std::string>{"--no-window", tree.Path(folder)}, env);
+      },
+      5, 60);
+
+  RunOnce();
+
+  ExpectEveryEntryToHaveItsFile();
+  RecordProperty("kills", kills);
+  RecordProperty("kills_that_left_records", left);
+  std::printf("%d of %d kills left a record without its file\n", left, kills);
+  EXPECT_GT(left, 0) << "no kill landed between a record and its file";
+}
+
+}  // namespace

@@ -1,0 +1,43 @@
+// Moves the files of one folder into the trash and back, over and over,
+// until it is killed: a trash run and its undo, for the tests that kill
+// them in the middle (TrashCrashTest).
+
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/files/PosixFolderHandle.h"
+#include "platform/trash/FreedesktopTrash.h"
+#include "platform/trash/FreedesktopTrashReturn.h"
+
+namespace {
+
+struct Went {
+  TrashedFile file;
+  FileIdentity identity;
+  std::string name;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) return 2;
+  const std::string folder = argv[1];
+  const auto held = PosixFolderHandle::Open(folder);
+  if (!held) return 1;
+  for (;;) {
+    std::vector<Went> went;
+    {
+      FreedesktopTrash trash(FreedesktopTrash::ForThisUser());
+      const auto from = trash.From(*held, folder);
+      for (const std::string& name : held->ListFiles().value_or(std::vector<std::string>{})) {
+        const auto identity = held->EntryIdentity(name);
+        TrashOutcome out = from->Move(name);
+        if (out.Moved() && identity) went.push_back({std::move(out.file), *identity, name});
+      }
+    }
+    FreedesktopTrashReturn back(geteuid());
+    for (const Went& w : went) back.PutBack(w.file, w.identity, *held, w.name);
+  }
+}
