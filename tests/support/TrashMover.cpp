@@ -32,9 +32,8 @@ int main(int argc, char** argv) {
       FreedesktopTrash trash(FreedesktopTrash::ForThisUser());
       const auto from = trash.From(*held, folder);
       for (const std::string& name : held->ListFiles().value_or(std::vector<std::string>{})) {
-        const auto identity = held->EntryIdentity(name);
         TrashOutcome out = from->Move(name);
-        if (out.Moved() && identity) went.push_back({std::move(out.file), *identity, name});
+        if (out.Moved()) went.push_back({std::move(out.file), out.identity, name});
       }
     }
     FreedesktopTrashReturn back(geteuid());
