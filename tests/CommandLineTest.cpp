@@ -643,7 +643,7 @@ TEST_F(CommandLineTest, a_second_signal_of_the_same_kind_ends_the_program_at_onc
   ASSERT_TRUE(WaitUntilTaken(r, SIGINT));
   ASSERT_EQ(kill(r.Pid(), SIGINT), 0);
   ASSERT_TRUE(r.Wait());
-  EXPECT_EQ(r.endedBySignal, SIGINT);
+  EXPECT_EQ(r.endedBySignal, SIGINT) << r.err;
 }
 
 TEST_F(CommandLineTest, a_terminal_shows_one_progress_line_rewritten_in_place_and_cleared) {

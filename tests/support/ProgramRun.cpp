@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <sstream>
 #include <thread>
 
 extern char** environ;
@@ -171,17 +172,38 @@ bool ProgramRun::ReadOut(std::size_t bytes) {
   return outFd_ >= 0;
 }
 
+namespace {
+
+std::string FirstLine(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  std::string line;
+  std::getline(in, line);
+  return line;
+}
+
+// A thread asleep in write(1, ...) on a full pipe, not one that is only
+// passing through a write.
+bool WaitsWritingOut(const std::filesystem::path& task) {
+  std::istringstream call(FirstLine(task / "syscall"));
+  std::string number, fd;
+  if (!(call >> number >> fd) || number != std::to_string(SYS_write) || fd != "0x1") return false;
+  const std::string stat = FirstLine(task / "stat");
+  const auto name = stat.rfind(')');
+  if (name == std::string::npos || stat.compare(name, 3, ") S") != 0) return false;
+  // Where the kernel tells what it sleeps on, that is the pipe.
+  const std::string on = FirstLine(task / "wchan");
+  return on.empty() || on == "0" || on.find("pipe_write") != std::string::npos;
+}
+
+}  // namespace
+
 bool ProgramRun::WaitUntilHeldByOut(int timeoutMs) {
   const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
   const std::filesystem::path tasks = "/proc/" + std::to_string(pid_) + "/task";
   while (MillisecondsLeft(deadline) > 0) {
     std::error_code ec;
-    for (const auto& task : std::filesystem::directory_iterator(tasks, ec)) {
-      // The system call a thread waits in, and its first argument: write(1, ...).
-      std::ifstream in(task.path() / "syscall");
-      std::string number, fd;
-      if (in >> number >> fd && number == std::to_string(SYS_write) && fd == "0x1") return true;
-    }
+    for (const auto& task : std::filesystem::directory_iterator(tasks, ec))
+      if (WaitsWritingOut(task.path())) return true;
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
   return false;
