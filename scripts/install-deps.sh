@@ -36,9 +36,15 @@ else
 fi
 packages+=("$@")
 
+# One question to dpkg for all of them: the developer's loop runs this each
+# time, and a dpkg-query for each package took most of a second.
+declare -A installed=()
+while read -r name want _ state; do
+  [ "$want $state" = "install installed" ] && installed[$name]=1
+done < <(dpkg-query -W -f='${Package} ${Status}\n' "${packages[@]}" 2>/dev/null || true)
 missing=()
 for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  [ -n "${installed[$p]:-}" ] || missing+=("$p")
 done
 
 if ((${#missing[@]})); then

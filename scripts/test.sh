@@ -5,8 +5,10 @@
 #                            tests, the Debian package installed and started,
 #                            the tests again under the sanitizers, and a
 #                            bounded fuzz run (what CI runs)
-#   scripts/test.sh --quick  the format check, the build and its tests only:
-#                            the developer's loop
+#   scripts/test.sh --quick  the developer's loop: the format check, the
+#                            build where it stands and the tests labelled
+#                            fast (ctest -L fast), about ten seconds after a
+#                            change to one file
 #
 # BAKSWEEP_WERROR=ON turns compiler warnings into errors (CI sets it).
 set -euo pipefail
@@ -27,14 +29,24 @@ scripts/install-deps.sh
 scripts/check-format.sh
 
 build=${BUILD_DIR:-build}
+configured() {
+  grep -q '^BAKSWEEP_BUILD_TESTS:BOOL=ON$' "$build/CMakeCache.txt" 2>/dev/null
+}
 # Tests and benchmarks named on, as scripts/run.sh may have configured the
-# same folder for the program alone.
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBAKSWEEP_WERROR="${BAKSWEEP_WERROR:-OFF}" \
-  -DBAKSWEEP_BUILD_TESTS=ON -DBAKSWEEP_BUILD_BENCH=ON
+# same folder for the program alone. The quick loop keeps a folder already
+# configured for the tests as it is (the build configures it again where a
+# CMakeLists.txt changed): configuring takes seconds.
+if ! ((quick)) || ! configured; then
+  cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBAKSWEEP_WERROR="${BAKSWEEP_WERROR:-OFF}" \
+    -DBAKSWEEP_BUILD_TESTS=ON -DBAKSWEEP_BUILD_BENCH=ON
+fi
+if ((quick)); then
+  cmake --build "$build" -j"$(nproc)" --target test_programs
+  ctest --test-dir "$build" --output-on-failure -j"$(nproc)" -L fast
+  exit 0
+fi
 cmake --build "$build" -j"$(nproc)"
 ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
-
-((quick)) && exit 0
 
 # The Debian package, installed with apt, started, closed and removed again.
 scripts/test-package.sh "$build"
