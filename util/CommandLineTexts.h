@@ -17,38 +17,39 @@ struct Text {
   const QString& In(bool inJapanese) const { return inJapanese ? japanese : english; }
 };
 
+// The help's text above the options: lines of 79 columns at most, as Qt
+// prints it as it is.
 inline const Text kDescription{
-    QStringLiteral(
-        "Removes the files whose extensions are checked in the list bak.lst, into the trash or "
-        "for good.\n"
-        "With a PATH alone it opens the window and cleans PATH as a drop on its file list does; "
-        "with --no-window it cleans every PATH without a window.\n"
-        "\n"
-        "A run ends with one line on standard error: the files removed, the files that stayed "
-        "and the folders visited (the folders whose files were looked at). On a terminal, a "
-        "run of more than a second shows how far it has come on one line there.\n"
-        "SIGINT, SIGTERM or SIGHUP stops a run after the file under way (a second one of the "
-        "same kind ends it at once).\n"
-        "\n"
-        "Exit status: 0 every file went; 1 some stayed, or a folder had become a link; 2 bad "
-        "usage, a PATH that is not there, "
-        "a list that cannot be read, or standard output that cannot be written; 128 + N "
-        "stopped by signal N."),
-    QStringLiteral(
-        "拡張子リスト bak.lst でチェックされた拡張子のﾌｧｲﾙを、ごみ箱へ移すか完全に削除します。\n"
-        "PATH だけを指定するとウィンドウを開き、ﾌｧｲﾙ一覧へのドロップと同じように PATH "
-        "を掃除します。--no-window を指定すると、ウィンドウなしですべての PATH を掃除します。\n"
-        "\n"
-        "最後に標準エラー出力へ 1 行で、削除したﾌｧｲﾙ、残ったﾌｧｲﾙ、調べたﾌｫﾙﾀﾞ "
-        "(ﾌｧｲﾙを調べたﾌｫﾙﾀﾞ) の数を表示します。端末では、1 秒を超える処理の進み具合をそこに "
-        "1 行で表示します。\n"
-        "SIGINT、SIGTERM、SIGHUP を受けると、処理中のﾌｧｲﾙを終えてから止まります "
-        "(同じシグナルをもう一度受けると、すぐに終了します)。\n"
-        "\n"
-        "終了ステータス: 0 すべて削除した。1 残ったﾌｧｲﾙがある、またはﾘﾝｸに変わったﾌｫﾙﾀﾞがあった。2 "
-        "使い方の誤り、存在しない "
-        "PATH、読み込めない拡張子リスト、書き込めない標準出力。128 + N シグナル N "
-        "で中断した。")};
+    QStringLiteral("Removes the files whose extensions are checked in the list bak.lst, into the\n"
+                   "trash or for good. With a PATH alone it opens the window and cleans PATH as a\n"
+                   "drop on its file list does; with --no-window it cleans every PATH without a\n"
+                   "window.\n"
+                   "\n"
+                   "A run ends with one line on standard error: the files removed, the files that\n"
+                   "stayed and the folders visited (the folders whose files were looked at). On a\n"
+                   "terminal, a run of more than a second shows how far it has come on one line\n"
+                   "there. SIGINT, SIGTERM or SIGHUP stops a run after the file under way; a\n"
+                   "second one of the same kind ends it at once.\n"
+                   "\n"
+                   "Exit status: 0 every file went; 1 some stayed, or a folder had become a link;\n"
+                   "2 bad usage, a PATH that is not there or is neither a file nor a folder, a\n"
+                   "list that cannot be read, or standard output that cannot be written; 128 + N\n"
+                   "stopped by signal N."),
+    QStringLiteral("拡張子リスト bak.lst でチェックされた拡張子のﾌｧｲﾙを、ごみ箱へ移すか\n"
+                   "完全に削除します。PATH だけを指定するとウィンドウを開き、ﾌｧｲﾙ一覧への\n"
+                   "ドロップと同じように PATH を掃除します。--no-window を指定すると、\n"
+                   "ウィンドウなしですべての PATH を掃除します。\n"
+                   "\n"
+                   "最後に標準エラー出力へ 1 行で、削除したﾌｧｲﾙ、残ったﾌｧｲﾙ、調べたﾌｫﾙﾀﾞ\n"
+                   "(ﾌｧｲﾙを調べたﾌｫﾙﾀﾞ) の数を表示します。端末では、1 秒を超える処理の\n"
+                   "進み具合をそこに 1 行で表示します。SIGINT、SIGTERM、SIGHUP を受けると、\n"
+                   "処理中のﾌｧｲﾙを終えてから止まります (同じシグナルをもう一度受けると、\n"
+                   "すぐに終了します)。\n"
+                   "\n"
+                   "終了ステータス: 0 すべて削除した。1 残ったﾌｧｲﾙがある、またはﾘﾝｸに\n"
+                   "変わったﾌｫﾙﾀﾞがあった。2 使い方の誤り、存在しない PATH、ﾌｧｲﾙでも\n"
+                   "ﾌｫﾙﾀﾞでもない PATH、読み込めない拡張子リスト、書き込めない標準出力。\n"
+                   "128 + N シグナル N で中断した。")};
 
 inline const Text kPathArgument{
     QStringLiteral("A folder to clean, or a file standing for the folder that holds it."),
