@@ -123,6 +123,7 @@ void Form1::closeEvent(QCloseEvent* event) {
   // Closing is never refused, not even during a run.
   session_->Unload();
   event->accept();
+  Q_EMIT Closed();
 }
 
 bool Form1::FolderOnlyChosen() const { return c_.Option1[0]->isChecked(); }

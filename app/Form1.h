@@ -55,6 +55,11 @@ class Form1 : public QWidget, public CleaningRunView {
   FileListing& File1() override;
   const ExtensionListView& List1() const override;
 
+ Q_SIGNALS:
+  // The window has closed and saved; the program may end, even when a box
+  // of it was still open as it closed.
+  void Closed();
+
  protected:
   void closeEvent(QCloseEvent* event) override;
 

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,20 +13,45 @@
 #include <QTimer>
 #include <QWidget>
 #include <QtEndian>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
-const QByteArray kTag = QByteArrayLiteral("BSW1");
-constexpr char kAnswer = 'A';
+const QByteArray kTag = QByteArrayLiteral("BSW2");
+constexpr char kTaken = 'T';
+constexpr char kEnded = 'E';
 constexpr quint32 kMaxPath = 64 * 1024;
 constexpr int kHeaderSize = 8;
-// A window that is there answers at once, unless it is busy starting up;
-// one that has not answered after this is taken to be hung.
-constexpr int kAnswerWaitMs = 30000;
+constexpr int kOutcomeSize = 14;
+// A window that is there takes a message at once, unless it is busy
+// starting up; one that has not taken it after this is taken to be hung.
+constexpr int kTakeWaitMs = 5000;
 // A connection that does not finish its message is dropped after this.
 constexpr int kMessageWaitMs = 10000;
+
+QByteArray OutcomeBytes(const RequestOutcome& outcome) {
+  QByteArray bytes(kOutcomeSize, '\0');
+  bytes[0] = kEnded;
+  bytes[1] = static_cast<char>(outcome.end);
+  const auto put = [&](int at, std::size_t n) {
+    qToBigEndian(static_cast<quint32>(std::min<std::size_t>(n, UINT32_MAX)), bytes.data() + at);
+  };
+  put(2, outcome.removed);
+  put(6, outcome.stayed);
+  put(10, outcome.folders);
+  return bytes;
+}
+
+std::optional<RequestOutcome> OutcomeFrom(const QByteArray& bytes) {
+  if (bytes.size() != kOutcomeSize || bytes[0] != kEnded ||
+      static_cast<quint8>(bytes[1]) > static_cast<quint8>(RequestEnd::kRefused))
+    return std::nullopt;
+  const auto get = [&](int at) { return qFromBigEndian<quint32>(bytes.constData() + at); };
+  return RequestOutcome{static_cast<RequestEnd>(bytes[1]), get(2), get(6), get(10)};
+}
 
 // A folder only this user can reach, so that no one else can take the name
 // of the socket first or answer in the window's place.
@@ -83,7 +109,14 @@ class LockFile {
 
 }  // namespace
 
-OneWindowPerList::OneWindowPerList(const std::string& listPath, const QByteArray& pathToClean) {
+// A message sent, and the connection it waits on for its outcome.
+struct OneWindowPerList::Sent {
+  QByteArray path;
+  std::unique_ptr<QLocalSocket> socket = std::make_unique<QLocalSocket>();
+};
+
+OneWindowPerList::OneWindowPerList(const std::string& listPath,
+                                   const std::vector<QByteArray>& pathsToClean) {
   const std::string folder = RuntimeFolder();
   // Without a private folder there is no safe place for the socket; the
   // program starts all the same, without the rule.
@@ -94,34 +127,67 @@ OneWindowPerList::OneWindowPerList(const std::string& listPath, const QByteArray
           .toHex()
           .left(32);
   const std::string base = folder + "/baksweep-" + key.toStdString();
+  // Held only until the window has taken the messages: another start must
+  // not wait for this one's outcomes.
   const LockFile lock(base + ".lock");
   const QString name = QString::fromStdString(base);
-  if (HandOver(name, pathToClean)) return;
+  if (HandOver(name, pathsToClean)) return;
   Listen(name);
 }
 
 OneWindowPerList::~OneWindowPerList() = default;
 
-bool OneWindowPerList::HandOver(const QString& name, const QByteArray& pathToClean) {
-  QLocalSocket socket;
-  socket.connectToServer(name);
-  // A socket left by a window that was killed refuses at once.
-  if (!socket.waitForConnected(2000)) return false;
-  handedOver_ = true;
-  QByteArray message = kTag;
-  char length[4];
-  qToBigEndian(static_cast<quint32>(pathToClean.size()), length);
-  message.append(length, 4).append(pathToClean);
-  socket.write(message);
-  char answer = 0;
-  while (socket.bytesAvailable() < 1 && socket.state() == QLocalSocket::ConnectedState &&
-         socket.waitForReadyRead(kAnswerWaitMs)) {
+bool OneWindowPerList::HandOver(const QString& name, const std::vector<QByteArray>& paths) {
+  const std::vector<QByteArray> messages = paths.empty() ? std::vector<QByteArray>{{}} : paths;
+  for (const QByteArray& path : messages) {
+    auto sent = std::make_unique<Sent>();
+    sent->path = path;
+    QLocalSocket& socket = *sent->socket;
+    socket.connectToServer(name);
+    // A socket left by a window that was killed refuses at once.
+    if (!socket.waitForConnected(2000)) {
+      if (!handedOver_) return false;
+      answered_ = false;
+      break;
+    }
+    handedOver_ = true;
+    QByteArray message = kTag;
+    char length[4];
+    qToBigEndian(static_cast<quint32>(path.size()), length);
+    message.append(length, 4).append(path);
+    socket.write(message);
+    socket.flush();
+    while (socket.bytesAvailable() < 1 && socket.state() == QLocalSocket::ConnectedState &&
+           socket.waitForReadyRead(kTakeWaitMs)) {
+    }
+    char taken = 0;
+    if (socket.read(&taken, 1) != 1 || taken != kTaken) {
+      answered_ = false;
+      break;
+    }
+    sent_.push_back(std::move(sent));
   }
-  if (socket.read(&answer, 1) != 1 || answer != kAnswer) {
+  if (!answered_) {
+    // Hung up, every message is withdrawn: a window that wakes up later
+    // must not carry out what this start reported as failed.
+    sent_.clear();
     std::fprintf(stderr, "baksweep: a window for this list file is open but does not answer\n");
-    exitCode_ = 1;
   }
   return true;
+}
+
+std::vector<OneWindowPerList::Delivered> OneWindowPerList::AwaitOutcomes() {
+  std::vector<Delivered> delivered;
+  for (const std::unique_ptr<Sent>& sent : sent_) {
+    QLocalSocket& socket = *sent->socket;
+    // However long the request waits for its turn or its answer: the
+    // window holds the connection while it has it.
+    while (socket.bytesAvailable() < kOutcomeSize && socket.state() == QLocalSocket::ConnectedState)
+      socket.waitForReadyRead(1000);
+    delivered.push_back({sent->path, OutcomeFrom(socket.read(kOutcomeSize))});
+  }
+  sent_.clear();
+  return delivered;
 }
 
 void OneWindowPerList::Listen(const QString& name) {
@@ -140,8 +206,12 @@ void OneWindowPerList::Listen(const QString& name) {
 
 void OneWindowPerList::Take(QLocalSocket* socket) {
   connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-  QTimer::singleShot(kMessageWaitMs, socket, [socket] { socket->abort(); });
-  auto read = [this, socket] {
+  auto* messageWait = new QTimer(socket);
+  messageWait->setSingleShot(true);
+  connect(messageWait, &QTimer::timeout, socket, [socket] { socket->abort(); });
+  messageWait->start(kMessageWaitMs);
+  auto read = [this, socket, messageWait] {
+    if (!messageWait->isActive()) return;  // the message is in
     const QByteArray got = socket->peek(kHeaderSize + kMaxPath);
     if (got.size() < kHeaderSize) return;
     const quint32 length = qFromBigEndian<quint32>(got.constData() + 4);
@@ -150,12 +220,14 @@ void OneWindowPerList::Take(QLocalSocket* socket) {
       return;
     }
     if (got.size() < kHeaderSize + static_cast<qsizetype>(length)) return;
+    messageWait->stop();
     const QByteArray path = got.mid(kHeaderSize, length);
     socket->readAll();
-    socket->write(&kAnswer, 1);
+    socket->write(&kTaken, 1);
+    auto* reply = new HandOverReply(socket);
+    if (path.isEmpty()) reply->Finish(RequestOutcome{RequestEnd::kCleaned});
     socket->flush();
-    socket->disconnectFromServer();
-    BringForward(path);
+    BringForward({path, path.isEmpty() ? nullptr : reply});
   };
   connect(socket, &QLocalSocket::readyRead, this, read);
   read();
@@ -167,18 +239,43 @@ QString OneWindowPerList::ServerName() const {
 
 void OneWindowPerList::Serve(QWidget* window) {
   window_ = window;
-  const QList<QByteArray> waiting = std::exchange(waiting_, {});
-  for (const QByteArray& path : waiting) BringForward(path);
+  const QList<Taken> waiting = std::exchange(waiting_, {});
+  for (const Taken& taken : waiting) BringForward(taken);
 }
 
-void OneWindowPerList::BringForward(const QByteArray& pathToClean) {
+void OneWindowPerList::BringForward(const Taken& taken) {
   if (!window_) {
-    waiting_.push_back(pathToClean);
+    waiting_.push_back(taken);
     return;
   }
   window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
   window_->show();
   window_->raise();
   window_->activateWindow();
-  Q_EMIT HandOverReceived(pathToClean);
+  // A start that has gone while the window was not there yet asks nothing.
+  if (!taken.path.isEmpty() && taken.reply && taken.reply->SenderStillThere())
+    Q_EMIT HandOverReceived(taken.path, taken.reply);
+}
+
+HandOverReply::HandOverReply(QLocalSocket* socket) : QObject(socket), socket_(socket) {
+  connect(socket, &QLocalSocket::disconnected, this, [this] {
+    if (!finished_) Q_EMIT Withdrawn();
+  });
+}
+
+void HandOverReply::Finish(const RequestOutcome& outcome) {
+  if (finished_) return;
+  finished_ = true;
+  socket_->write(OutcomeBytes(outcome));
+  socket_->flush();
+  socket_->disconnectFromServer();
+}
+
+bool HandOverReply::SenderStillThere() const {
+  if (finished_ || socket_->state() != QLocalSocket::ConnectedState) return false;
+  // The start's hang-up may not have been read yet: a look at the socket
+  // itself sees it at once.
+  char byte;
+  return recv(static_cast<int>(socket_->socketDescriptor()), &byte, 1, MSG_PEEK | MSG_DONTWAIT) !=
+         0;
 }

@@ -1,48 +1,81 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QObject>
+#include <QPointer>
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "app/session/RequestOutcome.h"
+
+class HandOverReply;
 class QLocalServer;
 class QLocalSocket;
 class QWidget;
 
 // One window per list file: a second start of the program, for a list file
-// a window already has open, hands over to that window and ends instead of
-// opening a window of its own, whose save at close would overwrite the
-// other's edits (or the other's its own).
+// a window already has open, hands over to that window instead of opening a
+// window of its own, whose save at close would overwrite the other's edits
+// (or the other's its own), and waits until the window has dealt with what
+// it handed over.
 //
 // The window listens on a local socket named after a hash of the list
 // file's canonical path, in the user's runtime folder ($XDG_RUNTIME_DIR, or
 // a folder of the user's own in the temporary folder). A start holds a lock
-// file of that name while it tries the socket: when a window answers, it
-// hands over; when none does (none runs, or the socket is left from a window
-// that was killed), it removes what is left and listens itself. Two starts at
-// the same moment take turns at the lock, so only one of them can become the
-// window.
+// file of that name while it tries the socket: when a window takes its
+// message, it hands over; when none does (none runs, or the socket is left
+// from a window that was killed), it removes what is left and listens
+// itself. Two starts at the same moment take turns at the lock, so only one
+// of them can become the window.
 //
-// What a start sends the window, on one connection:
-//   4 bytes  "BSW1", the protocol and its version
+// What a start sends the window, on one connection for each path it was
+// given (one connection without a path when it was given none):
+//   4 bytes  "BSW2", the protocol and its version
 //   4 bytes  the length N of a path to clean, unsigned, big-endian; 0 for none
 //   N bytes  that path as the native bytes it was given in (not text), at
 //            most 64 KiB
-// The window answers with the one byte 'A' once it has taken the message,
-// and the start ends. Anything else closes the connection unanswered.
+// The window answers with the one byte 'T' as soon as it has taken the
+// message, and, once the request has ended (at once for no path), with its
+// outcome, and hangs up:
+//   1 byte   'E'
+//   1 byte   how it ended: 0 cleaned, 1 stopped before its end, 2 not there,
+//            3 the user answered No, 4 the window closed before its turn
+//   12 bytes the files removed, the files that stayed and the folders
+//            listed, each unsigned, 4 bytes, big-endian
+// Anything else closes the connection unanswered. A start that has no 'T'
+// after a few seconds takes the window to be hung, and exits 1; it waits
+// for the outcome as long as the window holds the connection. When the
+// start hangs up first (it was killed, or gave up), the window withdraws
+// its request: one that waits, or whose question is open, is never carried
+// out; one already running finishes.
 class OneWindowPerList : public QObject {
   Q_OBJECT
 
  public:
-  // Claims the list file at listPath for this process, or hands pathToClean
-  // (empty: nothing to clean) over to the window that has it open.
-  explicit OneWindowPerList(const std::string& listPath, const QByteArray& pathToClean = {});
+  // Claims the list file at listPath for this process, or hands each of
+  // pathsToClean over to the window that has it open.
+  explicit OneWindowPerList(const std::string& listPath,
+                            const std::vector<QByteArray>& pathsToClean = {});
   ~OneWindowPerList() override;
 
-  // Whether another window has the list file: this process ends, with
-  // ExitCode() (0 when that window took the hand-over, 1 when it did not
-  // answer).
+  // Whether another window has the list file: this process ends, once the
+  // window has dealt with what it handed over.
   bool HandedOver() const { return handedOver_; }
-  int ExitCode() const { return exitCode_; }
+  // The window took every message in time; when it did not (it was told on
+  // standard error), the start exits 1 and the window withdraws them all.
+  bool Answered() const { return answered_; }
+
+  // A path handed over and how its request ended; no outcome when the
+  // window hung up without one.
+  struct Delivered {
+    QByteArray path;
+    std::optional<RequestOutcome> outcome;
+  };
+  // Waits until the window has dealt with every path handed over.
+  std::vector<Delivered> AwaitOutcomes();
 
   // The name this window listens on; empty when it does not.
   QString ServerName() const;
@@ -52,19 +85,49 @@ class OneWindowPerList : public QObject {
   void Serve(QWidget* window);
 
  Q_SIGNALS:
-  // Another start handed over, after the window was brought forward;
-  // pathToClean is empty when that start was given nothing to clean.
-  void HandOverReceived(const QByteArray& pathToClean);
+  // Another start handed a path over, after the window was brought forward.
+  // The request's outcome goes back through reply, which lives as long as
+  // the connection does.
+  void HandOverReceived(const QByteArray& pathToClean, HandOverReply* reply);
 
  private:
-  bool HandOver(const QString& name, const QByteArray& pathToClean);
+  struct Sent;
+  struct Taken {
+    QByteArray path;
+    QPointer<HandOverReply> reply;
+  };
+
+  bool HandOver(const QString& name, const std::vector<QByteArray>& paths);
   void Listen(const QString& name);
   void Take(QLocalSocket* socket);
-  void BringForward(const QByteArray& pathToClean);
+  void BringForward(const Taken& taken);
 
   QLocalServer* server_ = nullptr;
   QWidget* window_ = nullptr;
-  QList<QByteArray> waiting_;  // hand-overs taken before there was a window
+  QList<Taken> waiting_;  // hand-overs taken before there was a window
+  std::vector<std::unique_ptr<Sent>> sent_;
   bool handedOver_ = false;
-  int exitCode_ = 0;
+  bool answered_ = true;  // every message sent was taken
+};
+
+// The window's side of one hand-over of a path: it answers the start that
+// sent it, and tells when that start has gone.
+class HandOverReply : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit HandOverReply(QLocalSocket* socket);
+
+  // The request has ended: the start hears how, and the connection closes.
+  void Finish(const RequestOutcome& outcome);
+  // The start still waits: its end of the connection is open.
+  bool SenderStillThere() const;
+
+ Q_SIGNALS:
+  // The start hung up before the request ended.
+  void Withdrawn();
+
+ private:
+  QLocalSocket* socket_;
+  bool finished_ = false;
 };

@@ -111,6 +111,7 @@ void CleaningRun::CleanFolder(const std::string& givenPath) {
     return;
   }
   pump_.Pump();
+  ++tally_.visited;
 
   std::string below;
   if (view_.RecycleChosen()) below = scope_.Below(folder.path);

@@ -60,6 +60,9 @@ class CleaningRun {
   // What the last run moved into the trash, in the order it went, and where
   // it started: what its undo needs.
   const TrashRunRecord& LastTrashRun() const { return trashed_; }
+  // What the last run removed and listed, and the files it left.
+  const RunTally& LastTally() const { return tally_; }
+  const LeftBehind& LastLeftBehind() const { return leftBehind_; }
   const std::vector<TrashedByRun>& Trashed() const { return trashed_.files; }
 
  private:

@@ -20,9 +20,11 @@ void RunFrame::Close(const QString& outcomeLine, bool closing) {
   if (!closing && !outcomeLine.isEmpty()) view_.ShowRunOutcome(outcomeLine);
 }
 
-void RunFrame::ShowAboveAll(MessageBoxService& messageBox, const QString& text, MsgStyle style) {
+MsgAnswer RunFrame::ShowAboveAll(MessageBoxService& messageBox, const QString& text,
+                                 MsgStyle style) {
   view_.SetTopmost(true);
   pump_.Pump();
-  messageBox.Show(text, style);
+  const MsgAnswer answer = messageBox.Show(text, style);
   view_.SetTopmost(false);
+  return answer;
 }

@@ -5,6 +5,7 @@
 class CleaningRunView;
 class EventPump;
 class MessageBoxService;
+enum class MsgAnswer : int;
 struct MsgStyle;
 
 // The frame every piece of work of the window runs in, a run as an undo:
@@ -21,9 +22,9 @@ class RunFrame {
   // closing, when no one would read it.
   void Close(const QString& outcomeLine, bool closing);
 
-  // A box the user must see during the work: the window is lifted above
-  // all others while it shows.
-  void ShowAboveAll(MessageBoxService& messageBox, const QString& text, MsgStyle style);
+  // A box the user must see: the window is lifted above all others while it
+  // shows. Returns the button pressed.
+  MsgAnswer ShowAboveAll(MessageBoxService& messageBox, const QString& text, MsgStyle style);
 
  private:
   CleaningRunView& view_;

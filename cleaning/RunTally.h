@@ -4,11 +4,12 @@
 #include <cstddef>
 
 // What one run removed: how many files, from how many folders, and whether
-// they went into the trash or for good.
+// they went into the trash or for good; and how many folders it listed.
 struct RunTally {
   bool toTrash = false;
   std::size_t files = 0;
   std::size_t folders = 0;
+  std::size_t visited = 0;
 
   // One folder's files are done, `removed` of them gone.
   void FolderDone(std::size_t removed) {
@@ -18,6 +19,6 @@ struct RunTally {
   }
 };
 
-// The status-bar line that says what the run did; empty when it removed
-// nothing, which leaves the bar as it was.
+// The status-bar line that says what the run did, also when it removed
+// nothing: the line always speaks of the last run, as Ctrl+Z acts on it.
 QString RunOutcomeLine(const RunTally& tally);

@@ -1,4 +1,4 @@
-# The menu entry hands the program the path it is opened with, and claims no
+# The menu entry hands the program the paths it is opened with, and claims no
 # file type: the program must never become a file manager's default for
 # folders (or anything else), where a double click would start a run.
 #   cmake -DENTRY=app/baksweep.desktop -P CheckDesktopEntry.cmake
@@ -12,8 +12,8 @@ foreach(line IN LISTS lines)
     message(FATAL_ERROR "the entry claims file types: ${line}")
   endif()
 endforeach()
-if(NOT exec STREQUAL "Exec=baksweep %f")
-  message(FATAL_ERROR "the entry does not hand over one path: '${exec}'")
+if(NOT exec STREQUAL "Exec=baksweep %F")
+  message(FATAL_ERROR "the entry does not hand over its paths: '${exec}'")
 endif()
 find_program(VALIDATE desktop-file-validate)
 if(VALIDATE)

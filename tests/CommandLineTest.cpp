@@ -1000,31 +1000,25 @@ TEST_F(CommandLineTest, a_list_that_cannot_be_read_is_told_of_and_left_where_it_
   }
 }
 
-TEST_F(CommandLineTest, a_path_given_to_the_window_is_cleaned_as_a_drop_of_it) {
-  // The window's choices as it opens: the whole tree, into the trash; only
-  // the first path; a relative path is the current folder's.
+TEST_F(CommandLineTest, paths_given_to_the_window_are_not_cleaned_before_its_question) {
+  // As a file manager's "open" of a folder starts it: nothing goes until
+  // the user has answered the window's question, here never.
   tree.File("w/a.bak");
   tree.File("w/sub/b.bak");
-  tree.File("w/keep.txt");
   tree.File("v/c.bak");
   ASSERT_EQ(chdir(tree.Root().c_str()), 0);
   ProgramRun window(Program(), {"w", tree.Path("v")},
                     {"QT_QPA_PLATFORM=offscreen", "LANG=C.UTF-8", "HOME=" + tree.Path("home"),
                      "XDG_DATA_HOME=" + tree.Path("home/.local/share"),
                      "XDG_CONFIG_HOME=" + tree.Path("home/.config")});
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-  while ((tree.Exists("w/a.bak") || tree.Exists("w/sub/b.bak")) &&
-         std::chrono::steady_clock::now() < deadline)
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  // Asked to end, the window closes as at log-out.
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  EXPECT_TRUE(tree.Exists("w/a.bak"));
+  // Asked to end, the window closes as at log-out, its question unanswered.
   kill(window.Pid(), SIGTERM);
   ASSERT_TRUE(window.Wait());
   EXPECT_EQ(window.exitCode, 0) << window.err;
-  EXPECT_FALSE(tree.Exists("w/a.bak"));
-  EXPECT_FALSE(tree.Exists("w/sub/b.bak"));
-  EXPECT_TRUE(tree.Exists("w/keep.txt"));
-  EXPECT_TRUE(tree.Exists("v/c.bak"));
-  EXPECT_EQ(Trashed(), (std::set<std::string>{"a.bak", "b.bak"}));
+  for (const char* file : {"w/a.bak", "w/sub/b.bak", "v/c.bak"}) EXPECT_TRUE(tree.Exists(file));
+  EXPECT_TRUE(Trashed().empty());
 }
 
 TEST_F(CommandLineTest, links_in_the_tree_lead_nowhere_outside_in_the_real_program) {

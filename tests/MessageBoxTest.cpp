@@ -111,6 +111,18 @@ TEST(MessageBoxTest, yes_no_box_answers_the_button_pressed) {
   }
 }
 
+TEST(MessageBoxTest, a_box_closed_by_the_program_answers_no) {
+  QtMessageBoxService service{QStringLiteral("BakSweep")};
+  for (const MsgStyle style : {MsgIcon::kQuestion | MsgButtons::kYesNo, MsgStyle()}) {
+    SCOPED_TRACE(static_cast<int>(style.buttons));
+    const BoxSeen seen = ShowBox([&] { return service.Show(QStringLiteral("q"), style); },
+                                 [&](QMessageBox&) { service.CloseOpenBox(); });
+    EXPECT_FALSE(seen.stayedOpen);
+    EXPECT_EQ(seen.answer, style.buttons == MsgButtons::kOk ? MsgAnswer::kOk : MsgAnswer::kNo);
+  }
+  service.CloseOpenBox();  // none is open: nothing happens
+}
+
 TEST(MessageBoxTest, box_is_drawn_in_its_owners_font) {
   QWidget owner;
   owner.setFont(WindowFont());

@@ -64,12 +64,15 @@ class ProgramStartTest : public ::testing::Test {
   // every copy of the gate's write end is closed, so that several start at
   // the same moment.
   // args follow the program's name; cwd, when given, is its current folder.
+  // errFile, when given, takes its standard error.
   pid_t Start(const std::string& path, const int* gate = nullptr,
-              std::vector<std::string> args = {}, const std::string& cwd = {}) {
+              std::vector<std::string> args = {}, const std::string& cwd = {},
+              const std::string& errFile = {}) {
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e) {
       const std::string entry = *e;
-      for (const char* own : {"QT_QPA_PLATFORM=", "XDG_RUNTIME_DIR=", "XDG_CONFIG_HOME=", "HOME="})
+      for (const char* own : {"QT_QPA_PLATFORM=", "XDG_RUNTIME_DIR=", "XDG_CONFIG_HOME=", "HOME=",
+                              "LANG=", "LC_ALL=", "LANGUAGE="})
         if (entry.rfind(own, 0) == 0) goto skip;
       env.push_back(entry);
     skip:;
@@ -78,6 +81,7 @@ class ProgramStartTest : public ::testing::Test {
     env.push_back("XDG_RUNTIME_DIR=" + runtime_);
     env.push_back("XDG_CONFIG_HOME=" + tree.Path("config"));
     env.push_back("HOME=" + tree.Path("home"));
+    env.push_back("LANG=C.UTF-8");
     std::vector<char*> envp;
     for (auto& e : env) envp.push_back(e.data());
     envp.push_back(nullptr);
@@ -96,7 +100,9 @@ class ProgramStartTest : public ::testing::Test {
       if (!cwd.empty() && chdir(cwd.c_str()) != 0) _exit(126);
       const int null = open("/dev/null", O_RDWR);
       dup2(null, 1);
-      dup2(null, 2);
+      const int err =
+          errFile.empty() ? null : open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+      dup2(err, 2);
       execve(path.c_str(), argv.data(), envp.data());
       _exit(127);
     }
@@ -177,19 +183,47 @@ TEST_F(ProgramStartTest, a_second_start_hands_over_to_the_running_window_and_end
   EXPECT_EQ(FileBytes(list), "tmp\tTrue\r\n\r\n") << "the window's own list is saved";
 }
 
-TEST_F(ProgramStartTest, a_second_start_hands_its_path_to_the_window_which_cleans_it) {
-  tree.File("w/sub/a.bak");
-  tree.File("w/b.bak");  // beside the folder handed over: stays
+TEST_F(ProgramStartTest, a_start_waits_for_its_paths_question_and_one_killed_meanwhile_withdraws) {
+  tree.File("w/a.bak");
   const pid_t window = Start(program);
   ASSERT_TRUE(WaitUntilUp(window));
-  // A relative path is the second start's own folder's, not the window's.
-  EXPECT_EQ(WaitExit(Start(program, nullptr, {"sub"}, tree.Path("w"))), 0);
-  const auto deadline = Clock::now() + kExitWait;
-  while (tree.Exists("w/sub/a.bak") && Clock::now() < deadline)
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  EXPECT_FALSE(tree.Exists("w/sub/a.bak")) << "the window cleaned the folder";
-  EXPECT_TRUE(tree.Exists("w/b.bak"));
+  // The window asks before it cleans a path from outside; no one answers.
+  const pid_t asked = Start(program, nullptr, {tree.Path("w")});
+  EXPECT_EQ(WaitExit(asked, kStaysWait), std::nullopt) << "it waits for the answer";
+  // A relative path is the start's own folder's, not the window's.
+  const std::string err = tree.Path("behind.err");
+  const pid_t behind = Start(program, nullptr, {"gone"}, tree.Path("w"), err);
+  EXPECT_EQ(WaitExit(behind, kStaysWait), std::nullopt) << "it waits behind the open question";
+
+  kill(asked, SIGKILL);
+  EXPECT_EQ(WaitExit(asked), -SIGKILL);
+  // The question of the start that went has closed, and the next request
+  // had its turn: a path that is not there, refused.
+  EXPECT_EQ(WaitExit(behind), 2);
+  EXPECT_EQ(FileBytes(err), "baksweep: " + tree.Path("w/gone") + ": no such file or folder\n");
+  EXPECT_TRUE(tree.Exists("w/a.bak")) << "the withdrawn path is left whole";
   EXPECT_EQ(WaitExit(window, kStaysWait), std::nullopt);
+  kill(window, SIGTERM);
+  EXPECT_EQ(WaitExit(window), 0);
+}
+
+TEST_F(ProgramStartTest, a_window_that_does_not_take_a_message_in_time_never_carries_it_out) {
+  tree.File("w/a.bak");
+  const pid_t window = Start(program);
+  ASSERT_TRUE(WaitUntilUp(window));
+  kill(window, SIGSTOP);
+  const std::string err = tree.Path("sender.err");
+  const auto sent = Clock::now();
+  const pid_t sender = Start(program, nullptr, {tree.Path("w")}, {}, err);
+  EXPECT_EQ(WaitExit(sender), 1);
+  EXPECT_LT(Clock::now() - sent, std::chrono::seconds(25)) << "a few seconds, not a long wait";
+  EXPECT_NE(FileBytes(err).value_or("").find("does not answer"), std::string::npos);
+
+  kill(window, SIGCONT);
+  // Awake, the window finds that start gone and asks nothing: the next
+  // request is answered at once, not held behind a question.
+  EXPECT_EQ(WaitExit(Start(program, nullptr, {tree.Path("gone")})), 2);
+  EXPECT_TRUE(tree.Exists("w/a.bak"));
   kill(window, SIGTERM);
   EXPECT_EQ(WaitExit(window), 0);
 }

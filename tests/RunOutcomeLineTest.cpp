@@ -92,7 +92,7 @@ class RunOutcomeLineRestTest : public FormFixture {
   TempTree tree;
 };
 
-TEST_F(RunOutcomeLineRestTest, a_run_that_removed_nothing_leaves_the_bar_as_it_was) {
+TEST_F(RunOutcomeLineRestTest, a_run_that_removed_nothing_says_so) {
   tree.File("w/keep.txt");
   tree.File("w/sub/keep.bak.txt");
   for (const bool toTrash : {true, false}) {
@@ -100,7 +100,7 @@ TEST_F(RunOutcomeLineRestTest, a_run_that_removed_nothing_leaves_the_bar_as_it_w
     c().Check1->setChecked(toTrash);
     c().StatusBar1->SetText(QStringLiteral("before"));
     ASSERT_TRUE(Drop({tree.Path("w")}));
-    EXPECT_EQ(c().StatusBar1->Text(), QStringLiteral("before"));
+    EXPECT_EQ(c().StatusBar1->Text(), Texts::kRunNothingRemoved);
   }
 }
 

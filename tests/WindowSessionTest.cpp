@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/session/CleanQuestion.h"
 #include "app/session/WindowSession.h"
 #include "cleaning/TrashRunUndo.h"
 #include "support/LogicFixture.h"
@@ -11,8 +12,9 @@
 #include "support/Trash.h"
 
 // The session behind the window, through the scripted window: the gestures
-// the main window hands it (a drop, Ctrl+Z, the cancel button) and what it
-// makes of them, the undo included, without a widget.
+// the main window hands it (a drop, Ctrl+Z, the cancel button), the paths
+// handed to it from outside, and what it makes of them, the undo and the
+// queue of requests included, without a widget.
 
 namespace {
 
@@ -31,6 +33,28 @@ class WindowSessionTest : public LogicFixture {
     QCoreApplication::processEvents();
   }
 
+  // A request from outside the window, its outcome kept.
+  WindowSession::RequestId Handed(const std::string& path, std::function<bool()> stillWanted = {}) {
+    return form->Session().RequestFromOutside(
+        path,
+        [this, path](const RequestOutcome& o) {
+          ended.push_back({path, o});
+        },
+        std::move(stillWanted));
+  }
+  // The question a path from outside is asked with.
+  static Shown Asked(const std::string& path, bool folderOnly, bool trash) {
+    return {CleanQuestion(path, folderOnly, trash), MsgIcon::kQuestion | MsgButtons::kYesNo};
+  }
+  void Settle() {
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+  }
+
+  struct Ended {
+    std::string path;
+    RequestOutcome outcome;
+  };
+  std::vector<Ended> ended;
   TempTree tree;
 };
 
@@ -97,6 +121,218 @@ TEST_F(WindowSessionTest, ctrl_z_during_a_run_puts_nothing_back) {
   EXPECT_FALSE(tree.Exists("first/a.bak")) << "the first run stays undone";
   EXPECT_FALSE(tree.Exists("second/b.bak"));
   ExpectIdle();
+}
+
+TEST_F(WindowSessionTest, the_question_names_the_path_the_scope_and_the_mode) {
+  EXPECT_EQ(CleanQuestion("/home/u/w", false, true),
+            QStringLiteral("『/home/u/w』 のﾊﾞｯｸｱｯﾌﾟﾌｧｲﾙを削除しますか？\r\n範囲: "
+                           "以下すべて\r\n方法: ごみ箱へ"));
+  EXPECT_EQ(CleanQuestion("/srv/caf\xe9", true, false),
+            QStringLiteral("『/srv/caf\uFFFD』 のﾊﾞｯｸｱｯﾌﾟﾌｧｲﾙを削除しますか？\r\n範囲: "
+                           "指定ﾌｫﾙﾀﾞのみ\r\n方法: 完全に削除"));
+}
+
+TEST_F(WindowSessionTest, a_path_from_outside_is_cleaned_only_after_yes) {
+  struct Case {
+    const char* name;
+    MsgAnswer answer;
+    bool cleaned;
+    RequestEnd end;
+  };
+  for (const Case& t : {Case{"yes", MsgAnswer::kYes, true, RequestEnd::kCleaned},
+                        Case{"no", MsgAnswer::kNo, false, RequestEnd::kDeclined}}) {
+    SCOPED_TRACE(t.name);
+    boxes.shown.clear();
+    ended.clear();
+    tree.File("w/a.bak");
+    tree.File("w/sub/b.bak");
+    tree.File("w/keep.txt");
+    bool topmost = false;
+    boxes.onShow = [&] { topmost = form->topmost; };
+    boxes.answers = {t.answer};
+    Handed(tree.Path("w"));
+    EXPECT_TRUE(boxes.shown.empty()) << "asked from the event loop, not inside the hand-over";
+    Settle();
+    EXPECT_EQ(boxes.shown, (std::vector<Shown>{Asked(tree.Path("w"), false, true)}));
+    EXPECT_TRUE(topmost) << "the window comes forward to ask";
+    EXPECT_EQ(tree.Exists("w/a.bak"), !t.cleaned);
+    EXPECT_EQ(tree.Exists("w/sub/b.bak"), !t.cleaned);
+    EXPECT_TRUE(tree.Exists("w/keep.txt"));
+    ASSERT_EQ(ended.size(), 1u);
+    EXPECT_EQ(ended[0].outcome.end, t.end);
+    EXPECT_EQ(ended[0].outcome.removed, t.cleaned ? 2u : 0u);
+    EXPECT_EQ(ended[0].outcome.folders, t.cleaned ? 2u : 0u);
+    EXPECT_EQ(ExitCodeOf(ended[0].outcome), t.cleaned ? 0 : 2);
+    ExpectIdle();
+  }
+  // A path that is not there is not asked about: nothing would be cleaned
+  // but the folder its name lies in.
+  boxes.shown.clear();
+  ended.clear();
+  tree.File("w/c.bak");
+  Handed(tree.Path("w/gone"));
+  Settle();
+  EXPECT_TRUE(boxes.shown.empty());
+  EXPECT_TRUE(tree.Exists("w/c.bak"));
+  ASSERT_EQ(ended.size(), 1u);
+  EXPECT_EQ(ended[0].outcome.end, RequestEnd::kNotThere);
+  EXPECT_EQ(ExitCodeOf(ended[0].outcome), 2);
+}
+
+TEST_F(WindowSessionTest,
+       requests_during_a_run_wait_and_go_in_order_with_the_options_of_their_turn) {
+  for (const char* file : {"first/a.bak", "second/b.bak", "third/c.bak", "fourth/d/e.bak"})
+    tree.File(file);
+  std::vector<std::string> order;  // the folder File1 shows at each question and run's end
+  int pumps = 0;
+  QString captionWithThreeWaiting;
+  pump.onPump = [&](int) {
+    if (pumps++ != 0) return;
+    // During the first run: a drop's way, a start's hand-over, a paste's.
+    form->Session().RequestFromWindow(tree.Path("second"));
+    Handed(tree.Path("third"));
+    form->Session().RequestFromWindow(tree.Path("fourth"));
+    captionWithThreeWaiting = Caption(form.get());
+    // The options change while they wait.
+    ChooseMode(false, true);
+  };
+  boxes.onShow = [&] {
+    order.push_back("asked with second " +
+                    std::string(tree.Exists("second/b.bak") ? "there" : "gone") + ", fourth " +
+                    (tree.Exists("fourth/d/e.bak") ? "there" : "gone"));
+  };
+  ASSERT_TRUE(Drop({tree.Path("first")}));
+  pump.onPump = nullptr;
+  Settle();
+
+  EXPECT_TRUE(captionWithThreeWaiting.endsWith(Texts::kCaptionWaiting.arg(3)))
+      << captionWithThreeWaiting.toStdString();
+  EXPECT_EQ(order, std::vector<std::string>{"asked with second gone, fourth there"});
+  EXPECT_EQ(boxes.shown, (std::vector<Shown>{Asked(tree.Path("third"), true, false)}));
+  for (const char* file : {"first/a.bak", "second/b.bak", "third/c.bak"})
+    EXPECT_FALSE(tree.Exists(file)) << file;
+  EXPECT_TRUE(tree.Exists("fourth/d/e.bak")) << "the folder alone, as the options stood";
+  ASSERT_EQ(ended.size(), 1u);
+  EXPECT_EQ(ended[0].outcome.end, RequestEnd::kCleaned);
+  EXPECT_EQ(ended[0].outcome.removed, 1u);
+  EXPECT_FALSE(form->Undo().Offered()) << "the last run deleted for good";
+  ExpectIdle();
+}
+
+TEST_F(WindowSessionTest, a_request_waits_while_any_box_is_open) {
+  tree.File("w/a.bak");
+  SetList({{"bak", true}, {"xlk", true}});
+  c().List1->SetListIndex(1);
+  bool cleanedBehindTheBox = false;
+  boxes.answers = {MsgAnswer::kNo, MsgAnswer::kYes};
+  boxes.onShow = [&] {
+    if (boxes.shown.size() != 1) return;
+    // A path comes in while the registration's question is open, and the
+    // box's own event loop runs.
+    Handed(tree.Path("w"));
+    Settle();
+    cleanedBehindTheBox = !tree.Exists("w/a.bak") || boxes.shown.size() != 1;
+  };
+  c().List1->Press(Qt::Key_Delete);
+  EXPECT_FALSE(cleanedBehindTheBox);
+  Settle();
+  ASSERT_EQ(boxes.shown.size(), 2u);
+  EXPECT_EQ(boxes.shown[1], Asked(tree.Path("w"), false, true));
+  EXPECT_FALSE(tree.Exists("w/a.bak"));
+  ASSERT_EQ(ended.size(), 1u);
+  EXPECT_EQ(ended[0].outcome.end, RequestEnd::kCleaned);
+}
+
+TEST_F(WindowSessionTest, a_withdrawn_request_is_never_carried_out) {
+  struct Case {
+    const char* name;
+    bool duringItsQuestion;  // otherwise while it waits behind a run
+    bool senderGoneUnseen;   // withdrawn by the look at the sender, not by a call
+  };
+  for (const Case& t :
+       {Case{"while it waits", false, false}, Case{"while its question is open", true, false},
+        Case{"found gone when its turn comes", false, true}}) {
+    SCOPED_TRACE(t.name);
+    boxes.shown.clear();
+    boxes.closeRequests = 0;
+    ended.clear();
+    tree.File("run/a.bak");
+    tree.File("w/b.bak");
+    bool senderThere = true;
+    WindowSession::RequestId id = 0;
+    pump.onPump = [&](int count) {
+      if (count != 1 || t.duringItsQuestion) return;
+      id = Handed(tree.Path("w"), [&] { return senderThere; });
+      if (t.senderGoneUnseen)
+        senderThere = false;
+      else
+        form->Session().Withdraw(id);
+      EXPECT_EQ(form->Session().Waiting(), t.senderGoneUnseen ? 1u : 0u);
+    };
+    boxes.onShow = [&] {
+      if (t.duringItsQuestion) form->Session().Withdraw(id);
+    };
+    // Answered Yes all the same: the box closes on its own only in the
+    // real window.
+    boxes.answers = {MsgAnswer::kYes};
+    if (t.duringItsQuestion) id = Handed(tree.Path("w"), [&] { return senderThere; });
+    ASSERT_TRUE(Drop({tree.Path("run")}));
+    pump.onPump = nullptr;
+    Settle();
+    EXPECT_TRUE(tree.Exists("w/b.bak"));
+    EXPECT_TRUE(ended.empty()) << "no one is there to hear it";
+    EXPECT_EQ(boxes.shown.size(), t.duringItsQuestion ? 1u : 0u);
+    EXPECT_EQ(boxes.closeRequests, t.duringItsQuestion ? 1 : 0);
+    EXPECT_EQ(form->Session().Waiting(), 0u);
+    ExpectIdle();
+  }
+}
+
+TEST_F(WindowSessionTest, the_line_and_ctrl_z_always_name_the_last_run) {
+  for (const char* file : {"a/x.bak", "a/b/y.bak"}) tree.File(file);
+  tree.File("empty/keep.txt");
+  ASSERT_TRUE(Drop({tree.Path("a")}));
+  EXPECT_EQ(form->runOutcome, Texts::kRunTrashed.arg(2).arg(2));
+  // The pointer goes elsewhere and its hint takes the bar; then a folder
+  // that has nothing to remove.
+  form->runOutcome = Texts::kHintText1;
+  ASSERT_TRUE(Drop({tree.Path("empty")}));
+  EXPECT_EQ(form->runOutcome, Texts::kRunNothingRemoved);
+  PressUndo();
+  EXPECT_EQ(form->runOutcome, Texts::kNothingToUndo);
+  EXPECT_FALSE(tree.Exists("a/x.bak")) << "Ctrl+Z does not reach past the run the line named";
+  EXPECT_TRUE(boxes.shown.empty());
+
+  // A delete for good offers nothing to put back either.
+  tree.File("c/z.bak");
+  ChooseMode(false);
+  ASSERT_TRUE(Drop({tree.Path("c")}));
+  EXPECT_EQ(form->runOutcome, Texts::kRunDeleted.arg(1).arg(1));
+  PressUndo();
+  EXPECT_EQ(form->runOutcome, Texts::kNothingToUndo);
+  ExpectIdle();
+}
+
+TEST_F(WindowSessionTest, closing_the_window_ends_waiting_requests_without_carrying_them_out) {
+  tree.File("run/a.bak");
+  tree.File("run/b/c.bak");
+  tree.File("w/b.bak");
+  pump.onPump = [&](int count) {
+    if (count != 1) return;
+    Handed(tree.Path("w"));
+    form->close();
+  };
+  ASSERT_TRUE(Drop({tree.Path("run")}));
+  pump.onPump = nullptr;
+  Settle();
+  EXPECT_TRUE(tree.Exists("w/b.bak"));
+  ASSERT_EQ(ended.size(), 1u);
+  EXPECT_EQ(ended[0].outcome.end, RequestEnd::kRefused);
+  EXPECT_EQ(ExitCodeOf(ended[0].outcome), 2);
+  // A request after the close is refused at once.
+  Handed(tree.Path("w"));
+  ASSERT_EQ(ended.size(), 2u);
+  EXPECT_EQ(ended[1].outcome.end, RequestEnd::kRefused);
 }
 
 }  // namespace

@@ -190,7 +190,7 @@ TEST_F(WindowWiringTest, a_drop_whose_data_is_gone_at_the_drop_cleans_the_paths_
   EXPECT_FALSE(tree.Exists("w/a.bak"));
 }
 
-TEST_F(WindowWiringTest, a_second_drop_before_the_run_starts_is_turned_away) {
+TEST_F(WindowWiringTest, a_second_drop_before_the_run_starts_is_cleaned_after_it) {
   DeleteForGood();
   tree.File("first/a.bak");
   tree.File("second/b.bak");
@@ -206,9 +206,11 @@ TEST_F(WindowWiringTest, a_second_drop_before_the_run_starts_is_turned_away) {
                     Qt::NoModifier);
     QCoreApplication::sendEvent(target, &drop);
   }
+  EXPECT_TRUE(tree.Exists("first/a.bak")) << "the drop is answered before its run";
   QCoreApplication::processEvents();
   EXPECT_FALSE(tree.Exists("first/a.bak"));
-  EXPECT_TRUE(tree.Exists("second/b.bak"));
+  EXPECT_FALSE(tree.Exists("second/b.bak"));
+  EXPECT_TRUE(boxes.shown.empty()) << "a drop is the user's own gesture: nothing is asked";
   ExpectIdle();
 }
 

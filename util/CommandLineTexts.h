@@ -103,6 +103,15 @@ inline const Text kOutputFull{QStringLiteral("no space left on the device"),
 inline const Text kOutputPipeClosed{QStringLiteral("nothing reads the pipe any more"),
                                     QStringLiteral("パイプの読み手がいません")};
 
+// A path handed over to the window that it did not clean: the user answered
+// No to its question, or the window closed before its turn.
+inline const Text kDeclinedInWindow{
+    QStringLiteral("not cleaned: the window's question was answered No"),
+    QStringLiteral("ウィンドウの確認で「いいえ」が選ばれたため掃除しませんでした")};
+inline const Text kWindowClosed{
+    QStringLiteral("not cleaned: the window closed before its turn"),
+    QStringLiteral("順番が来る前にウィンドウが閉じられたため掃除しませんでした")};
+
 // The summary line at the end of a run: files removed (%1), files that
 // stayed (%2), folders visited (%3), every folder whose files were looked
 // at; a run that a signal (or standard output) stopped says so after it.

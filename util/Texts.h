@@ -81,6 +81,8 @@ inline const QString kHintFile1Close = QStringLiteral("を削除");
 // run can be undone, and its line says how.
 inline const QString kRunTrashed = QStringLiteral("%1個のﾌｫﾙﾀﾞの%2個のﾌｧｲﾙをごみ箱へ(Ctrl+Z)");
 inline const QString kRunDeleted = QStringLiteral("%1個のﾌｫﾙﾀﾞの%2個のﾌｧｲﾙを削除しました");
+// A run that removed nothing says so too: the line always names the last run.
+inline const QString kRunNothingRemoved = QStringLiteral("削除するﾌｧｲﾙはありませんでした");
 
 // The undo of the last trash run: its caption, its status-bar line (%1
 // files), and its message when files stayed in the trash: the count, then
@@ -110,6 +112,22 @@ inline const QString kNameFrame1 = QStringLiteral("削除方法");
 inline const QString kDescriptionCommand1 = QStringLiteral("処理を中断");
 inline const QString kNameStatusBar1 = QStringLiteral("ｽﾃｰﾀｽﾊﾞｰ");
 inline const QString kDescriptionStatusBar1 = QStringLiteral("ﾋﾝﾄと処理の結果を表示");
+
+// Ctrl+Z when the last run put nothing into the trash (or all came back).
+inline const QString kNothingToUndo = QStringLiteral("元に戻すﾌｧｲﾙはありません");
+
+// The question before a path handed to the window from outside (a start of
+// the program, the menu entry) is cleaned: 『path』 kAskCleanClose, CR LF,
+// kAskScope and the scope's option text, CR LF, kAskMethod and kCheck1 or
+// kAskForGood.
+inline const QString kAskCleanOpen = QStringLiteral("『");
+inline const QString kAskCleanClose = QStringLiteral("』 のﾊﾞｯｸｱｯﾌﾟﾌｧｲﾙを削除しますか？");
+inline const QString kAskScope = QStringLiteral("範囲: ");
+inline const QString kAskMethod = QStringLiteral("方法: ");
+inline const QString kAskForGood = QStringLiteral("完全に削除");
+
+// After the caption while paths wait for their turn: %1 of them.
+inline const QString kCaptionWaiting = QStringLiteral(" (待ち%1件)");
 
 inline const QString kCrLf = QStringLiteral("\r\n");
 

@@ -14,6 +14,7 @@
 #include "app/commandline/ReadOnlyExtensionList.h"
 #include "app/commandline/StandardOutput.h"
 #include "app/commandline/StopSignals.h"
+#include "app/commandline/SummaryLine.h"
 #include "app/commandline/TerminalMessages.h"
 #include "platform/files/AbsolutePath.h"
 #include "platform/files/NativePath.h"
@@ -118,12 +119,7 @@ int RunWithoutWindow(const NoWindowRequest& request, StandardOutput& out) {
   if (run.Left().PassedOverCount() != 0)
     boxes.Show(run.Left().PassedOverMessage(), MsgIcon::kExclamation);
   const BatchSummary& summary = run.Summary();
-  QString line = (dryRun ? kDrySummary : kSummary)
-                     .In(japanese)
-                     .arg(summary.removed)
-                     .arg(summary.stayed)
-                     .arg(summary.folders);
-  if (dryRun) line += kDryRunMark.In(japanese);
+  QString line = SummaryLine(japanese, dryRun, summary.removed, summary.stayed, summary.folders);
   if (summary.stopped || stoppedBy != 0) line += kInterruptedMark.In(japanese);
   errors.Message(line);
   if (stoppedBy != 0) return 128 + stoppedBy;

@@ -1,18 +1,25 @@
 #include "app/session/WindowSession.h"
 
+#include "app/session/CleanQuestion.h"
 #include "cleaning/CleaningRun.h"
 #include "cleaning/TrashRunUndo.h"
 #include "extensions/ExtensionListFile.h"
 #include "extensions/ExtensionRegistration.h"
+#include "platform/interfaces/FileSystem.h"
+#include "platform/interfaces/MessageBoxService.h"
+#include "util/Texts.h"
 
 WindowSession::WindowSession(CleaningRunView& view, const RegistrationView& entries,
                              Services services)
     : services_(services),
-      run_(std::make_unique<CleaningRun>(view, services.messageBox, services.pump, services.fs)),
-      undo_(std::make_unique<TrashRunUndo>(view, services.messageBox, services.pump, services.fs)),
-      registration_(std::make_unique<ExtensionRegistration>(entries, services.messageBox)),
-      listFile_(std::make_unique<ExtensionListFile>(entries, *registration_, services.messageBox,
-                                                    services.fs)) {}
+      view_(view),
+      boxes_(services.messageBox, [this] { ServeSoon(); }),
+      frame_(view_, services.pump),
+      run_(std::make_unique<CleaningRun>(view_, boxes_, services.pump, services.fs)),
+      undo_(std::make_unique<TrashRunUndo>(view_, boxes_, services.pump, services.fs)),
+      registration_(std::make_unique<ExtensionRegistration>(entries, boxes_)),
+      listFile_(std::make_unique<ExtensionListFile>(entries, *registration_, boxes_, services.fs)) {
+}
 
 WindowSession::~WindowSession() = default;
 
@@ -31,28 +38,124 @@ void WindowSession::Unload() {
   if (registration_->ListLoaded()) listFile_->SaveExtensionList();
   run_->Shutdown();
   undo_->Shutdown();
+  // A question still open goes unanswered: its request ends refused.
+  if (serving_ != 0) boxes_.CloseOpenBox();
+  for (const Request& request : std::exchange(queue_, {}))
+    if (request.onEnd) request.onEnd({RequestEnd::kRefused});
 }
 
 void WindowSession::Drop(const std::vector<std::string>& paths) {
-  if (Busy()) return;
-  runPending_ = true;
+  if (!paths.empty()) RequestFromWindow(paths.front());
+}
+
+void WindowSession::RequestFromWindow(const std::string& path) {
+  Enqueue({++lastId_, path, false, {}, {}});
+}
+
+WindowSession::RequestId WindowSession::RequestFromOutside(const std::string& path, OnEnd onEnd,
+                                                           std::function<bool()> stillWanted) {
+  const RequestId id = ++lastId_;
+  Enqueue({id, path, true, std::move(onEnd), std::move(stillWanted)});
+  return id;
+}
+
+void WindowSession::Enqueue(Request request) {
+  if (unloaded_) {
+    if (request.onEnd) request.onEnd({RequestEnd::kRefused});
+    return;
+  }
+  queue_.push_back(std::move(request));
+  ShowWaiting();
+  ServeSoon();
+}
+
+void WindowSession::Withdraw(RequestId id) {
+  if (id == serving_) {
+    servingWithdrawn_ = true;
+    // Its question, if it is the box that shows, has nothing left to ask.
+    if (!run_->Running()) boxes_.CloseOpenBox();
+    return;
+  }
+  std::erase_if(queue_, [id](const Request& request) { return request.id == id; });
+  ShowWaiting();
+}
+
+void WindowSession::ServeSoon() {
+  // The drop that made a request is answered at once, and the file manager
+  // that sent it does not wait for the whole run: the run starts from the
+  // event loop.
+  if (servePosted_ || queue_.empty()) return;
+  servePosted_ = true;
   QMetaObject::invokeMethod(
       &loop_,
-      [this, paths] {
-        runPending_ = false;
-        if (unloaded_) return;
-        run_->File1_OLEDragDrop(paths);
-        undo_->Remember(run_->LastTrashRun());
+      [this] {
+        servePosted_ = false;
+        ServeWaiting();
       },
       Qt::QueuedConnection);
 }
 
+void WindowSession::ServeWaiting() {
+  while (!Busy() && !queue_.empty()) {
+    const Request request = std::move(queue_.front());
+    queue_.pop_front();
+    ShowWaiting();
+    serving_ = request.id;
+    servingWithdrawn_ = false;
+    const std::optional<RequestOutcome> outcome = Serve(request);
+    serving_ = 0;
+    if (outcome && request.onEnd) request.onEnd(*outcome);
+  }
+}
+
+std::optional<RequestOutcome> WindowSession::Serve(const Request& request) {
+  if (request.ask) {
+    if (Withdrawn(request)) return std::nullopt;
+    // A path from outside names what it cleans: a path that is not there
+    // would clean the folder its name lies in.
+    const std::string& path = request.path;
+    if (!services_.fs.IsFolder(path) && !services_.fs.Exists(path, AttributeMask::kNormal)) {
+      // Given at this window's own start, it is told here; handed over, the
+      // start that sent it tells it.
+      if (!request.onEnd) boxes_.Show(Texts::kPathNotFound, MsgButtons::kOk);
+      return RequestOutcome{RequestEnd::kNotThere};
+    }
+    const MsgAnswer answer = frame_.ShowAboveAll(
+        boxes_, CleanQuestion(path, view_.FolderOnlyChosen(), view_.RecycleChosen()),
+        MsgIcon::kQuestion | MsgButtons::kYesNo);
+    if (Withdrawn(request)) return std::nullopt;
+    if (unloaded_) return RequestOutcome{RequestEnd::kRefused};
+    if (answer != MsgAnswer::kYes) return RequestOutcome{RequestEnd::kDeclined};
+  }
+  run_->File1_OLEDragDrop({request.path});
+  // The line the run left and the undo offered now speak of the same run.
+  undo_->Remember(run_->LastTrashRun());
+  return RunOutcome();
+}
+
+bool WindowSession::Withdrawn(const Request& request) const {
+  return servingWithdrawn_ || (request.stillWanted && !request.stillWanted());
+}
+
+RequestOutcome WindowSession::RunOutcome() const {
+  const RunTally& tally = run_->LastTally();
+  return {run_->AbortRequested() ? RequestEnd::kStopped : RequestEnd::kCleaned, tally.files,
+          run_->LastLeftBehind().Count(), tally.visited};
+}
+
 void WindowSession::UndoKey() {
   if (Busy()) return;
+  if (!undo_->Offered()) {
+    view_.ShowRunOutcome(Texts::kNothingToUndo);
+    return;
+  }
+  undoPending_ = true;
   QMetaObject::invokeMethod(
       &loop_,
       [this] {
+        undoPending_ = false;
         if (!Busy()) undo_->Undo();
+        ServeSoon();
       },
       Qt::QueuedConnection);
 }
@@ -73,5 +176,6 @@ void WindowSession::List1_KeyDown(Key key, ShiftState shift) {
 }
 
 bool WindowSession::Busy() const {
-  return run_->Running() || undo_->Running() || runPending_ || unloaded_;
+  return run_->Running() || undo_->Running() || serving_ != 0 || undoPending_ || boxes_.AnyOpen() ||
+         unloaded_;
 }

@@ -1,10 +1,18 @@
 #pragma once
 
 #include <QObject>
+#include <cstdint>
+#include <deque>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/session/RequestOutcome.h"
+#include "app/session/TrackedMessageBox.h"
+#include "app/session/WaitingCaption.h"
+#include "cleaning/RunFrame.h"
 #include "platform/interfaces/KeyCodes.h"
 #include "platform/interfaces/RegistrationView.h"
 
@@ -21,6 +29,14 @@ class TrashRunUndo;
 // the registration and the list file, and the window's state between them.
 // The main window and the scripted window of the tests hold the controls
 // and hand every gesture here, so the two cannot tell a different story.
+//
+// Every way into a run is a request in one queue: a drop, a path given at
+// start or handed over by another start, the keyboard's ways. Requests are
+// served one at a time in the order they came, each as a drop of its path
+// with the options as they stand when its turn comes, and only while the
+// window is idle: during a run, an undo or while any box is open, they
+// wait, and the caption says how many. A request from outside the window is
+// cleaned only after the user has answered Yes to a question naming it.
 class WindowSession {
  public:
   struct Services {
@@ -28,30 +44,48 @@ class WindowSession {
     EventPump& pump;
     FileSystem& fs;
   };
+  using RequestId = std::uint64_t;
+  using OnEnd = std::function<void(const RequestOutcome&)>;
 
   WindowSession(CleaningRunView& view, const RegistrationView& entries, Services services);
   ~WindowSession();
 
   // Start-up: the list file is read, then registration speaks up.
   void Load();
-  // Closing, which is never refused: the list is saved if it was read, and
-  // a run or an undo stops before its next file. Closing twice does it once.
+  // Closing, which is never refused: the list is saved if it was read, a
+  // run or an undo stops before its next file, and requests still waiting
+  // end refused, never carried out. Closing twice does it once.
   void Unload();
 
-  // A drop on File1. The run starts from the event loop right after the
-  // drop rather than inside it, so that the file manager that sent the drop
-  // is answered at once instead of waiting for the whole run. Until it
-  // starts, and while the window is busy, a further drop is turned away.
+  // A drop on File1: its first path, as the user's own gesture.
   void Drop(const std::vector<std::string>& paths);
-  // Ctrl+Z outside Text1: the last trash run goes back, started from the
-  // event loop as a run is.
+  // A path the user gave the window itself (a drop, a paste, the folder
+  // chooser): cleaned when its turn comes, without a question.
+  void RequestFromWindow(const std::string& path);
+  // A path from outside (a start of the program, another start's hand-over):
+  // when its turn comes the user is asked, and onEnd hears how it ended.
+  // stillWanted, asked before the question and after it, says whether the
+  // one who sent it still waits.
+  RequestId RequestFromOutside(const std::string& path, OnEnd onEnd,
+                               std::function<bool()> stillWanted = {});
+  // The one who sent the request has given up: a request that waits, or
+  // whose question is open, is never carried out (onEnd is not called); one
+  // already running finishes.
+  void Withdraw(RequestId id);
+  // Requests that wait for their turn.
+  std::size_t Waiting() const { return queue_.size(); }
+
+  // Ctrl+Z outside Text1: the run the status bar's line last spoke of goes
+  // back, started from the event loop as a run is; when it put nothing into
+  // the trash, the line says there is nothing to put back.
   void UndoKey();
   // The cancel button, for the run or the undo that works.
   void CancelClicked();
   void Text1_KeyDown(Key key, ShiftState shift);
   void List1_KeyDown(Key key, ShiftState shift);
 
-  // A run or an undo works, or is about to, or the window has closed.
+  // A run, an undo or a request's question is under way or about to be, a
+  // box is open, or the window has closed: a request waits.
   bool Busy() const;
 
   CleaningRun& Run() { return *run_; }
@@ -60,14 +94,40 @@ class WindowSession {
   ExtensionListFile& ListFile() { return *listFile_; }
 
  private:
+  struct Request {
+    RequestId id = 0;
+    std::string path;
+    bool ask = false;
+    OnEnd onEnd;
+    std::function<bool()> stillWanted;
+  };
+
+  void Enqueue(Request request);
+  // The next request is served from the event loop, once the window is idle.
+  void ServeSoon();
+  void ServeWaiting();
+  // std::nullopt: withdrawn.
+  std::optional<RequestOutcome> Serve(const Request& request);
+  RequestOutcome RunOutcome() const;
+  bool Withdrawn(const Request& request) const;
+  void ShowWaiting() { view_.SetWaiting(queue_.size()); }
+
   Services services_;
+  WaitingCaption view_;
+  TrackedMessageBox boxes_;
+  RunFrame frame_;
   std::unique_ptr<CleaningRun> run_;
   std::unique_ptr<TrashRunUndo> undo_;
   std::unique_ptr<ExtensionRegistration> registration_;
   std::unique_ptr<ExtensionListFile> listFile_;
+  std::deque<Request> queue_;
+  RequestId lastId_ = 0;
+  RequestId serving_ = 0;  // the request under way; 0 when none is
+  bool servingWithdrawn_ = false;
+  bool servePosted_ = false;
+  bool undoPending_ = false;  // Ctrl+Z is taken and its undo not yet started
+  bool unloaded_ = false;
   // What is started from the event loop is bound to this, and so never
   // reaches a session that has gone.
   QObject loop_;
-  bool unloaded_ = false;
-  bool runPending_ = false;  // a drop is taken and its run not yet started
 };

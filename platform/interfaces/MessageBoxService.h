@@ -39,4 +39,7 @@ class MessageBoxService {
   virtual ~MessageBoxService() = default;
   // Shows the box and returns when it has been closed, with the button pressed.
   virtual MsgAnswer Show(const QString& text, MsgStyle style) = 0;
+  // Closes the box that is open, if one is, as if No (or OK) was pressed:
+  // what it asked about has gone away.
+  virtual void CloseOpenBox() {}
 };

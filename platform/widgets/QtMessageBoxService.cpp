@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QSpacerItem>
+#include <utility>
 
 namespace {
 
@@ -76,7 +77,14 @@ MsgAnswer QtMessageBoxService::Show(const QString& text, MsgStyle style) {
   // Texts carry what the user typed or a file name; never read them as markup.
   box.setTextFormat(Qt::PlainText);
   KeepTitleWhole(box);
+  const QPointer<QMessageBox> outer = std::exchange(open_, &box);
   const int pressed = box.exec();
+  open_ = outer;
   if (!yesNo) return MsgAnswer::kOk;
   return pressed == QMessageBox::Yes ? MsgAnswer::kYes : MsgAnswer::kNo;
+}
+
+void QtMessageBoxService::CloseOpenBox() {
+  if (open_)
+    open_->done(open_->standardButtons() & QMessageBox::No ? QMessageBox::No : QMessageBox::Ok);
 }

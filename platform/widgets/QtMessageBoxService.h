@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QPointer>
+
 #include "platform/interfaces/MessageBoxService.h"
 
+class QMessageBox;
 class QWidget;
 
 // QMessageBox, owned by the given window, every box with the same title.
@@ -10,8 +13,10 @@ class QtMessageBoxService : public MessageBoxService {
   explicit QtMessageBoxService(const QString& title) : title_(title) {}
   void SetOwner(QWidget* owner) { owner_ = owner; }
   MsgAnswer Show(const QString& text, MsgStyle style) override;
+  void CloseOpenBox() override;
 
  private:
   QString title_;
   QWidget* owner_ = nullptr;
+  QPointer<QMessageBox> open_;  // the innermost box that shows
 };

@@ -34,9 +34,13 @@ class ScriptedMessageBox : public MessageBoxService {
     return style.buttons == MsgButtons::kYesNo ? MsgAnswer::kYes : MsgAnswer::kOk;
   }
 
+  // A scripted box has closed when Show returns; this counts the requests.
+  void CloseOpenBox() override { ++closeRequests; }
+
   std::vector<Shown> shown;
   std::deque<MsgAnswer> answers;
   std::function<void()> onShow;
+  int closeRequests = 0;
 };
 
 // An event pump that runs what a test puts into it (a click on the cancel

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <functional>
+#include <utility>
+
+#include "platform/interfaces/MessageBoxService.h"
+
+// The window's boxes, counted while they show: no request is served behind
+// an open box, and the last one to close lets the next request go.
+class TrackedMessageBox : public MessageBoxService {
+ public:
+  TrackedMessageBox(MessageBoxService& boxes, std::function<void()> allClosed)
+      : boxes_(boxes), allClosed_(std::move(allClosed)) {}
+
+  MsgAnswer Show(const QString& text, MsgStyle style) override {
+    ++open_;
+    const MsgAnswer answer = boxes_.Show(text, style);
+    if (--open_ == 0) allClosed_();
+    return answer;
+  }
+  void CloseOpenBox() override { boxes_.CloseOpenBox(); }
+
+  bool AnyOpen() const { return open_ != 0; }
+
+ private:
+  MessageBoxService& boxes_;
+  std::function<void()> allClosed_;
+  int open_ = 0;
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <cstddef>
+
+#include "platform/interfaces/CleaningRunView.h"
+
+// The window as the session's work sees it, with the count of the requests
+// that wait after its caption: whatever the work writes there, the user can
+// see how many paths are still to come.
+class WaitingCaption : public CleaningRunView {
+ public:
+  explicit WaitingCaption(CleaningRunView& window) : window_(window) {}
+
+  void SetWaiting(std::size_t waiting);
+
+  bool FolderOnlyChosen() const override { return window_.FolderOnlyChosen(); }
+  bool RecycleChosen() const override { return window_.RecycleChosen(); }
+  void SetBusy(bool busy) override { window_.SetBusy(busy); }
+  void SetCaption(const QString& text) override;
+  void SetTopmost(bool topmost) override { window_.SetTopmost(topmost); }
+  void ShowRunOutcome(const QString& line) override { window_.ShowRunOutcome(line); }
+  FileListing& File1() override { return window_.File1(); }
+  const ExtensionListView& List1() const override { return window_.List1(); }
+
+ private:
+  CleaningRunView& window_;
+  QString caption_;
+  std::size_t waiting_ = 0;
+};
