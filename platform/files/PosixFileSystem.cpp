@@ -51,7 +51,27 @@ bool LinkCountTellsSubfolders(const std::string& folder) {
   return statfs(folder.c_str(), &fs) == 0 && (fs.f_type == kExt || fs.f_type == kTmpfs);
 }
 
+std::uint64_t MountKey(const struct statx& st) {
+  // A mount's id is not given to another mount while it lasts; with its
+  // device it names the file system this program met there.
+  return (std::uint64_t{st.stx_dev_major} << 52) ^ (std::uint64_t{st.stx_dev_minor} << 32) ^
+         ((st.stx_mask & STATX_MNT_ID) ? st.stx_mnt_id : 0);
+}
+
 }  // namespace
+
+bool PosixFileSystem::LinkCountTells(std::uint64_t mount, const std::string& folder) const {
+  // Asked of the file system once for each mount, not once for each folder.
+  {
+    const std::lock_guard<std::mutex> lock(mountsMutex_);
+    if (const auto known = linkCountTells_.find(mount); known != linkCountTells_.end())
+      return known->second;
+  }
+  const bool tells = LinkCountTellsSubfolders(folder);
+  const std::lock_guard<std::mutex> lock(mountsMutex_);
+  linkCountTells_.emplace(mount, tells);
+  return tells;
+}
 
 bool PosixFileSystem::Exists(const std::string& path, AttributeMask mask) const {
   if (path.empty() || IsHiddenName(path)) return false;
@@ -78,9 +98,10 @@ std::optional<std::vector<std::string>> PosixFileSystem::ListSubfolders(
   // A folder with a link count of 2 has no subfolder at all. Most folders of
   // a tree are such leaves; a walk that skips reading them reads each of them
   // only once, when it is cleaned.
-  struct stat st;
-  if (stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_nlink == 2 &&
-      LinkCountTellsSubfolders(folder))
+  struct statx st;
+  if (statx(AT_FDCWD, folder.c_str(), AT_STATX_DONT_SYNC, STATX_TYPE | STATX_NLINK | STATX_MNT_ID,
+            &st) == 0 &&
+      S_ISDIR(st.stx_mode) && st.stx_nlink == 2 && LinkCountTells(MountKey(st), folder))
     return std::vector<std::string>{};
   std::vector<std::string> names;
   const bool listed = ForEachEntry(

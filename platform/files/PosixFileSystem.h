@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <mutex>
+#include <unordered_map>
+
 #include "platform/interfaces/FileSystem.h"
 
 // The file system of a POSIX system (Linux).
@@ -22,4 +26,11 @@ class PosixFileSystem : public FileSystem {
   bool IsWritableFolder(const std::string& path) const override;
   bool CreateFolders(const std::string& path) override;
   std::string UserConfigFolder() const override;
+
+ private:
+  // Whether the link count of a folder on `mount` tells its subfolders.
+  bool LinkCountTells(std::uint64_t mount, const std::string& folder) const;
+
+  mutable std::mutex mountsMutex_;
+  mutable std::unordered_map<std::uint64_t, bool> linkCountTells_;
 };
