@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <string>
 
 #include "platform/files/UniqueFd.h"
@@ -19,9 +20,14 @@ constexpr int kFolderFlags = O_PATH | O_DIRECTORY | O_CLOEXEC;
 // openat2, so that later calls go straight to the walk.
 std::atomic<bool> g_noOpenat2{false};
 
-int OpenWithOpenat2(int rootFd, const std::string& relative) {
+// The flags of the folder reached at the end.
+int LastFlags(bool readable) {
+  return readable ? O_RDONLY | O_DIRECTORY | O_CLOEXEC : kFolderFlags;
+}
+
+int OpenWithOpenat2(int rootFd, const std::string& relative, bool readable) {
   open_how how{};
-  how.flags = kFolderFlags;
+  how.flags = static_cast<std::uint64_t>(LastFlags(readable));
   how.resolve = RESOLVE_BENEATH | RESOLVE_NO_SYMLINKS | RESOLVE_NO_MAGICLINKS;
   for (int attempt = 0;; ++attempt) {
     const long fd = syscall(SYS_openat2, rootFd, relative.c_str(), &how, sizeof how);
@@ -32,7 +38,7 @@ int OpenWithOpenat2(int rootFd, const std::string& relative) {
   }
 }
 
-int OpenByComponents(int rootFd, std::string_view relative) {
+int OpenByComponents(int rootFd, std::string_view relative, bool readable) {
   UniqueFd fd(openat(rootFd, ".", kFolderFlags));
   std::size_t at = 0;
   while (fd && at <= relative.size()) {
@@ -53,19 +59,21 @@ int OpenByComponents(int rootFd, std::string_view relative) {
     fd = std::move(next);
     errno = saved;
   }
+  // The folder reached, once more as a folder that can be read.
+  if (fd && readable) fd = UniqueFd(openat(fd.Get(), ".", LastFlags(true)));
   return fd.Release();
 }
 
 }  // namespace
 
-int OpenFolderBeneath(int rootFd, std::string_view relative, BeneathWay way) {
+int OpenFolderBeneath(int rootFd, std::string_view relative, BeneathWay way, bool readable) {
   if (!relative.empty() && relative.front() == '/') {
     errno = EXDEV;
     return -1;
   }
   if (way == BeneathWay::Best && !g_noOpenat2.load(std::memory_order_relaxed)) {
     const std::string path = relative.empty() ? std::string(".") : std::string(relative);
-    const int fd = OpenWithOpenat2(rootFd, path);
+    const int fd = OpenWithOpenat2(rootFd, path, readable);
     if (fd >= 0) return fd;
     switch (errno) {
       case ENOSYS:  // a kernel before 5.6
@@ -79,5 +87,5 @@ int OpenFolderBeneath(int rootFd, std::string_view relative, BeneathWay way) {
         return -1;
     }
   }
-  return OpenByComponents(rootFd, relative);
+  return OpenByComponents(rootFd, relative, readable);
 }

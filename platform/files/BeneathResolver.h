@@ -14,6 +14,8 @@ enum class BeneathWay {
 // Opens the folder at `relative` below the open folder `rootFd` without
 // following any link and without ever leaving rootFd: a link anywhere on the
 // way, a ".." that climbs out, or an absolute path fails. An empty relative
-// path opens rootFd's folder itself. Returns a new O_PATH descriptor, or -1
-// with errno set.
-int OpenFolderBeneath(int rootFd, std::string_view relative, BeneathWay way = BeneathWay::Best);
+// path opens rootFd's folder itself. Returns a new O_PATH descriptor (with
+// `readable`, one the folder can be listed through, which needs the right
+// to read it), or -1 with errno set.
+int OpenFolderBeneath(int rootFd, std::string_view relative, BeneathWay way = BeneathWay::Best,
+                      bool readable = false);

@@ -29,7 +29,14 @@ std::unique_ptr<PosixFolderHandle> PosixFolderHandle::Adopt(UniqueFd fd) {
 }
 
 std::unique_ptr<FolderHandle> PosixFolderHandle::OpenBeneath(const std::string& relative) const {
-  return Adopt(UniqueFd(OpenFolderBeneath(fd_.Get(), relative)));
+  // Opened to be read, so that its listing needs no descriptor of its own;
+  // a folder this user may only pass through is held all the same.
+  UniqueFd fd(OpenFolderBeneath(fd_.Get(), relative, BeneathWay::Best, /*readable=*/true));
+  const bool readable = static_cast<bool>(fd);
+  if (!fd && errno == EACCES) fd = UniqueFd(OpenFolderBeneath(fd_.Get(), relative));
+  std::unique_ptr<PosixFolderHandle> handle = Adopt(std::move(fd));
+  if (handle) handle->readable_ = readable;
+  return handle;
 }
 
 bool PosixFolderHandle::DeleteFile(const std::string& name) {
@@ -46,7 +53,13 @@ bool PosixFolderHandle::HoldsFile(const std::string& name) const {
 
 std::optional<std::vector<std::string>> PosixFolderHandle::ListFiles(
     const std::function<void()>& between) const {
-  // The descriptor is O_PATH; the folder it holds is read through a new one.
+  if (readable_ && !listed_) {
+    // Read from its start, once, through the descriptor held.
+    listed_ = true;
+    return FileNamesOf(fd_.Get(), between);
+  }
+  // An O_PATH descriptor, or one read already: the folder it holds is read
+  // through a new one.
   const UniqueFd dir(openat(fd_.Get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (!dir) return std::nullopt;
   return FileNamesOf(dir.Get(), between);

@@ -8,7 +8,8 @@
 #include "platform/files/UniqueFd.h"
 #include "platform/interfaces/FileSystem.h"
 
-// A folder held by an O_PATH descriptor. Folders below it are reached with
+// A folder held by a descriptor (one it can be read through, where this
+// user may read it, or an O_PATH one). Folders below it are reached with
 // OpenFolderBeneath; files in it are removed with unlinkat on the descriptor,
 // so no path is resolved again per file.
 class PosixFolderHandle : public FolderHandle {
@@ -35,4 +36,6 @@ class PosixFolderHandle : public FolderHandle {
 
   UniqueFd fd_;
   FileIdentity identity_;
+  bool readable_ = false;        // fd_ can be read as a folder
+  mutable bool listed_ = false;  // and has been, to its end
 };
