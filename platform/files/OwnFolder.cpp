@@ -15,6 +15,9 @@ UniqueFd OpenOwnFolder(int parentFd, const char* name, uid_t uid) {
 }
 
 UniqueFd MakeOwnFolder(int parentFd, const char* name, uid_t uid) {
+  // Made only when it is not there: most runs find it.
+  UniqueFd fd = OpenOwnFolder(parentFd, name, uid);
+  if (fd || errno != ENOENT) return fd;
   if (mkdirat(parentFd, name, 0700) != 0 && errno != EEXIST) return UniqueFd();
   return OpenOwnFolder(parentFd, name, uid);
 }

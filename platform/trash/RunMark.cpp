@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <ctime>
+#include <map>
+#include <mutex>
 #include <vector>
 
 #include "platform/files/DirectoryListing.h"
@@ -30,7 +32,9 @@ bool Earlier(const struct timespec& a, const struct timespec& b) {
 }
 
 // The marks of other runs in the trash folder: those nobody holds, locked by
-// us now, and whether any run still holds its own.
+// us now, and whether any run still holds its own (the search stops at the
+// first: nothing is cleared then, and the command line's workers would each
+// look at all the others').
 struct OtherMarks {
   std::vector<std::string> dead;
   std::vector<UniqueFd> locks;
@@ -48,7 +52,7 @@ OtherMarks FindOtherMarks(int trashFd, const std::string& ownMark) {
       folder.Get(),
       [&](int, const dirent64* e) {
         const std::string name = e->d_name;
-        if (name == ownMark || !IsMarkName(name)) return;
+        if (marks.anyAlive || name == ownMark || !IsMarkName(name)) return;
         UniqueFd mark(
             openat(trashFd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
         if (mark && flock(mark.Get(), LOCK_EX | LOCK_NB) == 0) {
@@ -112,40 +116,44 @@ std::string NewRunId() {
   return text;
 }
 
+// One mark, held by every run of this process on its trash folder, and
+// removed (while still locked, so that no sweep takes it for a killed run's)
+// when the last of them is done.
+struct RunMark::Shared {
+  UniqueFd trash;
+  UniqueFd mark;
+  std::string name;
+  ~Shared() {
+    if (mark) unlinkat(trash.Get(), name.c_str(), 0);
+  }
+};
+
 RunMark RunMark::Set(UniqueFd trash, const TrashBin& bin, const std::string& id) {
+  static std::mutex guard;
+  static std::map<std::string, std::weak_ptr<Shared>> byFolder;
+  const std::lock_guard<std::mutex> lock(guard);
   RunMark mark;
-  mark.name_ = kMarkPrefix + id;
-  mark.mark_ = UniqueFd(openat(trash.Get(), mark.name_.c_str(),
-                               O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
-  if (!mark.mark_) return RunMark();
+  std::weak_ptr<Shared>& known = byFolder[bin.folder];
+  mark.shared_ = known.lock();
+  if (mark.shared_) return mark;
+
+  const std::string name = kMarkPrefix + id;
+  UniqueFd fd(
+      openat(trash.Get(), name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+  if (!fd) return mark;
   struct stat st;
-  if (flock(mark.mark_.Get(), LOCK_EX) != 0 || fstat(mark.mark_.Get(), &st) != 0) {
-    unlinkat(trash.Get(), mark.name_.c_str(), 0);
-    return RunMark();
+  if (flock(fd.Get(), LOCK_EX) != 0 || fstat(fd.Get(), &st) != 0) {
+    unlinkat(trash.Get(), name.c_str(), 0);
+    return mark;
   }
-  // Another run's sweep can take a mark for a killed run's in the moment
+  // Another process's sweep can take a mark for a killed run's in the moment
   // between its making and its lock, and remove it: then it is no mark.
-  if (st.st_nlink == 0) return RunMark();
-  mark.trash_ = std::move(trash);
-  SweepKilledRuns(mark.trash_.Get(), bin, mark.name_, st.st_ctim);
+  if (st.st_nlink == 0) return mark;
+  mark.shared_ = std::make_shared<Shared>();
+  mark.shared_->trash = std::move(trash);
+  mark.shared_->mark = std::move(fd);
+  mark.shared_->name = name;
+  known = mark.shared_;
+  SweepKilledRuns(mark.shared_->trash.Get(), bin, name, st.st_ctim);
   return mark;
-}
-
-RunMark& RunMark::operator=(RunMark&& other) noexcept {
-  if (this != &other) {
-    Remove();
-    trash_ = std::move(other.trash_);
-    mark_ = std::move(other.mark_);
-    name_ = std::move(other.name_);
-  }
-  return *this;
-}
-
-RunMark::~RunMark() { Remove(); }
-
-void RunMark::Remove() {
-  // Removed while still locked, so that no sweep takes it for a killed run's.
-  if (mark_ && trash_) unlinkat(trash_.Get(), name_.c_str(), 0);
-  mark_.Reset();
-  trash_.Reset();
 }

@@ -3,6 +3,7 @@
 #include <sys/types.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "platform/files/UniqueFd.h"
@@ -34,20 +35,16 @@ class RunMark {
   // made before this mark that has no file in bin.files. Another program's
   // records, and records from before marks, are never touched. Without a
   // mark (a trash that takes no more files), records are written in the mode
-  // of anyone's.
+  // of anyone's. The runs of one process (the command line's workers) share
+  // one mark of each trash folder, set by the first of them.
   static RunMark Set(UniqueFd trash, const TrashBin& bin, const std::string& id);
-  ~RunMark();
-  RunMark(RunMark&&) noexcept = default;
-  RunMark& operator=(RunMark&& other) noexcept;
 
-  bool Held() const { return static_cast<bool>(mark_); }
+  bool Held() const { return static_cast<bool>(shared_); }
   // The mode this run's records are made in.
   mode_t RecordMode() const { return Held() ? kOwnRecordMode : 0600; }
 
- private:
-  void Remove();
+  struct Shared;
 
-  UniqueFd trash_;
-  UniqueFd mark_;
-  std::string name_;
+ private:
+  std::shared_ptr<Shared> shared_;
 };
