@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -263,23 +265,33 @@ TEST_F(FreedesktopTrashTest, the_next_run_clears_the_records_a_killed_run_left_a
     return names;
   };
 
+  tree.File(deadMark, "");
+  record("never.bak", 01600, full);  // killed before the file moved
+  record("empty.bak", 01600, "");    // killed before the record was written
+  record("moved.bak", 01600, full);  // killed after: its file is there
+  tree.File("data/Trash/files/moved.bak", "moved");
+  record("theirs.bak", 0600, full);  // another program's, without its file
+  record("blank.bak", 0600, "");     // another program's, empty
   {
-    FreedesktopTrash working(Home());
-    ASSERT_TRUE(working.From(*w, tree.Path("w"))->Move("first.bak").Moved());
-    tree.File(deadMark, "");
-    record("never.bak", 01600, full);  // killed before the file moved
-    record("empty.bak", 01600, "");    // killed before the record was written
-    record("moved.bak", 01600, full);  // killed after: its file is there
-    tree.File("data/Trash/files/moved.bak", "moved");
-    record("theirs.bak", 0600, full);  // another program's, without its file
-    record("blank.bak", 0600, "");     // another program's, empty
-    // While another run of ours works on the trash, nothing is cleared: its
-    // record of the moment may look like a killed run's.
-    FreedesktopTrash next(Home());
-    ASSERT_TRUE(next.From(*w, tree.Path("w"))->Move("second.bak").Moved());
+    // While another process of ours works on the trash (its mark held, as
+    // the lock here holds it), nothing is cleared: its record of the moment
+    // may look like a killed run's.
+    const std::string liveMark = "data/Trash/.baksweep-run-0000000000a11fe0";
+    tree.File(liveMark, "");
+    const int held = open(tree.Path(liveMark).c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(flock(held, LOCK_EX), 0);
+    {
+      FreedesktopTrash next(Home());
+      ASSERT_TRUE(next.From(*w, tree.Path("w"))->Move("first.bak").Moved());
+      ASSERT_TRUE(next.From(*w, tree.Path("w"))->Move("second.bak").Moved());
+    }
     EXPECT_EQ(Records(), (std::set<std::string>{"blank.bak", "empty.bak", "first.bak", "moved.bak",
                                                 "never.bak", "second.bak", "theirs.bak"}));
     EXPECT_TRUE(tree.Exists(deadMark));
+    // That run ends as runs do: its mark goes.
+    ASSERT_EQ(unlink(tree.Path(liveMark).c_str()), 0);
+    close(held);
   }
   // Past the clock's tick: the records are older than the next run's mark.
   std::this_thread::sleep_for(std::chrono::milliseconds(20));
