@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+
 #include <cstdlib>
 
 #include "support/TempTree.h"
@@ -14,10 +15,18 @@ int main(int argc, char** argv) {
   setenv("HOME", home.c_str(), 1);
   setenv("XDG_DATA_HOME", (home + "/.local/share").c_str(), 1);
   setenv("XDG_CONFIG_HOME", (home + "/.config").c_str(), 1);
+  // And a runtime folder of our own, for the sockets of the window and of
+  // the trash clients' session bus: outside the build tree, as a socket's
+  // path must be short. The program would otherwise share one in /tmp with
+  // every other test.
+  char runtime[] = "/tmp/baksweep-test-XXXXXX";
+  const bool ownRuntime = mkdtemp(runtime) != nullptr;
+  if (ownRuntime) setenv("XDG_RUNTIME_DIR", runtime, 1);
 
   QApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   const int result = RUN_ALL_TESTS();
   TempTree::RemoveAll(TempTree::SessionRoot());
+  if (ownRuntime) TempTree::RemoveAll(runtime);
   return result;
 }

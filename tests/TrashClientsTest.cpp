@@ -11,6 +11,7 @@
 
 #include "support/ChildProcess.h"
 #include "support/LogicFixture.h"
+#include "support/MountsLock.h"
 #include "support/ScopedEnv.h"
 #include "support/ScratchMount.h"
 #include "support/TempTree.h"
@@ -56,11 +57,14 @@ class TrashClientsTest : public LogicFixture {
   std::vector<std::string> ClientEnv() const {
     return {"HOME=" + home, "XDG_DATA_HOME=" + home + "/.local/share", "LC_ALL=C.UTF-8"};
   }
+  // Both read the trash at the top of every mount.
   ProgramResult Gio(std::vector<std::string> args) const {
     args.insert(args.begin(), {"dbus-run-session", "--", "gio"});
+    const MountsLock still(MountsLock::Use::kListingEveryMount);
     return RunProgram(args, ClientEnv());
   }
   ProgramResult Client(const std::vector<std::string>& args, const std::string& input = "") const {
+    const MountsLock still(MountsLock::Use::kListingEveryMount);
     return RunProgram(args, ClientEnv(), input);
   }
 

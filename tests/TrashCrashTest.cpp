@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "support/ChildProcess.h"
+#include "support/MountsLock.h"
 #include "support/ProgramRun.h"
 #include "support/TempTree.h"
 #include "support/TreeSnapshot.h"
@@ -95,6 +96,8 @@ class TrashCrashTest : public ::testing::Test {
   // and another program's records are all still there.
   void ExpectEveryEntryToHaveItsFile() {
     EXPECT_EQ(RecordsWithoutFile(trash), others);
+    // Both clients read the trash at the top of every mount too.
+    const MountsLock still(MountsLock::Use::kListingEveryMount);
     std::set<std::string> inFiles;
     for (const auto& [entry, kind] : TreeSnapshot(trash + "/files"))
       if (entry != "." && entry.find('/') == std::string::npos) inFiles.insert(entry);

@@ -13,6 +13,7 @@
 
 #include "cleaning/TrashRunUndo.h"
 #include "support/FormFixture.h"
+#include "support/MountsLock.h"
 #include "support/OtherUser.h"
 #include "support/RemoveTree.h"
 #include "support/ScratchMount.h"
@@ -50,9 +51,10 @@ std::set<std::string> TrashEntries(const char* part) {
 }
 
 // The original paths below `root` trash-cli lists, one per entry. It looks
-// into the trash at the top of every mount too, where other tests may have
-// one mounted at the same time.
+// into the trash at the top of every mount too, where other test programs
+// (of another build) may have one mounted at the same time.
 std::multiset<std::string> TrashListed(const std::string& root) {
+  const MountsLock still(MountsLock::Use::kListingEveryMount);
   std::multiset<std::string> paths;
   FILE* out = popen("trash-list 2>/dev/null", "r");
   if (!out) return paths;

@@ -2,9 +2,12 @@
 
 #include <string>
 
+#include "support/MountsLock.h"
+
 // A file system of its own, mounted for one test at a folder of its tree: a
 // small ext4 image on a loop device, or a tmpfs. Mounting needs root; where
-// it is not permitted, Mounted() is false and Why() says what failed.
+// it is not permitted, Mounted() is false and Why() says what failed. No
+// test that reads the trash of every mount runs while it stands.
 class ScratchMount {
  public:
   enum class Kind { Ext4, Tmpfs };
@@ -18,6 +21,7 @@ class ScratchMount {
   const std::string& Path() const { return where_; }
 
  private:
+  MountsLock lock_{MountsLock::Use::kMounting};
   std::string where_;
   std::string image_;
   std::string why_;
