@@ -5,6 +5,8 @@
 #include <QSignalSpy>
 #include <QThread>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "platform/files/PosixFileSystem.h"
 #include "platform/widgets/FileListBox.h"
@@ -39,6 +41,14 @@ class FileListBoxTest : public ::testing::Test {
     const QAbstractItemModel& m = *box.model();
     for (int row = 0; row < m.rowCount(); ++row)
       out.insert(m.data(m.index(row, 0)).toString().toStdString());
+    return out;
+  }
+
+  std::vector<std::string> ShownInOrder() const {
+    std::vector<std::string> out;
+    const QAbstractItemModel& m = *box.model();
+    for (int row = 0; row < m.rowCount(); ++row)
+      out.push_back(m.data(m.index(row, 0)).toString().toStdString());
     return out;
   }
 
@@ -85,6 +95,29 @@ TEST_F(FileListBoxTest, a_folder_pointed_at_without_a_re_read_is_still_shown) {
   ASSERT_TRUE(box.SetPath(tree.Path("a")));
   WaitForDisplay();
   EXPECT_EQ(Shown(), std::set<std::string>{"y.txt"});
+}
+
+TEST_F(FileListBoxTest, names_a_run_listed_itself_show_in_the_lists_order) {
+  // A few are put in order when they are shown, many at once: either way
+  // the list reads as a file manager's, numbers in natural order.
+  for (const int count : {3, 5000}) {
+    SCOPED_TRACE(count);
+    auto listed = std::make_shared<std::vector<std::string>>();
+    for (int i = count; i >= 1; --i) listed->push_back(std::to_string(i) + ".bak");
+    box.Listing().SetListed(tree.Path("b") + "/", listed);
+    EXPECT_EQ(box.Path(), tree.Path("b"));
+    ASSERT_EQ(box.ListCount(), static_cast<std::size_t>(count));
+    EXPECT_EQ(box.List(0), "1.bak");
+    EXPECT_EQ(box.List(1), "2.bak");
+    EXPECT_EQ(box.List(static_cast<std::size_t>(count) - 1), std::to_string(count) + ".bak");
+    WaitForDisplay();
+    const std::vector<std::string> shown = ShownInOrder();
+    ASSERT_EQ(shown.size(), static_cast<std::size_t>(count));
+    EXPECT_EQ(shown.front(), "1.bak");
+    EXPECT_EQ(shown.back(), std::to_string(count) + ".bak");
+    // What the run listed is its own: the list orders a copy.
+    EXPECT_EQ(listed->front(), std::to_string(count) + ".bak");
+  }
 }
 
 }  // namespace
