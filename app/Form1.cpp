@@ -104,7 +104,7 @@ void Form1::WireEvents() {
   connect(c_.List1, &CheckListBox::KeyDown, this,
           [this](Key key, ShiftState shift) { session_->List1_KeyDown(key, shift); });
   // A folder from the keyboard goes the way of a drop.
-  WireKeyboardRequests(c_, services_.messageBox,
+  WireKeyboardRequests(c_, session_->Boxes(),
                        {[this] { return !session_->Busy(); },
                         [this](const std::vector<std::string>& paths) { session_->Drop(paths); }});
 }

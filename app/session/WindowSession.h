@@ -88,6 +88,9 @@ class WindowSession {
   // box is open, or the window has closed: a request waits.
   bool Busy() const;
 
+  // The window's boxes, as every box of the window must be shown: a request
+  // waits while one is open.
+  MessageBoxService& Boxes() { return boxes_; }
   CleaningRun& Run() { return *run_; }
   TrashRunUndo& Undo() { return *undo_; }
   ExtensionRegistration& Registration() { return *registration_; }
