@@ -4,6 +4,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <QApplication>
+#include <QDialog>
 #include <QSocketNotifier>
 #include <QWidget>
 #include <cerrno>
@@ -22,18 +24,10 @@ void OnSignal(int) {
   errno = saved;
 }
 
-}  // namespace
-
-void CloseOnSignal(QWidget* window) {
-  if (g_signalPipe[0] >= 0) return;
-  if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, g_signalPipe) != 0) return;
-  auto* notifier = new QSocketNotifier(g_signalPipe[0], QSocketNotifier::Read, window);
-  QObject::connect(notifier, &QSocketNotifier::activated, window, [window] {
-    char bytes[16];
-    while (read(g_signalPipe[0], bytes, sizeof bytes) > 0) {
-    }
-    window->close();
-  });
+bool CatchSignals() {
+  if (g_signalPipe[0] >= 0) return true;
+  if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, g_signalPipe) != 0)
+    return false;
   struct sigaction action {};
   action.sa_handler = OnSignal;
   sigemptyset(&action.sa_mask);
@@ -41,4 +35,32 @@ void CloseOnSignal(QWidget* window) {
   // SIGHUP: the terminal the program was started from was closed; SIGQUIT:
   // Ctrl+\ there. Both would end the program without its save otherwise.
   for (const int signal : {SIGTERM, SIGINT, SIGHUP, SIGQUIT}) sigaction(signal, &action, nullptr);
+  return true;
+}
+
+// A box or the folder chooser open when the signal came is answered as its
+// cancel button would: No, OK, no folder; never a Yes that cleans or
+// removes something. Left to Qt, the box stayed open over a closed window
+// until the program's quit ended its loop, and its answer was whatever that
+// left behind.
+void EndOpenDialogs() {
+  while (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+    dialog->reject();
+    // A dialog that will not be rejected must not hold the window open.
+    if (QApplication::activeModalWidget() == dialog) break;
+  }
+}
+
+}  // namespace
+
+void CloseOnSignal(QWidget* window) {
+  if (!CatchSignals()) return;
+  auto* notifier = new QSocketNotifier(g_signalPipe[0], QSocketNotifier::Read, window);
+  QObject::connect(notifier, &QSocketNotifier::activated, window, [window] {
+    char bytes[16];
+    while (read(g_signalPipe[0], bytes, sizeof bytes) > 0) {
+    }
+    EndOpenDialogs();
+    window->close();
+  });
 }

@@ -141,6 +141,9 @@ void Form1::SetBusy(bool busy) {
 void Form1::SetCaption(const QString& text) { ::SetCaption(this, text); }
 
 void Form1::SetTopmost(bool topmost) {
+  // SetTopmost shows the window it changes; one that was closed while a
+  // box above all showed (by a signal) must not come back when the box goes.
+  if (isHidden()) return;
   ::SetTopmost(this, topmost ? TopmostMode::kEnter : TopmostMode::kLeave);
 }
 

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -136,6 +137,27 @@ class ProgramStartTest : public ::testing::Test {
         if (line.rfind("SigCgt:", 0) == 0 &&
             (std::stoull(line.substr(7), nullptr, 16) & (1ull << (SIGTERM - 1))))
           return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return false;
+  }
+
+  // The window waits for the user: its thread sleeps in the event loop's
+  // poll, not merely passing through it. Started with a path, the program's
+  // first such wait is in the box that asks about the path (or says it is
+  // not there): the run is queued before the event loop starts, and nothing
+  // before the box waits.
+  static bool WaitUntilWaitingForUser(pid_t pid) {
+    const std::string task = std::to_string(pid);
+    const std::string syscall = "/proc/" + task + "/task/" + task + "/syscall";
+    const auto deadline = Clock::now() + kExitWait;
+    while (Clock::now() < deadline) {
+      std::ifstream in(syscall);
+      std::string number, fds, count, timeout;
+      // poll(fds, count, timeout): a timeout of 0 only looks.
+      if (in >> number >> fds >> count >> timeout && number == std::to_string(SYS_poll) &&
+          timeout != "0x0")
+        return true;
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     return false;
@@ -297,6 +319,37 @@ TEST_F(ProgramStartTest, signals_that_end_a_terminals_program_close_the_window_a
     kill(pid, t.signal);
     EXPECT_EQ(WaitExit(pid), 0) << "a normal end, not death by the signal";
     EXPECT_EQ(FileBytes(list), "tmp\tTrue\r\n\r\n") << "the list is saved";
+  }
+}
+
+// A logout (SIGTERM) or Ctrl+C (SIGINT) while a box is open: the box goes
+// as its No (or its OK), nothing is cleaned, and the window closes and
+// saves its list as at any other time.
+TEST_F(ProgramStartTest, a_signal_while_a_box_is_open_answers_it_no_and_saves_the_list) {
+  struct Case {
+    const char* name;
+    const char* path;  // given to the program
+    int signal;
+  };
+  const Case cases[] = {
+      {"the question before a given folder is cleaned, SIGTERM", "w", SIGTERM},
+      {"the question before a given folder is cleaned, SIGINT", "w", SIGINT},
+      {"the question before a given file is cleaned, SIGTERM", "w/a.tmp", SIGTERM},
+      {"a given path that is not there, SIGTERM", "gone", SIGTERM},
+  };
+  for (const Case& t : cases) {
+    SCOPED_TRACE(t.name);
+    tree.File("program/bak.lst", "TMP\ttrue\r\n");
+    tree.File("w/a.tmp");
+    tree.File("w/sub/b.tmp");
+    const pid_t pid = Start(program, nullptr, {tree.Path(t.path)});
+    ASSERT_TRUE(WaitUntilUp(pid));
+    ASSERT_TRUE(WaitUntilWaitingForUser(pid));
+    kill(pid, t.signal);
+    EXPECT_EQ(WaitExit(pid), 0) << "a normal end, not death by the signal";
+    EXPECT_EQ(FileBytes(list), "tmp\tTrue\r\n\r\n") << "the list is saved";
+    EXPECT_TRUE(tree.Exists("w/a.tmp")) << "no run after the box";
+    EXPECT_TRUE(tree.Exists("w/sub/b.tmp"));
   }
 }
 
