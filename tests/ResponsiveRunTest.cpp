@@ -183,8 +183,9 @@ TEST_F(ResponsiveRunTest, cancel_in_the_middle_of_a_folder_removes_nothing_more)
     MakeFiles(w, k.files);
     long leftAtAnswer = -1;
     pump.onTime = [&](int) {
-      // Once the folder's own pump is past, its files are going.
-      if (pump.count < 1 || leftAtAnswer >= 0) return;
+      // The pumps while the folder is listed come before any file goes: the
+      // click waits for the first file gone, however slow the listing.
+      if (leftAtAnswer >= 0 || CountFiles(w) == k.files) return;
       c().Command1->click();
       leftAtAnswer = CountFiles(w);
     };
