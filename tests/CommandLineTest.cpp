@@ -642,6 +642,9 @@ TEST_F(CommandLineTest, a_second_signal_of_the_same_kind_ends_the_program_at_onc
   ASSERT_EQ(kill(r.Pid(), SIGINT), 0);
   ASSERT_TRUE(WaitUntilTaken(r, SIGINT));
   ASSERT_EQ(kill(r.Pid(), SIGINT), 0);
+  // Only then is the output read: read at once, it would let the run end by
+  // the first before the second is taken.
+  ASSERT_TRUE(WaitUntilTaken(r, SIGINT)) << "the second signal is never taken";
   ASSERT_TRUE(r.Wait());
   EXPECT_EQ(r.endedBySignal, SIGINT) << r.err;
 }
