@@ -18,6 +18,10 @@
 #include <cstdlib>
 #include <optional>
 
+#include "platform/files/NativePath.h"
+#include "platform/interfaces/MessageBoxService.h"
+#include "util/Texts.h"
+
 namespace {
 
 const QByteArray kTag = QByteArrayLiteral("BSW2");
@@ -61,10 +65,14 @@ bool IsPrivateFolder(const std::string& path) {
          (st.st_mode & 077) == 0;
 }
 
+std::string OwnTempFolder() {
+  return QDir::tempPath().toStdString() + "/baksweep-" + std::to_string(geteuid());
+}
+
 std::string RuntimeFolder() {
   const char* runtime = std::getenv("XDG_RUNTIME_DIR");
   if (runtime && runtime[0] == '/' && IsPrivateFolder(runtime)) return runtime;
-  const std::string own = QDir::tempPath().toStdString() + "/baksweep-" + std::to_string(geteuid());
+  const std::string own = OwnTempFolder();
   mkdir(own.c_str(), 0700);
   return IsPrivateFolder(own) ? own : std::string();
 }
@@ -119,8 +127,12 @@ OneWindowPerList::OneWindowPerList(const std::string& listPath,
                                    const std::vector<QByteArray>& pathsToClean) {
   const std::string folder = RuntimeFolder();
   // Without a private folder there is no safe place for the socket; the
-  // program starts all the same, without the rule.
-  if (folder.empty()) return;
+  // program starts all the same, without the rule, and says so. The list's
+  // own lock still keeps a second window from saving over this one.
+  if (folder.empty()) {
+    refusedFolder_ = OwnTempFolder();
+    return;
+  }
   const QByteArray key =
       QCryptographicHash::hash(QByteArray::fromStdString(CanonicalPath(listPath)),
                                QCryptographicHash::Sha256)
@@ -278,4 +290,10 @@ bool HandOverReply::SenderStillThere() const {
   char byte;
   return recv(static_cast<int>(socket_->socketDescriptor()), &byte, 1, MSG_PEEK | MSG_DONTWAIT) !=
          0;
+}
+
+void OneWindowPerList::TellWhenOff(MessageBoxService& messageBox) const {
+  if (refusedFolder_.empty()) return;
+  messageBox.Show(Texts::kHandOverFolderUnsafe + Texts::kCrLf + ToDisplay(refusedFolder_),
+                  MsgIcon::kExclamation);
 }

@@ -12,6 +12,7 @@
 #include "app/session/RequestOutcome.h"
 
 class HandOverReply;
+class MessageBoxService;
 class QLocalServer;
 class QLocalSocket;
 class QWidget;
@@ -80,6 +81,11 @@ class OneWindowPerList : public QObject {
   // The name this window listens on; empty when it does not.
   QString ServerName() const;
 
+  // Tells the user, once at start, when the rule is off for want of a
+  // runtime folder of this user's alone: $XDG_RUNTIME_DIR unset, and the
+  // folder in the temporary folder another user's, a link, or open to others.
+  void TellWhenOff(MessageBoxService& messageBox) const;
+
   // From now on the window is brought forward whenever another start hands
   // over to it; hand-overs taken before this are passed on now.
   void Serve(QWidget* window);
@@ -106,6 +112,7 @@ class OneWindowPerList : public QObject {
   QWidget* window_ = nullptr;
   QList<Taken> waiting_;  // hand-overs taken before there was a window
   std::vector<std::unique_ptr<Sent>> sent_;
+  std::string refusedFolder_;  // where the socket would have gone, had it been safe
   bool handedOver_ = false;
   bool answered_ = true;  // every message sent was taken
 };

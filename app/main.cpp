@@ -33,6 +33,7 @@ int main(int argc, char* argv[]) {
   if (oneWindow.HandedOver())
     return oneWindow.Answered() ? ReportHandOver(oneWindow.AwaitOutcomes()) : 1;
   ProgramWindow program;
+  oneWindow.TellWhenOff(program.messageBox);
   WindowSession& session = program.window.Session();
   QObject::connect(&oneWindow, &OneWindowPerList::HandOverReceived,
                    [&session](const QByteArray& handed, HandOverReply* reply) {

@@ -65,6 +65,16 @@ ExtensionListFile::ExtensionListFile(const RegistrationView& view,
                                      MessageBoxService& messageBox, FileSystem& fs)
     : c_(view), registration_(registration), messageBox_(messageBox), fs_(fs) {}
 
+void ExtensionListFile::TakeWriterLock() {
+  // The lock file goes beside the list.
+  MakeListFolder();
+  lock_.emplace(fs_, ListFilePath_);
+  if (lock_->IsWriter()) return;
+  readOnly_ = true;
+  messageBox_.Show(Texts::kListInUse + Texts::kCrLf + ToDisplay(ListFilePath_),
+                   MsgIcon::kExclamation);
+}
+
 void ExtensionListFile::LoadExtensionList() {
   // A file that cannot be read leaves the text empty, and no line is found.
   QString text;
@@ -127,11 +137,15 @@ bool ExtensionListFile::SaveExtensionList() {
   QString text;
   for (int i = 0; i < c_.List1->ListCount(); ++i)
     text += c_.List1->List(i) + kTab + (c_.List1->Selected(i) ? kTrue : kFalse) + Texts::kCrLf;
-  // The settings folder may not be there yet on a first save.
-  const std::string folder = SplitAtLast(ListFilePath_, kPathSeparator, true);
-  if (!folder.empty() && !fs_.IsFolder(folder)) fs_.CreateFolders(folder);
+  MakeListFolder();
   if (WriteTextFile(fs_, ListFilePath_, text)) return true;
   messageBox_.Show(Texts::kListNotSaved + Texts::kCrLf + ToDisplay(ListFilePath_),
                    MsgIcon::kCritical);
   return false;
+}
+
+void ExtensionListFile::MakeListFolder() {
+  // The settings folder may not be there yet on a first start.
+  const std::string folder = SplitAtLast(ListFilePath_, kPathSeparator, true);
+  if (!folder.empty() && !fs_.IsFolder(folder)) fs_.CreateFolders(folder);
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "extensions/ListFileLock.h"
 #include "platform/interfaces/RegistrationView.h"
 #include "util/CommonUtil.h"
 
@@ -29,6 +31,11 @@ class ExtensionListFile {
   // For a list that is only read and never saved (a run without the window):
   // a file that cannot be read is left where it is, and the user told so.
   void SetReadOnly() { readOnly_ = true; }
+  // For the window, before the list is loaded: makes this window the list's
+  // one writer (ListFileLock) until it is destroyed. Where another window
+  // already is, the list is only read and never saved, and the user is told
+  // so once, now.
+  void TakeWriterLock();
 
   // Fills List1 from the file, or with the defaults when it gives nothing,
   // and empties Text1. A file that is there but could not be read, or only in
@@ -46,6 +53,7 @@ class ExtensionListFile {
 
  private:
   void KeepUnreadableFile(bool partlyRead);
+  void MakeListFolder();
 
   RegistrationView c_;
   ExtensionRegistration& registration_;
@@ -55,5 +63,6 @@ class ExtensionListFile {
   // The file could not be read and stays where it is: it is not replaced.
   bool keepInPlace_ = false;
   bool readOnly_ = false;
+  std::optional<ListFileLock> lock_;
   TextFileProblem loadProblem_ = TextFileProblem::kNone;
 };

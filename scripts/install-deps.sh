@@ -26,6 +26,8 @@ tests=(
   xvfb at-spi2-core python3-pyatspi
   lintian devscripts librsvg2-bin imagemagick
   weston
+  # A screen and the accessibility bus, where tests read the real program's boxes.
+  xvfb at-spi2-core
 )
 
 packages=("${program[@]}")

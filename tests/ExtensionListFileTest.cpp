@@ -260,7 +260,8 @@ TEST_F(ExtensionListFileTest, saving_keeps_the_permissions_and_leaves_no_other_f
   struct stat st;
   ASSERT_EQ(stat(ListPath().c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0640u);
-  EXPECT_EQ(programTree.Listing(), (std::vector<std::string>{"bak.lst"}));
+  // The lock file stays: removing it would let two windows lock two files.
+  EXPECT_EQ(programTree.Listing(), (std::vector<std::string>{"bak.lst", "bak.lst.lock"}));
   EXPECT_EQ(ListBytes(), "bak\tTrue\r\nxlk\tTrue\r\ntmp\tTrue\r\n\r\n");
 }
 

@@ -130,9 +130,11 @@ bool WaitForEvent(int inotifyFd, Wanted wanted, int timeoutMs) {
   }
 }
 
-// The save has begun: a new file in the folder, or bak.lst itself written.
+// The save has begun: its new file beside bak.lst made, or bak.lst itself
+// written. (The window's lock file, made at its start, is no part of it.)
 bool SaveBegins(uint32_t mask, const std::string& name) {
-  return (mask & IN_CREATE) || ((mask & IN_MODIFY) && name == "bak.lst");
+  return ((mask & IN_CREATE) && name.rfind(".bak.lst", 0) == 0) ||
+         ((mask & IN_MODIFY) && name == "bak.lst");
 }
 // The save is over: a file renamed to bak.lst, or bak.lst written and closed.
 bool SaveEnds(uint32_t mask, const std::string& name) {

@@ -102,7 +102,7 @@ TEST_F(ListFileSafetyTest,
         if (plantedAfterStart) {
           std::vector<std::string> left;
           for (const auto& [entry, what] : TreeSnapshot(shared)) left.push_back(entry);
-          EXPECT_EQ(left, (std::vector<std::string>{".", "bak.lst"}));
+          EXPECT_EQ(left, (std::vector<std::string>{".", "bak.lst", "bak.lst.lock"}));
         } else {
           ASSERT_EQ(lstat((shared + "/bak.lst.unreadable").c_str(), &st), 0);
           EXPECT_TRUE(S_ISLNK(st.st_mode)) << "the link is kept as it was";
@@ -155,7 +155,8 @@ TEST_F(ListFileSafetyTest, root_saving_a_users_list_leaves_it_the_users_with_its
     EXPECT_EQ(st.st_uid, kStranger);
     EXPECT_EQ(st.st_gid, kBystander);
     EXPECT_EQ(st.st_mode & 07777, t.mode);
-    EXPECT_EQ(programTree.Listing(), (std::vector<std::string>{"bak.lst"})) << "no file left";
+    EXPECT_EQ(programTree.Listing(), (std::vector<std::string>{"bak.lst", "bak.lst.lock"}))
+        << "no file left but the window's lock file";
   }
 }
 

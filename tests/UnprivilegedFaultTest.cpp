@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -156,6 +157,9 @@ TEST_F(UnprivilegedFaultTest, a_writable_list_in_a_read_only_folder_is_used_in_p
     programTree.File("bak.lst", old);
     struct stat before;
     ASSERT_EQ(stat(programTree.Path("bak.lst").c_str(), &before), 0);
+    // The lock file the window of the fixture made while the folder was open:
+    // in a closed folder the window locks the list itself, and makes nothing.
+    std::remove(programTree.Path("bak.lst.lock").c_str());
     ASSERT_EQ(chmod(programTree.Root().c_str(), 0555), 0);
     form.reset();
     boxes.shown.clear();
@@ -223,6 +227,32 @@ TEST_F(UnprivilegedFaultTest, a_list_that_cannot_be_read_is_kept_and_the_default
   }
 }
 
+// No lock file can be made beside a list in a folder closed to the user:
+// the windows lock the list itself, which is written in place and so stays
+// the file they lock.
+TEST_F(UnprivilegedFaultTest, in_a_folder_closed_to_the_user_the_list_itself_is_locked) {
+  form.reset();
+  programTree.File("bak.lst", "tmp\tFalse\r\n");
+  std::remove(programTree.Path("bak.lst.lock").c_str());
+  ASSERT_EQ(chmod(programTree.Root().c_str(), 0555), 0);
+  Start();
+  EXPECT_TRUE(boxes.shown.empty());
+  ScriptedMessageBox besideBoxes;
+  ScriptedWindow beside({besideBoxes, pump, fs});
+  beside.Load();
+  ASSERT_EQ(besideBoxes.shown.size(), 1u);
+  EXPECT_TRUE(besideBoxes.shown[0].text.startsWith(Texts::kListInUse));
+  form->Registration().RegisterExtension(QStringLiteral("new"));
+  beside.Registration().RegisterExtension(QStringLiteral("old"));
+
+  EXPECT_TRUE(form->close());
+  EXPECT_TRUE(beside.close());
+
+  ASSERT_EQ(chmod(programTree.Root().c_str(), 0755), 0);
+  EXPECT_EQ(FileBytes(programTree.Path("bak.lst")), "tmp\tFalse\r\nnew\tTrue\r\n\r\n");
+  EXPECT_EQ(programTree.Listing(), (std::vector<std::string>{"bak.lst"}));
+}
+
 // The link root planted for this test (tests/run-as-user.sh): bak.lst in a
 // sticky folder anyone may write, owned by a third user, leading to a file
 // of this user's.
@@ -262,7 +292,9 @@ TEST_F(UnprivilegedFaultTest, a_link_another_user_planted_in_a_shared_folder_is_
     std::vector<std::string> names;
     for (const auto& e : std::filesystem::directory_iterator(planted))
       names.push_back(e.path().filename().string());
-    EXPECT_EQ(names, (std::vector<std::string>{"bak.lst"})) << "nothing written beside it";
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"bak.lst", "bak.lst.lock"}))
+        << "nothing written beside it but the window's lock file";
   }
 }
 

@@ -68,6 +68,14 @@ inline const QString kListNotRead = QStringLiteral("拡張子リストを読み�
 inline const QString kListPartlyRead = QStringLiteral("拡張子リストに読み込めない行がありました");
 inline const QString kListKeptAs = QStringLiteral("元のﾌｧｲﾙは次の名前で残しました");
 inline const QString kListNotReplaced = QStringLiteral("元のﾌｧｲﾙは書き換えません");
+// A list another window is the writer of, from a window that could not hand
+// over to it: CR LF and the list's path follow.
+inline const QString kListInUse =
+    QStringLiteral("拡張子リストは他のｳｨﾝﾄﾞｳが使用中のため、このｳｨﾝﾄﾞｳでの変更は保存されません");
+// No folder of this user's own for the hand-over between windows: CR LF and
+// the folder that was refused follow.
+inline const QString kHandOverFolderUnsafe = QStringLiteral(
+    "ｳｨﾝﾄﾞｳ間の連絡に使うﾌｫﾙﾀﾞが安全でないため、もう一度起動すると別のｳｨﾝﾄﾞｳが開きます");
 
 // Status-bar hints
 inline const QString kHintText1 = QStringLiteral("Enterで拡張子を登録");

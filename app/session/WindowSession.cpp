@@ -25,6 +25,7 @@ WindowSession::~WindowSession() = default;
 
 void WindowSession::Load() {
   listFile_->SetListFilePath(ListFilePathFor(services_.fs));
+  listFile_->TakeWriterLock();
   listFile_->LoadExtensionList();
   registration_->SetListLoaded(true);
 }

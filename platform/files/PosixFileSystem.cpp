@@ -368,6 +368,46 @@ bool PosixFileSystem::IsWritableFile(const std::string& path) const {
          S_ISREG(st.st_mode) && faccessat(folder.Get(), name.c_str(), W_OK, 0) == 0;
 }
 
+FileLock PosixFileSystem::LockFile(const std::string& path) {
+  UniqueFd folder;
+  std::string name;
+  if (!ResolveLastName(path, folder, name))
+    return FileLock(errno == ENOENT ? FileLock::State::kNone : FileLock::State::kRefused);
+  // Not blocking: a FIFO in the file's place must not hang the start.
+  UniqueFd fd(openat(folder.Get(), name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+  if (!fd) return FileLock(errno == ENOENT ? FileLock::State::kNone : FileLock::State::kRefused);
+  struct stat st;
+  if (fstat(fd.Get(), &st) != 0 || !S_ISREG(st.st_mode)) return FileLock(FileLock::State::kRefused);
+  return FileLock(std::move(fd));
+}
+
+FileLock PosixFileSystem::LockOrMakeLockFile(const std::string& path) {
+  std::string folderPath, name;
+  SplitPath(path, folderPath, name);
+  const UniqueFd folder = OpenFolderPath(AT_FDCWD, folderPath);
+  if (!folder) return FileLock();
+  constexpr int kOpen = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+  // Two starts may make it at the same moment: the one that finds it made
+  // opens the other's.
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    UniqueFd fd(openat(folder.Get(), name.c_str(), kOpen));
+    if (!fd && errno == ENOENT) {
+      fd = UniqueFd(openat(folder.Get(), name.c_str(), kOpen | O_CREAT | O_EXCL, 0644));
+      if (!fd && errno == EEXIST) continue;
+      // A folder this user may not make files in: there is no lock file.
+      if (!fd) return FileLock();
+      // Whatever the umask: another user must be able to open it.
+      fchmod(fd.Get(), 0644);
+    }
+    if (!fd) return FileLock(FileLock::State::kRefused);
+    struct stat st;
+    if (fstat(fd.Get(), &st) != 0 || !S_ISREG(st.st_mode))
+      return FileLock(FileLock::State::kRefused);
+    return FileLock(std::move(fd));
+  }
+  return FileLock(FileLock::State::kRefused);
+}
+
 std::string PosixFileSystem::ProgramFolder() const {
   char buffer[PATH_MAX];
   const ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);

@@ -22,6 +22,8 @@ class PosixFileSystem : public FileSystem {
   bool ReplaceFile(const std::string& path, const std::string& bytes) override;
   std::string KeepAside(const std::string& path, const std::string& suffix) override;
   bool IsWritableFile(const std::string& path) const override;
+  FileLock LockFile(const std::string& path) override;
+  FileLock LockOrMakeLockFile(const std::string& path) override;
   std::string ProgramFolder() const override;
   bool IsWritableFolder(const std::string& path) const override;
   bool CreateFolders(const std::string& path) override;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/files/FileIdentity.h"
+#include "platform/files/FileLock.h"
 
 class Trash;
 class TrashReturn;
@@ -126,6 +127,16 @@ class FileSystem {
   // Whether path, as ReadFile follows it, is an ordinary file this user may
   // write.
   virtual bool IsWritableFile(const std::string& path) const = 0;
+
+  // An exclusive lock (FileLock) on the ordinary file at path, reached as
+  // ReadFile reaches it and opened for reading only; kNone when no file is
+  // there.
+  virtual FileLock LockFile(const std::string& path) = 0;
+  // The same on a file that is there only to be locked, made empty where it
+  // is missing and the folder lets this user make files; never a link. It is
+  // made readable by every user, so that any user who may write what it
+  // guards can take it.
+  virtual FileLock LockOrMakeLockFile(const std::string& path) = 0;
 
   // The folder that holds the running program.
   virtual std::string ProgramFolder() const = 0;

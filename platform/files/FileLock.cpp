@@ -1,0 +1,20 @@
+#include "platform/files/FileLock.h"
+
+#include <sys/file.h>
+
+#include <cerrno>
+#include <utility>
+
+FileLock::FileLock(UniqueFd file) : file_(std::move(file)) {
+  if (!file_) return;
+  int result;
+  while ((result = flock(file_.Get(), LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
+  }
+  if (result == 0) {
+    state_ = State::kHeld;
+  } else {
+    // A file system without locks (ENOLCK, EINVAL) says nothing of other
+    // windows: it is as if there were no file to lock.
+    state_ = errno == EWOULDBLOCK ? State::kBusy : State::kNone;
+  }
+}
