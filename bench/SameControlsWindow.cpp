@@ -12,11 +12,8 @@
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QWidget>
-#include <QWindow>
-#include <cstdio>
 
-#include "bench/IdleProbe.h"
-#include "bench/PeakMemory.h"
+#include "bench/ShowUntilIdle.h"
 
 namespace {
 
@@ -64,17 +61,5 @@ int main(int argc, char* argv[]) {
   cancel->hide();
   window.setFixedSize(Px(0, 0, 4200, 3270).size());
 
-  PaintWatch paints;
-  window.installEventFilter(&paints);
-  window.show();
-  IdleProbe shown(
-      [&] { return paints.painted && window.windowHandle() && window.windowHandle()->isExposed(); },
-      [] {
-        std::printf("idle\n");
-        PrintPeakMemory();
-        std::fflush(stdout);
-        QApplication::quit();
-      });
-  shown.Arm();
-  return app.exec();
+  return ShowUntilIdle(app, window);
 }
