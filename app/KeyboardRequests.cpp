@@ -37,8 +37,8 @@ class ClosesWithWindow : public QObject {
 
 // The folder the user chooses, empty when none.
 QString ChooseFolder(const MainWindowControls& c) {
-  // It opens where File1 stands: the folder of the last run, or the
-  // program's start.
+  // It opens where File1 stands: the last folder a run showed there, or the
+  // folder the program started in.
   QFileDialog chooser(c.Form1, Texts::kChooseFolder, ToDisplay(c.File1->Path()));
   chooser.setFileMode(QFileDialog::Directory);
   chooser.setOption(QFileDialog::ShowDirsOnly);

@@ -6,12 +6,16 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "app/QtTranslations.h"
 #include "support/FormFixture.h"
 #include "support/TempTree.h"
 #include "support/Trash.h"
@@ -183,6 +187,22 @@ TEST_F(KeyboardAccessTest, closing_the_window_closes_its_chooser_and_cleans_noth
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   ExpectUntouched();
   EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(KeyboardAccessTest, the_chooser_reads_in_the_language_the_program_installs) {
+  // As the program installs Qt's texts at start, under a Japanese locale.
+  std::unique_ptr<QTranslator> japanese(
+      InstallQtTranslations(QLocale(QLocale::Japanese, QLocale::Japan)));
+  ASSERT_NE(japanese, nullptr);
+  QStringList buttons;
+  ASSERT_TRUE(CtrlO([&](QFileDialog& chooser) {
+    for (const QPushButton* button : chooser.findChildren<QPushButton*>())
+      buttons << button->text();
+    QTest::keyClick(&chooser, Qt::Key_Escape);
+  }));
+  EXPECT_TRUE(buttons.contains(QStringLiteral("キャンセル"))) << buttons.join(u'|').toStdString();
+  for (const QString& english : {QStringLiteral("&Choose"), QStringLiteral("Cancel")})
+    EXPECT_FALSE(buttons.contains(english)) << buttons.join(u'|').toStdString();
 }
 
 TEST_F(KeyboardAccessTest, ctrl_o_works_wherever_the_focus_is) {
