@@ -106,7 +106,7 @@ void Form1::WireEvents() {
   // A folder from the keyboard goes the way of a drop.
   WireKeyboardRequests(c_, session_->Boxes(),
                        {[this] { return !session_->Busy(); },
-                        [this](const std::vector<std::string>& paths) { session_->Drop(paths); }});
+                        [this](const std::string& path) { session_->RequestFromWindow(path); }});
 }
 
 void Form1::Load() { session_->Load(); }

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QShortcut>
+#include <vector>
 
 #include "platform/files/DropPaths.h"
 #include "platform/files/NativePath.h"
@@ -58,7 +59,7 @@ void WireKeyboardRequests(const MainWindowControls& c, MessageBoxService& boxes,
     // run until it closed.
     if (!handlers.idle()) return;
     const QString folder = ChooseFolder(c);
-    if (!folder.isEmpty()) handlers.request({ToNative(folder)});
+    if (!folder.isEmpty()) handlers.request(ToNative(folder));
   });
   // Only on File1: Text1 keeps Ctrl+V for its own typing.
   auto* paste = new QShortcut(QKeySequence::Paste, c.File1);
@@ -70,6 +71,6 @@ void WireKeyboardRequests(const MainWindowControls& c, MessageBoxService& boxes,
     if (paths.empty())
       boxes.Show(Texts::kPathNotFound, MsgIcon::kNone);
     else
-      handlers.request(paths);
+      handlers.request(paths.front());
   });
 }

@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "app/MainWindowControls.h"
 
@@ -13,15 +12,15 @@ class MessageBoxService;
 struct KeyboardRequestHandlers {
   // No run or undo works or waits to start: the window takes a request.
   std::function<bool()> idle;
-  // Cleans the paths as a drop of them on File1 does, with the scope and the
-  // mode the options show.
-  std::function<void(const std::vector<std::string>&)> request;
+  // Cleans the path as a drop of it on File1 does, with the scope and the
+  // mode the options show when its turn comes.
+  std::function<void(const std::string&)> request;
 };
 
 // The keys that clean a folder without a mouse or a file manager: Ctrl+O in
 // the window chooses one in a folder chooser, Ctrl+V on File1 takes the
-// path or the file URLs on the clipboard. Neither asks again: the key is the
-// user's own, as a drop is. A clipboard that holds no absolute path is told
-// as a path that is not there.
+// path or the first of the file URLs on the clipboard. Neither asks again:
+// the key is the user's own, as a drop is. A clipboard that holds no
+// absolute path is told as a path that is not there.
 void WireKeyboardRequests(const MainWindowControls& c, MessageBoxService& boxes,
                           KeyboardRequestHandlers handlers);
