@@ -76,9 +76,11 @@ int RunWithoutWindow(const NoWindowRequest& request, StandardOutput& out) {
   }
 
   // A list on a terminal goes a line at a time, beside the progress line;
-  // a verbose run's list as it goes, wherever it goes.
+  // a verbose run's list as it goes, wherever it goes (a dry run's, verbose
+  // or not, in large blocks elsewhere).
+  const bool dryRun = request.options.dryRun;
   const bool listOnTerminal = isatty(STDOUT_FILENO) == 1;
-  out.SetLineByLine(listOnTerminal || request.verbose);
+  out.SetLineByLine(listOnTerminal || (request.verbose && !dryRun));
   const char end = request.nulTerminated ? '\0' : '\n';
   const auto list = [&](const std::string& path) {
     const std::string line = path + end;
@@ -90,7 +92,6 @@ int RunWithoutWindow(const NoWindowRequest& request, StandardOutput& out) {
     else
       write();
   };
-  const bool dryRun = request.options.dryRun;
   BatchOptions options = request.options;
   options.stop = &stop;
   if (request.verbose && !dryRun) options.onRemoved = list;
