@@ -1,15 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <dirent.h>
 #include <signal.h>
 #include <sys/stat.h>
 
 #include <chrono>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <random>
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -65,9 +69,43 @@ class TrashCrashTest : public ::testing::Test {
     ASSERT_EQ(RecordsWithoutFile(trash), others);
   }
 
-  // Kills `start()` at a random moment, `rounds` times and then on until a
-  // kill has left a record without its file (at most 100 times); the number
-  // of kills, and of those that left such a record.
+  // The marks runs of ours keep in the trash while they work there: a look
+  // at the trash folder's own names, cheap enough to be made every moment.
+  std::set<std::string> RunMarks() const {
+    std::set<std::string> marks;
+    if (DIR* dir = opendir(trash.c_str())) {
+      while (const dirent* e = readdir(dir))
+        if (std::string_view(e->d_name).rfind(".baksweep-run-", 0) == 0) marks.insert(e->d_name);
+      closedir(dir);
+    }
+    return marks;
+  }
+
+  // Until the run started last has set its mark in the trash: it is at
+  // work there. Timed from the start of the process instead, a kill on a
+  // loaded machine could come before any work, a hundred times over. A run
+  // that ends before it is seen is killed all the same, to no effect.
+  void WaitUntilAtWork(const std::set<std::string>& marksBefore, pid_t pid) const {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (std::chrono::steady_clock::now() < until && kill(pid, 0) == 0) {
+      for (const std::string& mark : RunMarks())
+        if (!marksBefore.count(mark)) return;
+      // A process that has ended but not been waited for is a zombie: done.
+      if (ProcessState(pid) == 'Z') return;
+      std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
+  }
+
+  static char ProcessState(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    const std::size_t close = text.rfind(')');
+    return close == std::string::npos || close + 2 >= text.size() ? 'Z' : text[close + 2];
+  }
+
+  // Kills `start()` at a random moment of its work, `rounds` times and then
+  // on until a kill has left a record without its file (at most 100 times);
+  // the number of kills, and of those that left such a record.
   template <typename Start>
   std::pair<int, int> KillRepeatedly(int rounds, Start start, int minMs, int maxMs) {
     std::mt19937 random(std::random_device{}());
@@ -75,7 +113,9 @@ class TrashCrashTest : public ::testing::Test {
     int leftRecords = 0;
     int round = 0;
     for (; round < 100 && (round < rounds || leftRecords == 0); ++round) {
+      const std::set<std::string> marksBefore = RunMarks();
       const std::unique_ptr<ProgramRun> run = start(round);
+      WaitUntilAtWork(marksBefore, run->Pid());
       std::this_thread::sleep_for(std::chrono::milliseconds(delay(random)));
       kill(run->Pid(), SIGKILL);
       EXPECT_TRUE(run->Wait());
@@ -135,7 +175,7 @@ TEST_F(TrashCrashTest,
         return std::make_unique<ProgramRun>(BAKSWEEP_TRASH_MOVER,
                                             std::vector<std::string>{tree.Path("w")}, env);
       },
-      20, 200);
+      0, 150);
   // Nothing is lost: each file is in its folder or in the trash.
   for (int i = 0; i < 300; ++i) {
     const std::string name = "f" + std::to_string(i) + ".bak";
@@ -165,7 +205,7 @@ TEST_F(TrashCrashTest,
         return std::make_unique<ProgramRun>(
             BAKSWEEP_PROGRAM, std::vector<std::string>{"--no-window", tree.Path(folder)}, env);
       },
-      5, 60);
+      0, 40);
 
   RunOnce();
 
