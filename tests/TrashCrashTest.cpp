@@ -46,6 +46,27 @@ std::set<std::string> RecordsWithoutFile(const std::string& trash) {
   return records;
 }
 
+// The names, in `folder`, of the files the trash folder `trash` holds with
+// a record that says they came from there.
+std::multiset<std::string> TrashedFrom(const std::string& trash, const std::string& folder) {
+  std::multiset<std::string> names;
+  const std::string suffix = ".trashinfo";
+  for (const auto& [entry, kind] : TreeSnapshot(trash + "/info")) {
+    if (entry.size() <= suffix.size() ||
+        entry.compare(entry.size() - suffix.size(), suffix.size(), suffix) != 0)
+      continue;
+    struct stat st;
+    const std::string file = trash + "/files/" + entry.substr(0, entry.size() - suffix.size());
+    if (lstat(file.c_str(), &st) != 0) continue;
+    std::ifstream record(trash + "/info/" + entry);
+    // The test's names need no percent-encoding.
+    const std::string prefix = "Path=" + folder + "/";
+    for (std::string line; std::getline(record, line);)
+      if (line.rfind(prefix, 0) == 0) names.insert(line.substr(prefix.size()));
+  }
+  return names;
+}
+
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
   std::istringstream in(text);
@@ -176,11 +197,13 @@ TEST_F(TrashCrashTest,
                                             std::vector<std::string>{tree.Path("w")}, env);
       },
       0, 150);
-  // Nothing is lost: each file is in its folder or in the trash.
+  // Nothing is lost: each file is in its folder or in the trash, once. In
+  // the trash it may have another name: a record a kill left behind holds
+  // its name until the next run clears it.
+  const std::multiset<std::string> trashed = TrashedFrom(trash, tree.Path("w"));
   for (int i = 0; i < 300; ++i) {
     const std::string name = "f" + std::to_string(i) + ".bak";
-    EXPECT_NE(tree.Exists("w/" + name), tree.Exists("home/.local/share/Trash/files/" + name))
-        << name;
+    EXPECT_EQ(tree.Exists("w/" + name) + trashed.count(name), 1u) << name;
   }
 
   RunOnce();
