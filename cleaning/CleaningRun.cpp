@@ -26,7 +26,7 @@ void CleaningRun::File1_OLEDragDrop(const std::vector<std::string>& paths) {
   running_ = true;
   AbortRequested_ = false;
   leftBehind_.Clear();
-  trashed_ = TrashRunRecord{};
+  trashed_ = std::make_shared<TrashRunRecord>();
   tally_ = RunTally{view_.RecycleChosen()};
   const bool folderOnly = view_.FolderOnlyChosen();
   frame_.Open(folderOnly ? Texts::kCaptionFolderRun : Texts::kCaptionTreeRun);
@@ -123,13 +123,13 @@ void CleaningRun::CleanFolder(const std::string& givenPath) {
       },
       [&](const std::string& name, TrashOutcome* moved) {
         if (!moved) return;
-        if (trashed_.files.empty()) {
-          trashed_.start = scope_.RootPath();
-          trashed_.startIdentity = scope_.RootIdentity().value_or(FileIdentity{});
+        if (trashed_->files.empty()) {
+          trashed_->start = scope_.RootPath();
+          trashed_->startIdentity = scope_.RootIdentity().value_or(FileIdentity{});
         }
         // Which file went, so that its undo brings back this very file.
-        trashed_.files.push_back(TrashedByRun{std::move(moved->file), below,
-                                              folder.handle->Identity(), name, moved->identity});
+        trashed_->files.push_back(TrashedByRun{std::move(moved->file), below,
+                                               folder.handle->Identity(), name, moved->identity});
       });
   tally_.FolderDone(outcome.removed);
   leftBehind_.Add(outcome, folder.path);

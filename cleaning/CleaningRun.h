@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -59,11 +60,13 @@ class CleaningRun {
 
   // What the last run moved into the trash, in the order it went, and where
   // it started: what its undo needs.
-  const TrashRunRecord& LastTrashRun() const { return trashed_; }
+  // Shared rather than copied: a record of a million files is copied in one
+  // step.
+  std::shared_ptr<const TrashRunRecord> LastTrashRun() const { return trashed_; }
   // What the last run removed and listed, and the files it left.
   const RunTally& LastTally() const { return tally_; }
   const LeftBehind& LastLeftBehind() const { return leftBehind_; }
-  const std::vector<TrashedByRun>& Trashed() const { return trashed_.files; }
+  const std::deque<TrashedByRun>& Trashed() const { return trashed_->files; }
 
  private:
   std::string FilePatternFromList() const;
@@ -84,7 +87,7 @@ class CleaningRun {
   std::unique_ptr<FolderCleaner> cleaner_;  // of the run under way
   std::string pattern_;                     // its pattern
   LeftBehind leftBehind_;
-  TrashRunRecord trashed_;
+  std::shared_ptr<TrashRunRecord> trashed_ = std::make_shared<TrashRunRecord>();
   RunTally tally_;
   bool AbortRequested_ = false;
   bool running_ = false;

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <deque>
 #include <string>
-#include <vector>
 
 #include "cleaning/TrashedByRun.h"
 #include "platform/files/FileIdentity.h"
@@ -11,5 +11,7 @@
 struct TrashRunRecord {
   std::string start;  // the path the run held its start folder by
   FileIdentity startIdentity;
-  std::vector<TrashedByRun> files;
+  // A deque: a list of a million files that grows never moves them all in
+  // one step, which the window would stand still for.
+  std::deque<TrashedByRun> files;
 };

@@ -13,26 +13,30 @@ TrashRunUndo::TrashRunUndo(CleaningRunView& view, MessageBoxService& messageBox,
     : messageBox_(messageBox), pump_(pump), frame_(view, pump_), fs_(fs) {}
 
 void TrashRunUndo::Undo() {
-  if (running_ || shuttingDown_ || record_.files.empty()) return;
+  if (running_ || shuttingDown_ || !Offered()) return;
+  const TrashRunRecord& record = *record_;
   running_ = true;
   cancelled_ = false;
   frame_.Open(Texts::kCaptionUndo);
 
   // The start folder must still be the one the run held: its path may lead
   // elsewhere by now, and nothing goes back there.
-  const std::unique_ptr<FolderHandle> start = fs_.OpenFolder(record_.start);
-  const bool startHeld = start && start->Identity() == record_.startIdentity;
+  const std::unique_ptr<FolderHandle> start = fs_.OpenFolder(record.start);
+  const bool startHeld = start && start->Identity() == record.startIdentity;
   const std::unique_ptr<TrashReturn> trash = fs_.OpenTrashReturn();
 
-  std::vector<TrashedByRun> stayed;
+  auto left = std::make_shared<TrashRunRecord>();
+  left->start = record.start;
+  left->startIdentity = record.startIdentity;
+  std::deque<TrashedByRun>& stayed = left->files;
   std::size_t back = 0;
   std::size_t replaced = 0;  // of those that stayed, for a folder made in their folder's place
   std::unique_ptr<FolderHandle> folder;
   bool folderReplaced = false;
   const std::string* folderBelow = nullptr;
   std::size_t i = 0;
-  for (; i < record_.files.size(); ++i) {
-    const TrashedByRun& file = record_.files[i];
+  for (; i < record.files.size(); ++i) {
+    const TrashedByRun& file = record.files[i];
     // The run's files come folder by folder: each folder is reached once.
     const bool newFolder = !folderBelow || *folderBelow != file.folderBelowStart;
     if (newFolder)
@@ -58,9 +62,9 @@ void TrashRunUndo::Undo() {
   }
   const std::size_t couldNot = stayed.size();
   // Those not reached before a stop stay offered with those that stayed.
-  stayed.insert(stayed.end(), record_.files.begin() + static_cast<std::ptrdiff_t>(i),
-                record_.files.end());
-  record_.files = std::move(stayed);
+  stayed.insert(stayed.end(), record.files.begin() + static_cast<std::ptrdiff_t>(i),
+                record.files.end());
+  record_ = std::move(left);
 
   frame_.Close(Texts::kUndoBack.arg(back), shuttingDown_);
   if (!shuttingDown_ && couldNot != 0) {

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <cstddef>
+#include <memory>
 
 #include "cleaning/RunFrame.h"
 #include "cleaning/TrashRunRecord.h"
@@ -29,10 +30,10 @@ class TrashRunUndo {
 
   // The run that just ended; a run that put nothing into the trash (a
   // delete for good, or one that removed nothing) leaves nothing to undo.
-  void Remember(const TrashRunRecord& run) { record_ = run; }
-  bool Offered() const { return !record_.files.empty(); }
+  void Remember(std::shared_ptr<const TrashRunRecord> run) { record_ = std::move(run); }
+  bool Offered() const { return record_ && !record_->files.empty(); }
   // The files the undo would still put back.
-  const TrashRunRecord& Record() const { return record_; }
+  const TrashRunRecord& Record() const { return record_ ? *record_ : kNothing; }
 
   // Ctrl+Z.
   void Undo();
@@ -48,7 +49,10 @@ class TrashRunUndo {
   PacedPump pump_;
   RunFrame frame_;
   FileSystem& fs_;
-  TrashRunRecord record_;
+  // The run's own record until the undo has put files back; then what is
+  // left of it, a record of the undo's own.
+  std::shared_ptr<const TrashRunRecord> record_;
+  static inline const TrashRunRecord kNothing{};
   bool running_ = false;
   bool cancelled_ = false;
   bool shuttingDown_ = false;
