@@ -125,6 +125,47 @@ run_installed() {
   fi
 }
 
+# Starts the installed program as $user from its menu entry, as a desktop
+# does (gio runs the entry's Exec line), closes it with SIGTERM once it
+# handles that signal, and checks that it has gone.
+run_from_menu() {
+  if ! env -i PATH=/usr/bin:/bin QT_QPA_PLATFORM=offscreen "$@" \
+    setpriv --reuid="$user" --regid="$group" --clear-groups \
+    gio launch /usr/share/applications/baksweep.desktop >"$work/menu.log" 2>&1; then
+    cat "$work/menu.log" >&2
+    echo "FAIL: gio could not start the program from its menu entry" >&2
+    return 1
+  fi
+  local pid="" caught=0
+  for _ in $(seq 300); do
+    [ -n "$pid" ] || pid=$(pgrep -n -u "$user" -x baksweep || true)
+    if [ -n "$pid" ]; then
+      program_pid=$pid
+      mask=$(sed -n 's/^SigCgt:\s*//p' "/proc/$pid/status" 2>/dev/null || true)
+      if [ -n "$mask" ] && (((16#$mask & sigterm_bit) != 0)); then
+        caught=1
+        break
+      fi
+    fi
+    sleep 0.1
+  done
+  if ((!caught)); then
+    cat "$work/menu.log" >&2
+    echo "FAIL: the program started from its menu entry never came to handle SIGTERM" >&2
+    return 1
+  fi
+  kill -TERM "$pid"
+  for _ in $(seq 300); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  program_pid=""
+  if kill -0 "$pid" 2>/dev/null; then
+    echo "FAIL: the program started from its menu entry did not end at SIGTERM" >&2
+    return 1
+  fi
+}
+
 home_of() {
   install -d -o "$user" -g "$group" "$work/$1"
   echo "$work/$1"
@@ -142,6 +183,11 @@ check() { # check <what> <file> <expected bytes, printf format>
 home=$(home_of fresh)
 run_installed HOME="$home"
 check "a new user's list" "$home/.config/baksweep/bak.lst" 'bak\tTrue\r\nxlk\tTrue\r\n\r\n'
+
+# The same from the menu entry.
+home=$(home_of menu)
+run_from_menu HOME="$home"
+check "the list of a start from the menu" "$home/.config/baksweep/bak.lst" 'bak\tTrue\r\nxlk\tTrue\r\n\r\n'
 
 # A user with a list under XDG_CONFIG_HOME: it is read from there and saved
 # back as it was, and nothing goes to ~/.config.
