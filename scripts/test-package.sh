@@ -92,6 +92,18 @@ done
 tests/package/check-file-manager-menus.sh / || exit 1
 sigterm_bit=$((1 << (15 - 1)))
 
+# Whether process $1 handles SIGTERM by now: waits up to 30 s for it; false
+# once the process is gone.
+handles_sigterm() {
+  for _ in $(seq 300); do
+    mask=$(sed -n 's/^SigCgt:\s*//p' "/proc/$1/status" 2>/dev/null || true)
+    [ -n "$mask" ] && (((16#$mask & sigterm_bit) != 0)) && return 0
+    kill -0 "$1" 2>/dev/null || return 1
+    sleep 0.1
+  done
+  return 1
+}
+
 # Starts the installed program as $user with the given environment, closes
 # it with SIGTERM once it handles that signal, and checks it exited with 0.
 run_installed() {
@@ -99,17 +111,7 @@ run_installed() {
     setpriv --reuid="$user" --regid="$group" --clear-groups baksweep \
     >"$work/program.log" 2>&1 &
   program_pid=$!
-  local caught=0
-  for _ in $(seq 300); do
-    mask=$(sed -n 's/^SigCgt:\s*//p' "/proc/$program_pid/status" 2>/dev/null || true)
-    if [ -n "$mask" ] && (((16#$mask & sigterm_bit) != 0)); then
-      caught=1
-      break
-    fi
-    kill -0 "$program_pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  if ((!caught)); then
+  if ! handles_sigterm "$program_pid"; then
     cat "$work/program.log" >&2
     echo "FAIL: the installed program never came to handle SIGTERM" >&2
     return 1
@@ -127,7 +129,8 @@ run_installed() {
 
 # Starts the installed program as $user from its menu entry, as a desktop
 # does (gio runs the entry's Exec line), closes it with SIGTERM once it
-# handles that signal, and checks that it has gone.
+# handles that signal, and checks that it has gone. gio does not wait for
+# the program, so it is found by its name among the user's processes.
 run_from_menu() {
   if ! env -i PATH=/usr/bin:/bin QT_QPA_PLATFORM=offscreen "$@" \
     setpriv --reuid="$user" --regid="$group" --clear-groups \
@@ -136,20 +139,14 @@ run_from_menu() {
     echo "FAIL: gio could not start the program from its menu entry" >&2
     return 1
   fi
-  local pid="" caught=0
+  local pid=""
   for _ in $(seq 300); do
-    [ -n "$pid" ] || pid=$(pgrep -n -u "$user" -x baksweep || true)
-    if [ -n "$pid" ]; then
-      program_pid=$pid
-      mask=$(sed -n 's/^SigCgt:\s*//p' "/proc/$pid/status" 2>/dev/null || true)
-      if [ -n "$mask" ] && (((16#$mask & sigterm_bit) != 0)); then
-        caught=1
-        break
-      fi
-    fi
+    pid=$(pgrep -n -u "$user" -x baksweep || true)
+    [ -z "$pid" ] || break
     sleep 0.1
   done
-  if ((!caught)); then
+  program_pid=$pid
+  if [ -z "$pid" ] || ! handles_sigterm "$pid"; then
     cat "$work/menu.log" >&2
     echo "FAIL: the program started from its menu entry never came to handle SIGTERM" >&2
     return 1

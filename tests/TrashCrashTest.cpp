@@ -31,25 +31,10 @@
 
 namespace {
 
-// The records of the trash folder `trash` whose file is not in its files/.
-std::set<std::string> RecordsWithoutFile(const std::string& trash) {
-  std::set<std::string> records;
-  for (const auto& [entry, kind] : TreeSnapshot(trash + "/info")) {
-    const std::string suffix = ".trashinfo";
-    if (entry.size() <= suffix.size() ||
-        entry.compare(entry.size() - suffix.size(), suffix.size(), suffix) != 0)
-      continue;
-    struct stat st;
-    const std::string file = trash + "/files/" + entry.substr(0, entry.size() - suffix.size());
-    if (lstat(file.c_str(), &st) != 0) records.insert(entry);
-  }
-  return records;
-}
-
-// The names, in `folder`, of the files the trash folder `trash` holds with
-// a record that says they came from there.
-std::multiset<std::string> TrashedFrom(const std::string& trash, const std::string& folder) {
-  std::multiset<std::string> names;
+// Calls each(name, hasFile) for every record of the trash folder `trash`:
+// the record's name in info/, and whether its file is in files/.
+template <typename Each>
+void ForEachRecord(const std::string& trash, Each each) {
   const std::string suffix = ".trashinfo";
   for (const auto& [entry, kind] : TreeSnapshot(trash + "/info")) {
     if (entry.size() <= suffix.size() ||
@@ -57,13 +42,31 @@ std::multiset<std::string> TrashedFrom(const std::string& trash, const std::stri
       continue;
     struct stat st;
     const std::string file = trash + "/files/" + entry.substr(0, entry.size() - suffix.size());
-    if (lstat(file.c_str(), &st) != 0) continue;
+    each(entry, lstat(file.c_str(), &st) == 0);
+  }
+}
+
+// The records of the trash folder `trash` whose file is not in its files/.
+std::set<std::string> RecordsWithoutFile(const std::string& trash) {
+  std::set<std::string> records;
+  ForEachRecord(trash, [&](const std::string& entry, bool hasFile) {
+    if (!hasFile) records.insert(entry);
+  });
+  return records;
+}
+
+// The names, in `folder`, of the files the trash folder `trash` holds with
+// a record that says they came from there.
+std::multiset<std::string> TrashedFrom(const std::string& trash, const std::string& folder) {
+  std::multiset<std::string> names;
+  // The test's names need no percent-encoding.
+  const std::string prefix = "Path=" + folder + "/";
+  ForEachRecord(trash, [&](const std::string& entry, bool hasFile) {
+    if (!hasFile) return;
     std::ifstream record(trash + "/info/" + entry);
-    // The test's names need no percent-encoding.
-    const std::string prefix = "Path=" + folder + "/";
     for (std::string line; std::getline(record, line);)
       if (line.rfind(prefix, 0) == 0) names.insert(line.substr(prefix.size()));
-  }
+  });
   return names;
 }
 
@@ -178,6 +181,17 @@ class TrashCrashTest : public ::testing::Test {
     for (const std::string& name : inFiles) EXPECT_EQ(gioListed.count(name), 1u) << name;
   }
 
+  // After `kills` kills of which `left` left a record without its file: the
+  // next run clears them, and the trash clients see every entry whole.
+  void ExpectTheNextRunToClear(int kills, int left) {
+    RunOnce();
+    ExpectEveryEntryToHaveItsFile();
+    RecordProperty("kills", kills);
+    RecordProperty("kills_that_left_records", left);
+    std::printf("%d of %d kills left a record without its file\n", left, kills);
+    EXPECT_GT(left, 0) << "no kill landed between a record and its file";
+  }
+
   TempTree tree;
   const std::string home = tree.Path("home");
   const std::string trash = home + "/.local/share/Trash";
@@ -206,13 +220,7 @@ TEST_F(TrashCrashTest,
     EXPECT_EQ(tree.Exists("w/" + name) + trashed.count(name), 1u) << name;
   }
 
-  RunOnce();
-
-  ExpectEveryEntryToHaveItsFile();
-  RecordProperty("kills", kills);
-  RecordProperty("kills_that_left_records", left);
-  std::printf("%d of %d kills left a record without its file\n", left, kills);
-  EXPECT_GT(left, 0) << "no kill landed between a record and its file";
+  ExpectTheNextRunToClear(kills, left);
 }
 
 TEST_F(TrashCrashTest,
@@ -230,13 +238,7 @@ TEST_F(TrashCrashTest,
       },
       0, 40);
 
-  RunOnce();
-
-  ExpectEveryEntryToHaveItsFile();
-  RecordProperty("kills", kills);
-  RecordProperty("kills_that_left_records", left);
-  std::printf("%d of %d kills left a record without its file\n", left, kills);
-  EXPECT_GT(left, 0) << "no kill landed between a record and its file";
+  ExpectTheNextRunToClear(kills, left);
 }
 
 }  // namespace

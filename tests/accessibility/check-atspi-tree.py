@@ -9,7 +9,7 @@ file list's description names the new scope.
 import sys
 import time
 
-import pyatspi
+from atspi_window import the_application, walk
 
 FILE1_OPEN = "ﾌｫﾙﾀﾞ・ﾌｧｲﾙをﾄﾞﾗｯｸﾞﾄﾞﾛｯﾌﾟ(Ctrl+Oで選択、Ctrl+Vで貼り付け)すると"
 FILE1_CLOSE = "を削除"
@@ -31,30 +31,6 @@ EXPECTED = [
 # The roles of controls a user works with: none of them may go unnamed.
 CONTROL_ROLES = {"panel", "radio button", "check box", "list", "text", "push button",
                  "status bar"}
-
-
-def the_application(pid):
-    """The program's application on the bus, once it is there."""
-    desktop = pyatspi.Registry.getDesktop(0)
-    deadline = time.monotonic() + 30
-    while time.monotonic() < deadline:
-        for i in range(desktop.childCount):
-            app = desktop.getChildAtIndex(i)
-            try:
-                if app is not None and app.get_process_id() == pid and app.childCount > 0:
-                    return app
-            except Exception:  # an application leaving the bus meanwhile
-                pass
-        time.sleep(0.2)
-    sys.exit("the program's window did not come onto the accessibility bus")
-
-
-def walk(accessible):
-    yield accessible
-    for i in range(accessible.childCount):
-        child = accessible.getChildAtIndex(i)
-        if child is not None:
-            yield from walk(child)
 
 
 def controls(app):

@@ -12,30 +12,7 @@ import subprocess
 import sys
 import time
 
-import pyatspi
-
-
-def the_application(pid):
-    desktop = pyatspi.Registry.getDesktop(0)
-    deadline = time.monotonic() + 30
-    while time.monotonic() < deadline:
-        for i in range(desktop.childCount):
-            app = desktop.getChildAtIndex(i)
-            try:
-                if app is not None and app.get_process_id() == pid and app.childCount > 0:
-                    return app
-            except Exception:  # an application leaving the bus meanwhile
-                pass
-        time.sleep(0.2)
-    sys.exit("the program's window did not come onto the accessibility bus")
-
-
-def walk(accessible):
-    yield accessible
-    for i in range(accessible.childCount):
-        child = accessible.getChildAtIndex(i)
-        if child is not None:
-            yield from walk(child)
+from atspi_window import the_application, walk
 
 
 def question_about(app, path, timeout=60):
