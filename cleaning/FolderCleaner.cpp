@@ -47,22 +47,11 @@ ReachedFolder FolderCleaner::Reach(const std::string& entry,
   }
   if (!listing_) return folder;
 
-  auto names = std::make_shared<std::vector<std::string>>();
-  if (auto all = folder.handle->ListFiles(between)) {
-    // Room for all at once: a list that grows moves what it holds, a
-    // million names in one step.
-    names->reserve(all->size());
-    std::size_t sinceBreak = 0;
-    for (auto& name : *all) {
-      if (pattern_.Matches(name)) names->push_back(std::move(name));
-      // Matching a million names takes long enough to be felt.
-      if (between && ++sinceBreak == 4096) {
-        sinceBreak = 0;
-        between();
-      }
-    }
-  }
-  folder.names = std::move(names);
+  // Matched while the folder is read: a name the pattern leaves out is never
+  // copied, and a link is followed only for a name that matches.
+  auto names = folder.handle->ListFiles(
+      between, [this](std::string_view name) { return pattern_.Matches(name); });
+  if (names) folder.names = std::make_shared<const std::vector<std::string>>(std::move(*names));
   return folder;
 }
 

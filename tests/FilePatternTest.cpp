@@ -22,6 +22,13 @@ TEST(FilePattern, matches_names_by_wildcards_without_regard_to_case) {
       {"*..bak", "x..bak", true},
       {"*..bak", "x.bak", false},
       {"*", "anything", true},
+      {"*", "", true},
+      {"*.bak", "ak", false},     // shorter than what it must end with
+      {"**.bak", "x.BAK", true},  // more than one wildcard: searched
+      {"*.b*k", "x.bXYk", true},
+      {"*.b*k", "x.bXYz", false},
+      {"x.bak", "X.Bak", true},  // no wildcard: the whole name
+      {"x.bak", "xx.bak", false},
       {"*.ﾊﾞｯｸ", "file.ﾊﾞｯｸ", true},
       {"*.äbc", "FILE.ÄBC", true},                  // Unicode letters fold too
       {"*.bak", std::string("caf\xE9.BAK"), true},  // not UTF-8: ASCII still folds

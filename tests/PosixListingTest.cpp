@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -87,6 +88,26 @@ TEST_P(PosixListingTest, files_are_regular_files_and_links_to_them_hidden_names_
   EXPECT_EQ(Sorted(fs.ListFiles(P("f"))),
             (std::vector<std::string>{"a.bak", "link.bak", "target.txt"}));
   EXPECT_EQ(fs.ListFiles(P("missing")), std::nullopt);
+
+  // Through the folder held, names are kept or left out while it is read,
+  // before a link is looked through: the same files, those the test takes.
+  const auto held = fs.OpenFolder(P("f"));
+  ASSERT_NE(held, nullptr);
+  const struct {
+    const char* ends;
+    std::vector<std::string> files;
+  } kept[] = {
+      {".bak", {"a.bak", "link.bak"}},
+      {".txt", {"target.txt"}},
+      {"none", {}},
+  };
+  for (const auto& k : kept) {
+    const auto names = held->ListFiles({}, [&](std::string_view name) {
+      return name.size() >= std::strlen(k.ends) &&
+             name.substr(name.size() - std::strlen(k.ends)) == k.ends;
+    });
+    EXPECT_EQ(Sorted(names), Names(k.files)) << k.ends;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(FileSystems, PosixListingTest, ::testing::Values("build", "/dev/shm"),

@@ -22,12 +22,14 @@ mode_t EntryType(int dirFd, const dirent64* e, bool follow) {
   return st.st_mode & S_IFMT;
 }
 
-std::vector<std::string> FileNamesOf(int dirFd, const std::function<void()>& between) {
+std::vector<std::string> FileNamesOf(int dirFd, const std::function<void()>& between,
+                                     const KeepName& keep) {
   std::vector<std::string> names;
   ForEachEntryOf(
       dirFd,
       [&](int fd, const dirent64* e) {
         if (e->d_name[0] == '.') return;  // hidden, and the "." and ".." entries
+        if (keep && !keep(e->d_name)) return;
         if (EntryType(fd, e, /*follow=*/true) == S_IFREG) names.emplace_back(e->d_name);
       },
       [&] {

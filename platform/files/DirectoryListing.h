@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The kind of a directory entry (S_IFREG, S_IFDIR, S_IFLNK, or 0 for
@@ -37,5 +38,9 @@ void ForEachEntryOf(int dirFd, Take&& take, Between&& between) {
 // The names of the open folder dirFd that a file list shows: regular files
 // and links to regular files, hidden names left out, in the listing's order.
 // between() runs after each buffer of entries (a long listing lets a
-// window handle its events there).
-std::vector<std::string> FileNamesOf(int dirFd, const std::function<void()>& between = {});
+// window handle its events there). A name that keep refuses is left out
+// before anything else is asked of it: no link is followed for it, and no
+// copy of it is made.
+using KeepName = std::function<bool(std::string_view name)>;
+std::vector<std::string> FileNamesOf(int dirFd, const std::function<void()>& between = {},
+                                     const KeepName& keep = {});

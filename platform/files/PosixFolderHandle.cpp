@@ -52,17 +52,17 @@ bool PosixFolderHandle::HoldsFile(const std::string& name) const {
 }
 
 std::optional<std::vector<std::string>> PosixFolderHandle::ListFiles(
-    const std::function<void()>& between) const {
+    const std::function<void()>& between, const std::function<bool(std::string_view)>& keep) const {
   if (readable_ && !listed_) {
     // Read from its start, once, through the descriptor held.
     listed_ = true;
-    return FileNamesOf(fd_.Get(), between);
+    return FileNamesOf(fd_.Get(), between, keep);
   }
   // An O_PATH descriptor, or one read already: the folder it holds is read
   // through a new one.
   const UniqueFd dir(openat(fd_.Get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (!dir) return std::nullopt;
-  return FileNamesOf(dir.Get(), between);
+  return FileNamesOf(dir.Get(), between, keep);
 }
 
 bool PosixFolderHandle::IsReachedBy(const std::string& path) const {

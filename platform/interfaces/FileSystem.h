@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/files/FileIdentity.h"
@@ -33,8 +34,11 @@ class FolderHandle {
   // regular files and links to regular files, hidden names left out. Empty
   // when the folder cannot be read. `between` runs between batches of names
   // (a window handles its events there through a listing of a million).
+  // Only names `keep` takes are listed, and nothing more is asked of the
+  // others (a link is followed only for a name kept).
   virtual std::optional<std::vector<std::string>> ListFiles(
-      const std::function<void()>& between = {}) const = 0;
+      const std::function<void()>& between = {},
+      const std::function<bool(std::string_view name)>& keep = {}) const = 0;
 
   // Whether `path`, as another program resolves it now (links followed),
   // leads to this very folder: what was listed by that path is what is here.

@@ -30,6 +30,21 @@ bool GlobMatch(std::string_view pattern, std::string_view name, Fold fold) {
   return p == pattern.size();
 }
 
+// Whether name, its bytes folded by fold, ends with tail (folded already).
+template <typename Fold>
+bool EndsWith(std::string_view name, std::string_view tail, Fold fold) {
+  if (tail.size() > name.size()) return false;
+  const std::string_view last = name.substr(name.size() - tail.size());
+  return std::equal(tail.begin(), tail.end(), last.begin(),
+                    [&](char t, char n) { return t == fold(n); });
+}
+
+template <typename Fold>
+bool MatchesOne(const std::string& pattern, bool endsWith, std::string_view name, Fold fold) {
+  return endsWith ? EndsWith(name, std::string_view(pattern).substr(1), fold)
+                  : GlobMatch(pattern, name, fold);
+}
+
 }  // namespace
 
 FilePattern::FilePattern(std::string_view patterns) {
@@ -37,7 +52,11 @@ FilePattern::FilePattern(std::string_view patterns) {
   for (;;) {
     const std::size_t semicolon = patterns.find(';', start);
     const std::string_view one = patterns.substr(start, semicolon - start);
-    if (!one.empty()) folded_.push_back(FoldCase(one));
+    if (!one.empty()) {
+      std::string folded = FoldCase(one);
+      const bool endsWith = folded.front() == '*' && folded.find('*', 1) == std::string::npos;
+      patterns_.push_back(One{std::move(folded), endsWith});
+    }
     if (semicolon == std::string_view::npos) break;
     start = semicolon + 1;
   }
@@ -47,11 +66,12 @@ bool FilePattern::Matches(std::string_view name) const {
   // Most names are ASCII: they fold byte by byte while they are compared,
   // with no copy of the name.
   if (IsAscii(name)) {
-    return std::any_of(folded_.begin(), folded_.end(),
-                       [&](const std::string& p) { return GlobMatch(p, name, AsciiLower<char>); });
+    return std::any_of(patterns_.begin(), patterns_.end(), [&](const One& p) {
+      return MatchesOne(p.folded, p.endsWith, name, AsciiLower<char>);
+    });
   }
   const std::string folded = FoldCase(name);
-  return std::any_of(folded_.begin(), folded_.end(), [&](const std::string& p) {
-    return GlobMatch(p, folded, [](char c) { return c; });
+  return std::any_of(patterns_.begin(), patterns_.end(), [&](const One& p) {
+    return MatchesOne(p.folded, p.endsWith, folded, [](char c) { return c; });
   });
 }

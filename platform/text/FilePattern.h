@@ -12,5 +12,12 @@ class FilePattern {
   bool Matches(std::string_view name) const;
 
  private:
-  std::vector<std::string> folded_;  // each pattern, case-folded
+  struct One {
+    std::string folded;  // the pattern, case-folded
+    // "*" and a text without wildcards, as every pattern of an extension
+    // list is: it matches a name that ends with that text, a comparison of
+    // the name's last bytes instead of a search with backtracking.
+    bool endsWith;
+  };
+  std::vector<One> patterns_;
 };
