@@ -171,7 +171,7 @@ bool PrintReport(const std::string& resultsFile, const std::string& outDir, std:
     if (std::string(size) == "large") {
       targets.push_back({"delete, large: BakSweep / find", b / f, 1.2});
       targets.push_back({"delete, large: BakSweep / find, same set", b / fs, 1.2});
-      targets.push_back({"delete, large: BakSweep / floor", b / fl, 1.5});
+      targets.push_back({"delete, large: BakSweep / floor", b / fl, 1.2});
     }
   }
 
@@ -215,7 +215,7 @@ bool PrintReport(const std::string& resultsFile, const std::string& outDir, std:
         targets.push_back({std::string("trash, small, ") +
                                (std::string(label) == "bus" ? "with" : "without") +
                                " a session bus: BakSweep / gio trash",
-                           b / g, 1.0});
+                           b / g, 0.35});
     }
   }
 
