@@ -54,7 +54,8 @@ FilePattern::FilePattern(std::string_view patterns) {
     const std::string_view one = patterns.substr(start, semicolon - start);
     if (!one.empty()) {
       std::string folded = FoldCase(one);
-      const bool endsWith = folded.front() == '*' && folded.find('*', 1) == std::string::npos;
+      const bool endsWith =
+          !folded.empty() && folded.front() == '*' && folded.find('*', 1) == std::string::npos;
       patterns_.push_back(One{std::move(folded), endsWith});
     }
     if (semicolon == std::string_view::npos) break;
