@@ -37,11 +37,8 @@ class FileListBoxTest : public ::testing::Test {
   }
 
   std::set<std::string> Shown() const {
-    std::set<std::string> out;
-    const QAbstractItemModel& m = *box.model();
-    for (int row = 0; row < m.rowCount(); ++row)
-      out.insert(m.data(m.index(row, 0)).toString().toStdString());
-    return out;
+    const std::vector<std::string> inOrder = ShownInOrder();
+    return {inOrder.begin(), inOrder.end()};
   }
 
   std::vector<std::string> ShownInOrder() const {

@@ -52,7 +52,7 @@ bool PosixFolderHandle::HoldsFile(const std::string& name) const {
 }
 
 std::optional<std::vector<std::string>> PosixFolderHandle::ListFiles(
-    const std::function<void()>& between, const std::function<bool(std::string_view)>& keep) const {
+    const std::function<void()>& between, const KeepName& keep) const {
   if (readable_ && !listed_) {
     // Read from its start, once, through the descriptor held.
     listed_ = true;

@@ -22,9 +22,8 @@ class PosixFolderHandle : public FolderHandle {
 
   std::unique_ptr<FolderHandle> OpenBeneath(const std::string& relative) const override;
   bool DeleteFile(const std::string& name) override;
-  std::optional<std::vector<std::string>> ListFiles(
-      const std::function<void()>& between = {},
-      const std::function<bool(std::string_view name)>& keep = {}) const override;
+  std::optional<std::vector<std::string>> ListFiles(const std::function<void()>& between = {},
+                                                    const KeepName& keep = {}) const override;
   bool IsReachedBy(const std::string& path) const override;
   int Descriptor() const override { return fd_.Get(); }
   FileIdentity Identity() const override { return identity_; }

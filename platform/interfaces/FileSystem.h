@@ -36,9 +36,9 @@ class FolderHandle {
   // (a window handles its events there through a listing of a million).
   // Only names `keep` takes are listed, and nothing more is asked of the
   // others (a link is followed only for a name kept).
+  using KeepName = std::function<bool(std::string_view name)>;
   virtual std::optional<std::vector<std::string>> ListFiles(
-      const std::function<void()>& between = {},
-      const std::function<bool(std::string_view name)>& keep = {}) const = 0;
+      const std::function<void()>& between = {}, const KeepName& keep = {}) const = 0;
 
   // Whether `path`, as another program resolves it now (links followed),
   // leads to this very folder: what was listed by that path is what is here.

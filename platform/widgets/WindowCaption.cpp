@@ -7,14 +7,11 @@ const QString kPlaceholder = QStringLiteral("[*]");
 }
 
 void SetCaption(QWidget* window, const QString& text) {
-  // A run sets a caption for every folder; most hold no placeholder.
-  if (!text.contains(kPlaceholder)) {
-    window->setWindowTitle(text);
-    return;
-  }
-  QString escaped = text;
-  escaped.replace(kPlaceholder, QStringLiteral("[*][*]"));
-  window->setWindowTitle(escaped);
+  // A run sets a caption for every folder; most hold no placeholder, and
+  // are set without a copy.
+  window->setWindowTitle(text.contains(kPlaceholder)
+                             ? QString(text).replace(kPlaceholder, QStringLiteral("[*][*]"))
+                             : text);
 }
 
 QString Caption(const QWidget* window) {
