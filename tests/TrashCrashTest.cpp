@@ -202,22 +202,32 @@ class TrashCrashTest : public ::testing::Test {
 
 TEST_F(TrashCrashTest,
        a_trash_run_or_undo_killed_in_the_middle_leaves_no_record_past_the_next_run) {
-  for (int i = 0; i < 300; ++i) tree.File("w/f" + std::to_string(i) + ".bak", "content");
+  // Each kill meets a full folder of its own: a kill in the middle of a
+  // trash run leaves files in the trash for good, so one folder shared by
+  // every round would be empty after a few, and the kills after that would
+  // land on a process with nothing left to move.
+  const auto folderOf = [](int round) { return "w" + std::to_string(round); };
+  constexpr int kFiles = 300;
   // A process that moves them into the trash and back until it is killed.
   const auto [kills, left] = KillRepeatedly(
       20,
-      [&](int) {
-        return std::make_unique<ProgramRun>(BAKSWEEP_TRASH_MOVER,
-                                            std::vector<std::string>{tree.Path("w")}, env);
+      [&](int round) {
+        for (int i = 0; i < kFiles; ++i)
+          tree.File(folderOf(round) + "/f" + std::to_string(i) + ".bak", "content");
+        return std::make_unique<ProgramRun>(
+            BAKSWEEP_TRASH_MOVER, std::vector<std::string>{tree.Path(folderOf(round))}, env);
       },
       0, 150);
   // Nothing is lost: each file is in its folder or in the trash, once. In
   // the trash it may have another name: a record a kill left behind holds
   // its name until the next run clears it.
-  const std::multiset<std::string> trashed = TrashedFrom(trash, tree.Path("w"));
-  for (int i = 0; i < 300; ++i) {
-    const std::string name = "f" + std::to_string(i) + ".bak";
-    EXPECT_EQ(tree.Exists("w/" + name) + trashed.count(name), 1u) << name;
+  for (int round = 0; round < kills; ++round) {
+    const std::multiset<std::string> trashed = TrashedFrom(trash, tree.Path(folderOf(round)));
+    for (int i = 0; i < kFiles; ++i) {
+      const std::string name = "f" + std::to_string(i) + ".bak";
+      EXPECT_EQ(tree.Exists(folderOf(round) + "/" + name) + trashed.count(name), 1u)
+          << folderOf(round) << "/" << name;
+    }
   }
 
   ExpectTheNextRunToClear(kills, left);
