@@ -55,7 +55,7 @@ std::set<std::string> RecordsWithoutFile(const std::string& trash) {
   return records;
 }
 
-// The names, in `folder`, of the files the trash folder `trash` holds with
+// The paths, below `folder`, of the files the trash folder `trash` holds with
 // a record that says they came from there.
 std::multiset<std::string> TrashedFrom(const std::string& trash, const std::string& folder) {
   std::multiset<std::string> names;
@@ -207,13 +207,15 @@ TEST_F(TrashCrashTest,
   // every round would be empty after a few, and the kills after that would
   // land on a process with nothing left to move.
   const auto folderOf = [](int round) { return "w" + std::to_string(round); };
+  const auto fileOf = [&](int round, int i) {
+    return folderOf(round) + "/f" + std::to_string(i) + ".bak";
+  };
   constexpr int kFiles = 300;
   // A process that moves them into the trash and back until it is killed.
   const auto [kills, left] = KillRepeatedly(
       20,
       [&](int round) {
-        for (int i = 0; i < kFiles; ++i)
-          tree.File(folderOf(round) + "/f" + std::to_string(i) + ".bak", "content");
+        for (int i = 0; i < kFiles; ++i) tree.File(fileOf(round, i), "content");
         return std::make_unique<ProgramRun>(
             BAKSWEEP_TRASH_MOVER, std::vector<std::string>{tree.Path(folderOf(round))}, env);
       },
@@ -221,12 +223,11 @@ TEST_F(TrashCrashTest,
   // Nothing is lost: each file is in its folder or in the trash, once. In
   // the trash it may have another name: a record a kill left behind holds
   // its name until the next run clears it.
+  const std::multiset<std::string> trashed = TrashedFrom(trash, tree.Root());
   for (int round = 0; round < kills; ++round) {
-    const std::multiset<std::string> trashed = TrashedFrom(trash, tree.Path(folderOf(round)));
     for (int i = 0; i < kFiles; ++i) {
-      const std::string name = "f" + std::to_string(i) + ".bak";
-      EXPECT_EQ(tree.Exists(folderOf(round) + "/" + name) + trashed.count(name), 1u)
-          << folderOf(round) << "/" << name;
+      const std::string file = fileOf(round, i);
+      EXPECT_EQ(tree.Exists(file) + trashed.count(file), 1u) << file;
     }
   }
 
