@@ -21,10 +21,8 @@ TEST(ShownName, shows_every_byte_that_could_hide_or_forge_text_as_an_escape) {
       {"", ""},
       {"/home/u/photos/2024 report.bak", "/home/u/photos/2024 report.bak"},
       {"/写真/ﾊﾞｯｸｱｯﾌﾟ 『古い』.bak", "/写真/ﾊﾞｯｸｱｯﾌﾟ 『古い』.bak"},
-      {"caf\xC3\xA9 \xF0\x9F\x98\x80", "café 😀"},  // two- and four-byte UTF-8
-      {"a\xC2\xA0"
-       "b",
-       "a\u00A0b"},  // a no-break space is a space
+      {"café 😀", "café 😀"},
+      {"a\u00A0b", "a\u00A0b"},  // a no-break space is a space
       // Line breaks and the other C0 controls, DEL.
       {"a\nb", "a\\nb"},
       {"a\rb", "a\\rb"},
@@ -34,39 +32,27 @@ TEST(ShownName, shows_every_byte_that_could_hide_or_forge_text_as_an_escape) {
       {"x\x7Fy", "x\\x7fy"},
       {"\x1F", "\\x1f"},
       // C1 controls and the separators, which draw as line breaks.
-      {"a\xC2\x85"
-       "b",
-       "a\\u0085b"},
-      {"\xC2\x9B"
-       "31m",
-       "\\u009b31m"},
-      {"a\xE2\x80\xA8"
-       "b",
-       "a\\u2028b"},
-      {"a\xE2\x80\xA9"
-       "b",
-       "a\\u2029b"},
+      {"a\u0085b", "a\\u0085b"},
+      {"\u009B31m", "\\u009b31m"},
+      {"a\u2028b", "a\\u2028b"},
+      {"a\u2029b", "a\\u2029b"},
       // Bidirectional controls: an override would turn the rest around.
-      {"docs\xE2\x80\xAEtxt.kcab\xE2\x80\xAC", "docs\\u202etxt.kcab\\u202c"},
-      {"\xE2\x81\xA6x\xE2\x81\xA9", "\\u2066x\\u2069"},
-      {"\xE2\x80\x8F", "\\u200f"},
+      {"docs\u202Etxt.kcab\u202C", "docs\\u202etxt.kcab\\u202c"},
+      {"\u2066x\u2069", "\\u2066x\\u2069"},
+      {"\u200F", "\\u200f"},
       // Other invisible format characters, in and beyond the first plane.
-      {"a\xE2\x80\x8B"
-       "b",
-       "a\\u200bb"},
-      {"\xEF\xBB\xBFname", "\\ufeffname"},
-      {"soft\xC2\xADhyphen", "soft\\u00adhyphen"},
-      {"x\xF3\xA0\x81\x81", "x\\U000e0041"},
+      {"a\u200Bb", "a\\u200bb"},
+      {"\uFEFFname", "\\ufeffname"},
+      {"soft\u00ADhyphen", "soft\\u00adhyphen"},
+      {"x\U000E0041", "x\\U000e0041"},
       // Bytes that are not UTF-8, one escape a byte.
       {"caf\xE9", "caf\\xe9"},
       {"\xFF\xFE", "\\xff\\xfe"},
       {"\x80", "\\x80"},
-      {"\xE3\x81"
-       "a",
-       "\\xe3\\x81a"},                               // cut short before a character
-      {"\xC0\xAF", "\\xc0\\xaf"},                    // an overlong "/"
-      {"\xED\xA0\x80", "\\xed\\xa0\\x80"},           // a surrogate
-      {"\xF4\x90\x80\x80", "\\xf4\\x90\\x80\\x80"},  // above U+10FFFF
+      {std::string("\xE3\x81") + "a", "\\xe3\\x81a"},  // cut short before a character
+      {"\xC0\xAF", "\\xc0\\xaf"},                      // an overlong "/"
+      {"\xED\xA0\x80", "\\xed\\xa0\\x80"},             // a surrogate
+      {"\xF4\x90\x80\x80", "\\xf4\\x90\\x80\\x80"},    // above U+10FFFF
       // The backslash itself, so that no name imitates an escape.
       {"a\\b", "a\\\\b"},
       {"a\\nb", "a\\\\nb"},
