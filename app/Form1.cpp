@@ -25,19 +25,15 @@
 #include "platform/widgets/WindowCaption.h"
 #include "util/Texts.h"
 
-Form1::Form1(Services services, QWidget* parent) : QWidget(parent), services_(services) {
+Form1::Form1(FileSystem& fs, QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Form1"));
-  CreateControls();
-  session_ = std::make_unique<WindowSession>(
-      *this, RegistrationView{c_.List1, c_.Text1},
-      WindowSession::Services{services_.messageBox, services_.pump, services_.fs});
-  WireEvents();
+  CreateControls(fs);
   hints_ = new StatusHints(c_, this);
 }
 
 Form1::~Form1() = default;
 
-void Form1::CreateControls() {
+void Form1::CreateControls(FileSystem& fs) {
   c_.Form1 = this;
   ::SetCaption(this, Texts::kProductName);
   setWindowIcon(ProgramIcon());
@@ -59,7 +55,7 @@ void Form1::CreateControls() {
   c_.Check1->setObjectName(QStringLiteral("Check1"));
   c_.Check1->setChecked(true);
 
-  c_.File1 = new FileListBox(services_.fs, this);
+  c_.File1 = new FileListBox(fs, this);
   c_.File1->setObjectName(QStringLiteral("File1"));
   c_.File1->SetPath(ToNative(QDir::currentPath()));
 
@@ -91,7 +87,10 @@ void Form1::CreateControls() {
   SetAccessibleNames(c_);
 }
 
-void Form1::WireEvents() {
+RegistrationView Form1::Entries() const { return {c_.List1, c_.Text1}; }
+
+void Form1::Attach(WindowSession& session) {
+  session_ = &session;
   connect(c_.File1, &FileListBox::OLEDragDrop, this,
           [this](const std::vector<std::string>& paths) { session_->Drop(paths); });
   // Text1 keeps Ctrl+Z for its own typing while it has the focus.
@@ -109,19 +108,9 @@ void Form1::WireEvents() {
                         [this](const std::string& path) { session_->RequestFromWindow(path); }});
 }
 
-void Form1::Load() { session_->Load(); }
-
-CleaningRun& Form1::Run() { return session_->Run(); }
-
-TrashRunUndo& Form1::Undo() { return session_->Undo(); }
-
-ExtensionRegistration& Form1::Registration() { return session_->Registration(); }
-
-ExtensionListFile& Form1::ListFile() { return session_->ListFile(); }
-
 void Form1::closeEvent(QCloseEvent* event) {
   // Closing is never refused, not even during a run.
-  session_->Unload();
+  if (session_) session_->Unload();
   event->accept();
   Q_EMIT Closed();
 }

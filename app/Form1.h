@@ -1,49 +1,36 @@
 #pragma once
 
 #include <QWidget>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/MainWindowControls.h"
 #include "platform/interfaces/CleaningRunView.h"
+#include "platform/interfaces/RegistrationView.h"
 
-class CleaningRun;
-class EventPump;
-class ExtensionListFile;
-class ExtensionRegistration;
 class FileSystem;
-class MessageBoxService;
 class StatusHints;
-class TrashRunUndo;
 class WindowSession;
 
 // The main window. It owns every control; its handlers hand the controls'
-// events to the window's session, which holds the state of the program,
+// events to the session it is given, which holds the state of the program,
 // and it is the view through which a run reaches the controls.
 class Form1 : public QWidget, public CleaningRunView {
   Q_OBJECT
 
  public:
-  struct Services {
-    MessageBoxService& messageBox;
-    EventPump& pump;
-    FileSystem& fs;
-  };
-
-  explicit Form1(Services services, QWidget* parent = nullptr);
+  // fs: what File1 lists folders through.
+  explicit Form1(FileSystem& fs, QWidget* parent = nullptr);
   ~Form1() override;
 
-  // Start-up, before the window first shows.
-  void Load();
+  // The session that takes the controls' gestures from now on, and that
+  // closing the window unloads. A window without one only closes.
+  void Attach(WindowSession& session);
 
   // The controls, by their names in the window.
   const MainWindowControls& Controls() const { return c_; }
-  WindowSession& Session() { return *session_; }
-  CleaningRun& Run();
-  TrashRunUndo& Undo();
-  ExtensionRegistration& Registration();
-  ExtensionListFile& ListFile();
+  // The extension list and the text box, as registration works on them.
+  RegistrationView Entries() const;
 
   // The window as a run sees it.
   bool FolderOnlyChosen() const override;
@@ -64,11 +51,9 @@ class Form1 : public QWidget, public CleaningRunView {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  void CreateControls();
-  void WireEvents();
+  void CreateControls(FileSystem& fs);
 
-  Services services_;
   MainWindowControls c_;
-  std::unique_ptr<WindowSession> session_;
+  WindowSession* session_ = nullptr;
   StatusHints* hints_ = nullptr;  // a child of the window
 };

@@ -1,21 +1,24 @@
 #pragma once
 
 #include "app/Form1.h"
+#include "app/session/SessionWindow.h"
 #include "platform/files/PosixFileSystem.h"
 #include "platform/widgets/QtMessageBoxService.h"
 #include "platform/widgets/WindowEventPump.h"
 #include "util/Texts.h"
 
-// The main window with the real services, loaded and ready to show: the
-// program itself, and the tools that run it as it runs.
+// The main window and its session with the real services, loaded and ready
+// to show: the program itself, and the tools that run it as it runs.
 struct ProgramWindow {
   ProgramWindow() {
     messageBox.SetOwner(&window);
-    window.Load();
+    session.Load();
   }
 
   PosixFileSystem fs;
   WindowEventPump pump;
   QtMessageBoxService messageBox{Texts::kProductName};
-  Form1 window{{messageBox, pump, fs}};
+  SessionWindow<Form1> shown{{messageBox, pump, fs}};
+  Form1& window = shown.window;
+  WindowSession& session = shown.session;
 };

@@ -34,7 +34,7 @@ int main(int argc, char* argv[]) {
     return oneWindow.Answered() ? ReportHandOver(oneWindow.AwaitOutcomes()) : 1;
   ProgramWindow program;
   oneWindow.TellWhenOff(program.messageBox);
-  WindowSession& session = program.window.Session();
+  WindowSession& session = program.session;
   QObject::connect(&oneWindow, &OneWindowPerList::HandOverReceived,
                    [&session](const QByteArray& handed, HandOverReply* reply) {
                      const QPointer<HandOverReply> to(reply);

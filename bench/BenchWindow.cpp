@@ -143,15 +143,16 @@ int main(int argc, char* argv[]) {
   };
   QObject::connect(&gapProbe, &QTimer::timeout, noteHandled);
   Clock::time_point undoStarted;
-  IdleProbe afterUndo([&] { return !window.Undo().Running() && !c.File1->DisplayPending(); },
-                      [&] {
-                        const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                                            Clock::now() - undoStarted)
-                                            .count();
-                        std::printf("undo_ns %lld\n", static_cast<long long>(ns));
-                        std::fflush(stdout);
-                        QApplication::quit();
-                      });
+  IdleProbe afterUndo(
+      [&] { return !program.session.Undo().Running() && !c.File1->DisplayPending(); },
+      [&] {
+        const auto ns =
+            std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - undoStarted)
+                .count();
+        std::printf("undo_ns %lld\n", static_cast<long long>(ns));
+        std::fflush(stdout);
+        QApplication::quit();
+      });
   // Armed when the run unlocks the window: the probe then comes after the
   // repaint requests of the run's last steps.
   std::unique_ptr<IdleProbe> afterRun;
@@ -161,7 +162,7 @@ int main(int argc, char* argv[]) {
     afterRun->Arm();
   });
   afterRun = std::make_unique<IdleProbe>(
-      [&] { return run.hidden && !window.Run().Running() && !c.File1->DisplayPending(); },
+      [&] { return run.hidden && !program.session.Run().Running() && !c.File1->DisplayPending(); },
       [&] {
         const auto ns =
             std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - dropped).count();
@@ -184,7 +185,7 @@ int main(int argc, char* argv[]) {
             &window,
             [&] {
               undoStarted = Clock::now();
-              window.Undo().Undo();
+              program.session.Undo().Undo();
               afterUndo.Arm();
             },
             Qt::QueuedConnection);

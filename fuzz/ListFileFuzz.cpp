@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/session/SessionWindow.h"
 #include "extensions/ExtensionRegistration.h"
 #include "platform/files/PosixFileSystem.h"
 #include "platform/interfaces/EventPump.h"
@@ -129,8 +130,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   Entries first;
   {
-    ScriptedWindow form({boxes, pump, fs});
-    form.Load();
+    SessionWindow<ScriptedWindow> shown({boxes, pump, fs});
+    ScriptedWindow& form = shown.window;
+    shown.session.Load();
     if (typed) {
       // One line a text, as the list file's code page or as UTF-8 by turns;
       // an empty line presses Delete on the first entry.
@@ -142,11 +144,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         start = end + 1;
         if (piece.empty()) {
           form.Controls().List1->SetListIndex(0);
-          form.Registration().List1_KeyDown(Key::kDelete, ShiftState::kNone);
+          shown.session.Registration().List1_KeyDown(Key::kDelete, ShiftState::kNone);
           continue;
         }
         const std::optional<QString> ansi = FromAnsiCodePage(piece);
-        form.Registration().RegisterExtension(line % 2 && ansi ? *ansi : QString::fromUtf8(piece));
+        shown.session.Registration().RegisterExtension(line % 2 && ansi ? *ansi
+                                                                        : QString::fromUtf8(piece));
       }
     }
     first = EntriesOf(form);
@@ -157,8 +160,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string saved = *fs.list;
 
   {
-    ScriptedWindow form({boxes, pump, fs});
-    form.Load();
+    SessionWindow<ScriptedWindow> shown({boxes, pump, fs});
+    ScriptedWindow& form = shown.window;
+    shown.session.Load();
     // An emptied list is saved as such, and the next start offers the
     // defaults again.
     const Entries defaults = {{QStringLiteral("bak"), true}, {QStringLiteral("xlk"), true}};

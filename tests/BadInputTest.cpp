@@ -242,8 +242,8 @@ TEST_F(BadInputTest, a_chain_of_a_thousand_nested_folders_is_cleaned_to_its_end)
 
     ASSERT_TRUE(Drop({root}));
 
-    ASSERT_NE(form->Run().tree(), nullptr);
-    EXPECT_EQ(form->Run().tree()->folders.ListCount(), 1001u);
+    ASSERT_NE(session->Run().tree(), nullptr);
+    EXPECT_EQ(session->Run().tree()->folders.ListCount(), 1001u);
     std::size_t left = 0;
     for (auto it = std::filesystem::recursive_directory_iterator(root);
          it != std::filesystem::recursive_directory_iterator(); ++it)
@@ -293,7 +293,7 @@ TEST_F(BadInputTest, fifty_thousand_folders_are_all_cleaned) {
   ASSERT_TRUE(Drop({wide}));
 
   // The dropped folder, 100 group folders and the folders in them.
-  EXPECT_EQ(form->Run().tree()->folders.ListCount(), static_cast<std::size_t>(kFolders + 101));
+  EXPECT_EQ(session->Run().tree()->folders.ListCount(), static_cast<std::size_t>(kFolders + 101));
   std::size_t left = 0;
   for (auto it = std::filesystem::recursive_directory_iterator(wide);
        it != std::filesystem::recursive_directory_iterator(); ++it)

@@ -37,7 +37,7 @@ TEST_F(CleaningRunTest, whole_tree_cleans_every_folder_once_in_sorted_order) {
   tree.File("w/A/x.BAK");
   tree.File("w/b/keep.txt");
   std::vector<std::string> captions;
-  pump.onPump = [&](int) { captions.push_back(Caption(form.get()).toStdString()); };
+  pump.onPump = [&](int) { captions.push_back(Caption(form).toStdString()); };
 
   ASSERT_TRUE(Drop({tree.Path("w")}));
 
@@ -93,7 +93,7 @@ TEST_F(CleaningRunTest, no_checked_extension_shows_one_message_and_deletes_nothi
     boxes.shown.clear();
     ASSERT_TRUE(Drop({tree.Path("w")}));
     EXPECT_EQ(boxes.shown, (std::vector<Shown>{{Texts::kNoExtensionChecked, MsgIcon::kCritical}}));
-    EXPECT_TRUE(form->Run().AbortRequested());
+    EXPECT_TRUE(session->Run().AbortRequested());
     EXPECT_TRUE(tree.Exists("w/f19/a.bak"));
     ExpectIdle();
   }
@@ -124,7 +124,7 @@ TEST_F(CleaningRunTest, cancel_in_the_first_pump_removes_nothing_more) {
   pump.onPump = nullptr;
   boxes.shown.clear();
   ASSERT_TRUE(Drop({tree.Path("w")}));
-  EXPECT_FALSE(form->Run().AbortRequested());
+  EXPECT_FALSE(session->Run().AbortRequested());
   EXPECT_EQ(tree.Listing(), (Names{"w/", "w/sub1/", "w/sub2/"}));
 }
 
@@ -207,7 +207,7 @@ TEST_F(CleaningRunTest, a_vanished_path_cleans_its_holder_in_folder_scope_and_wa
   c().Option1[1]->setChecked(true);
   ASSERT_TRUE(Drop({tree.Path("w/gone")}));
   EXPECT_EQ(boxes.shown, (std::vector<Shown>{{Texts::kPathNotFound, MsgIcon::kNone}}));
-  EXPECT_FALSE(form->Run().AbortRequested()) << "the not-found message requests no stop";
+  EXPECT_FALSE(session->Run().AbortRequested()) << "the not-found message requests no stop";
   EXPECT_TRUE(tree.Exists("w/a.bak"));
   EXPECT_TRUE(tree.Exists("w/sub/b.bak"));
   ExpectIdle();
@@ -225,7 +225,7 @@ TEST_F(CleaningRunTest, a_path_whose_holder_is_no_folder_cleans_nothing) {
   EXPECT_TRUE(tree.Exists("shown/a.bak"));
   ExpectIdle();
   // No drop carries a relative name, but the folder cleaning must hold for it too.
-  form->Run().CleanFolder("relative-name");
+  session->Run().CleanFolder("relative-name");
   EXPECT_TRUE(tree.Exists("shown/a.bak"));
 }
 
@@ -326,8 +326,8 @@ TEST_F(CleaningRunTest, the_root_folder_is_cleaned_under_the_caption_slash) {
   // Nothing checked, so nothing can go: the folder is pointed at and named.
   SetList({{"bak", false}});
   QString caption;
-  boxes.onShow = [&] { caption = Caption(form.get()); };
-  form->Run().CleanFolder("/");
+  boxes.onShow = [&] { caption = Caption(form); };
+  session->Run().CleanFolder("/");
   EXPECT_EQ(c().File1->Path(), "/");
   EXPECT_EQ(caption, QStringLiteral("/"));
   EXPECT_EQ(boxes.shown, (std::vector<Shown>{{Texts::kNoExtensionChecked, MsgIcon::kCritical}}));
@@ -340,7 +340,7 @@ TEST_F(CleaningRunTest, a_folder_without_matches_changes_the_caption_and_lists_n
   QString caption;
   std::size_t listed = 99;
   pump.onPump = [&](int) {
-    caption = Caption(form.get());
+    caption = Caption(form);
     listed = c().File1->ListCount();
   };
   ASSERT_TRUE(Drop({tree.Path("quiet")}));
@@ -363,12 +363,12 @@ TEST_F(CleaningRunTest,
   };
   // The scope's caption stands while the tree is collected, before any pump.
   QString captionAtWalk;
-  boxes.onShow = [&] { captionAtWalk = Caption(form.get()); };
+  boxes.onShow = [&] { captionAtWalk = Caption(form); };
   ASSERT_TRUE(Drop({tree.Path("missing")}));
   EXPECT_EQ(captionAtWalk, Texts::kCaptionTreeRun);
 
   FolderOnly();
-  boxes.onShow = [&] { captionAtWalk = Caption(form.get()); };
+  boxes.onShow = [&] { captionAtWalk = Caption(form); };
   SetList({});
   ASSERT_TRUE(Drop({tree.Path("w")}));
   EXPECT_EQ(captionAtWalk, QStringLiteral("w")) << "the folder's name replaces it at once";
@@ -389,8 +389,8 @@ TEST_F(CleaningRunTest, closing_the_window_during_a_run_stops_it_before_the_next
   ASSERT_TRUE(Drop({tree.Path("w")}));
   EXPECT_TRUE(tree.Exists("w/a.bak"));
   EXPECT_TRUE(tree.Exists("w/sub/b.bak"));
-  EXPECT_FALSE(form->Run().Running());
-  EXPECT_EQ(form->Run().tree(), nullptr) << "the hidden window is unloaded once the run is over";
+  EXPECT_FALSE(session->Run().Running());
+  EXPECT_EQ(session->Run().tree(), nullptr) << "the hidden window is unloaded once the run is over";
 }
 
 TEST_F(CleaningRunTest, more_files_and_folders_than_a_16_bit_count_are_all_cleaned) {
@@ -410,7 +410,7 @@ TEST_F(CleaningRunTest, more_files_and_folders_than_a_16_bit_count_are_all_clean
   tree.File("wide/d32999/last.bak");
   tree.File("wide/d0/first.bak");
   ASSERT_TRUE(Drop({tree.Path("wide")}));
-  EXPECT_EQ(form->Run().tree()->folders.ListCount(), static_cast<std::size_t>(kFolders + 1));
+  EXPECT_EQ(session->Run().tree()->folders.ListCount(), static_cast<std::size_t>(kFolders + 1));
   EXPECT_FALSE(tree.Exists("wide/d32999/last.bak"));
   EXPECT_FALSE(tree.Exists("wide/d0/first.bak"));
 }

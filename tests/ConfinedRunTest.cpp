@@ -82,7 +82,7 @@ TEST_P(ConfinedRunTest, nothing_outside_the_dropped_folder_changes) {
   int pumps = 0;
   pump.onPump = [&](int) {
     ++pumps;
-    sc.atPump(tree, Caption(form.get()).toStdString());
+    sc.atPump(tree, Caption(form).toStdString());
   };
   ASSERT_TRUE(Drop({tree.Path("w")}));
 
@@ -102,8 +102,8 @@ TEST_P(ConfinedRunTest, nothing_outside_the_dropped_folder_changes) {
   // The window comes back unlocked.
   EXPECT_TRUE(c().File1->isEnabled());
   EXPECT_TRUE(c().Command1->isHidden());
-  EXPECT_EQ(Caption(form.get()), Texts::kProductName);
-  EXPECT_FALSE(form->Run().Running());
+  EXPECT_EQ(Caption(form), Texts::kProductName);
+  EXPECT_FALSE(session->Run().Running());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -39,13 +39,13 @@ class ExtensionListFileTest : public LogicFixture {
   void WriteList(const std::string& bytes) const { programTree.File("bak.lst", bytes); }
 
   void ExpectLoaded() const {
-    EXPECT_TRUE(form->Registration().ListLoaded());
+    EXPECT_TRUE(session->Registration().ListLoaded());
     EXPECT_EQ(c().Text1->text(), QString()) << "the last registered text is cleared";
   }
 };
 
 TEST_F(ExtensionListFileTest, a_first_start_offers_the_defaults_and_writes_the_22_byte_file) {
-  EXPECT_EQ(form->ListFile().ListFilePath(), ListPath());
+  EXPECT_EQ(session->ListFile().ListFilePath(), ListPath());
   EXPECT_EQ(List(), kDefaults);
   EXPECT_TRUE(boxes.shown.empty());
   ExpectLoaded();
@@ -184,8 +184,8 @@ TEST_F(ExtensionListFileTest, no_ordinary_file_gives_the_defaults) {
 
 TEST_F(ExtensionListFileTest, checked_states_and_order_survive_a_restart_byte_for_byte) {
   c().List1->SetSelected(1, false);  // xlk unchecked
-  form->Registration().RegisterExtension(QStringLiteral("バック"));
-  form->Registration().RegisterExtension(QStringLiteral(".Tmp"));
+  session->Registration().RegisterExtension(QStringLiteral("バック"));
+  session->Registration().RegisterExtension(QStringLiteral(".Tmp"));
   c().List1->SetSelected(3, false);
   Restart();
   const Entries expected = {{"bak", true}, {"xlk", false}, {"ﾊﾞｯｸ", true}, {".tmp", false}};
@@ -219,7 +219,7 @@ TEST_F(ExtensionListFileTest, a_save_that_fails_keeps_the_old_file_and_tells_the
   const std::string old = "bak\tTrue\r\nxlk\tFalse\r\n\r\n";
   WriteList(old);
   Reopen();
-  form->Registration().RegisterExtension(QStringLiteral("tmp"));
+  session->Registration().RegisterExtension(QStringLiteral("tmp"));
   fs.failReplace = true;
   EXPECT_TRUE(form->close()) << "the window closes all the same";
   EXPECT_EQ(ListBytes(), old);
@@ -227,7 +227,7 @@ TEST_F(ExtensionListFileTest, a_save_that_fails_keeps_the_old_file_and_tells_the
       boxes.shown,
       (std::vector<Shown>{{Texts::kListNotSaved + Texts::kCrLf + QString::fromStdString(ListPath()),
                            MsgIcon::kCritical}}));
-  EXPECT_EQ(form->Run().tree(), nullptr);
+  EXPECT_EQ(session->Run().tree(), nullptr);
 }
 
 TEST_F(ExtensionListFileTest, a_list_file_that_is_a_folder_cannot_be_replaced_and_says_so) {
@@ -255,7 +255,7 @@ TEST_F(ExtensionListFileTest, saving_keeps_the_permissions_and_leaves_no_other_f
   WriteList(kDefaultFile);
   chmod(ListPath().c_str(), 0640);
   Reopen();
-  form->Registration().RegisterExtension(QStringLiteral("tmp"));
+  session->Registration().RegisterExtension(QStringLiteral("tmp"));
   ASSERT_TRUE(form->close());
   struct stat st;
   ASSERT_EQ(stat(ListPath().c_str(), &st), 0);
@@ -284,7 +284,7 @@ TEST_F(ExtensionListFileTest,
   fs.programFolder = programTree.Path("usr/bin");  // not there, so not writable
   Reopen();
   const std::string path = settings + "/baksweep/bak.lst";
-  EXPECT_EQ(form->ListFile().ListFilePath(), path);
+  EXPECT_EQ(session->ListFile().ListFilePath(), path);
   EXPECT_EQ(List(), kDefaults);
   c().List1->SetSelected(0, false);
   Restart();

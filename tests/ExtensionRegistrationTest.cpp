@@ -247,7 +247,7 @@ TEST_F(ExtensionRegistrationTest, enter_in_text1_registers_by_the_rules) {
   for (const auto& t : cases) {
     SCOPED_TRACE(t.name);
     SetList(t.before);
-    form->Registration().SetListLoaded(t.listLoaded);
+    session->Registration().SetListLoaded(t.listLoaded);
     c().Text1->setText(t.typed);
     boxes.shown.clear();
     boxes.answers = t.answers;
@@ -261,10 +261,10 @@ TEST_F(ExtensionRegistrationTest, enter_in_text1_registers_by_the_rules) {
 
 TEST_F(ExtensionRegistrationTest, register_extension_runs_the_enter_path_and_keeps_the_text) {
   SetList({});
-  form->Registration().RegisterExtension(QStringLiteral(" ＸＬＫ "));
+  session->Registration().RegisterExtension(QStringLiteral(" ＸＬＫ "));
   EXPECT_EQ(List(), (Entries{{"xlk", true}}));
   EXPECT_EQ(c().Text1->text(), "xlk");
-  form->Registration().RegisterExtension(QStringLiteral("xlk"));
+  session->Registration().RegisterExtension(QStringLiteral("xlk"));
   EXPECT_EQ(List(), (Entries{{"xlk", true}}));
   EXPECT_EQ(boxes.shown, (std::vector<Shown>{kDuplicateBox}));
 }
@@ -272,7 +272,7 @@ TEST_F(ExtensionRegistrationTest, register_extension_runs_the_enter_path_and_kee
 TEST_F(ExtensionRegistrationTest, a_text_longer_than_a_16_bit_length_is_registered_whole) {
   SetList({});
   const QString longText(40000, QLatin1Char('q'));
-  form->Registration().RegisterExtension(longText);
+  session->Registration().RegisterExtension(longText);
   ASSERT_EQ(c().List1->ListCount(), 1);
   EXPECT_EQ(c().List1->List(0), longText);
   EXPECT_EQ(c().Text1->text(), longText);
@@ -283,13 +283,13 @@ TEST_F(ExtensionRegistrationTest,
   SetList({{"bak", true}, {"xlk", false}});
   c().List1->SetListIndex(1);
   Press(c().List1, Qt::Key_Delete);
-  form->Registration().RegisterExtension(QStringLiteral("xlk"));
+  session->Registration().RegisterExtension(QStringLiteral("xlk"));
   EXPECT_EQ(List(), (Entries{{"bak", true}, {"xlk", true}}));
   SetList({{"doc", false}});
   boxes.shown.clear();
-  form->Registration().RegisterExtension(QStringLiteral("doc"));
+  session->Registration().RegisterExtension(QStringLiteral("doc"));
   EXPECT_EQ(boxes.shown, (std::vector<Shown>{WarningBox("doc"), kDuplicateBox}));
-  form->Registration().RegisterExtension(QStringLiteral("bak"));
+  session->Registration().RegisterExtension(QStringLiteral("bak"));
   EXPECT_EQ(List(), (Entries{{"doc", false}, {"bak", true}}));
 }
 

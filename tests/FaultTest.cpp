@@ -43,8 +43,7 @@ class FaultTest : public LogicFixture {
     LogicFixture::SetUp();
     // The same window, on a file system that can vanish folders.
     vanishingFs.programFolder = fs.programFolder;
-    form = std::make_unique<ScriptedWindow>(ScriptedWindow::Services{boxes, pump, vanishingFs});
-    form->Load();
+    Start(vanishingFs);
     SetList({{"bak", true}});
   }
 
@@ -115,8 +114,7 @@ TEST_F(FaultTest, a_folder_that_vanishes_during_the_run_is_passed_over) {
       tree.File("w/c/keep.txt");
       ChooseMode(trash, c.folderOnly);
       pump.onPump = [&](int) {
-        if (Caption(form.get()).toStdString() == c.atCaption)
-          TempTree::RemoveAll(tree.Path(c.vanishing));
+        if (Caption(form).toStdString() == c.atCaption) TempTree::RemoveAll(tree.Path(c.vanishing));
       };
 
       ASSERT_TRUE(Drop({tree.Path("w")}));

@@ -103,7 +103,7 @@ TEST_P(FilesThatStayTest, the_window_and_the_command_line_count_alike) {
   ChooseMode(/*trash=*/true);
   bool changed = false;
   pump.onPump = [&](int) {
-    if (changed || Caption(form.get()) != QStringLiteral("w")) return;
+    if (changed || Caption(form) != QStringLiteral("w")) return;
     changed = true;
     cc.atListingOfW(tree);
     if (cc.stopAtFirstFolder) c().Command1->click();

@@ -37,7 +37,7 @@ class KeyboardAccessTest : public FormFixture {
     SetList({{"bak", true}});
     form->show();
     form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
   }
   void TearDown() override {
     QGuiApplication::clipboard()->clear();
@@ -84,13 +84,13 @@ class KeyboardAccessTest : public FormFixture {
     });
     poll.start();
     // Bounded: a chooser nobody closes would hold the test.
-    QTimer::singleShot(10000, form.get(), [] {
+    QTimer::singleShot(10000, form, [] {
       if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
     });
     // The window is active again after an earlier chooser, as it is once
     // the window system hands it back.
     form->activateWindow();
-    if (!QTest::qWaitForWindowActive(form.get())) return false;
+    if (!QTest::qWaitForWindowActive(form)) return false;
     QTest::keyClick(form->focusWidget(), Qt::Key_O, Qt::ControlModifier);
     QCoreApplication::processEvents();  // the queued run
     return shown;
@@ -212,7 +212,7 @@ TEST_F(KeyboardAccessTest, ctrl_o_works_wherever_the_focus_is) {
     bool shown = CtrlO([](QFileDialog& chooser) { QTest::keyClick(&chooser, Qt::Key_Escape); });
     EXPECT_TRUE(shown);
     form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
     EXPECT_EQ(QApplication::focusWidget(), focus) << "the focus comes back where it was";
   }
 }
@@ -310,13 +310,13 @@ TEST_F(KeyboardAccessTest, neither_key_starts_anything_while_a_run_works) {
   pump.onPump = [&](int n) {
     if (n != 1) return;
     // Whatever shows now is closed at once, so that a fault ends the test.
-    QTimer::singleShot(0, form.get(), [&] {
+    QTimer::singleShot(0, form, [&] {
       if (QWidget* modal = QApplication::activeModalWidget()) {
         chooserShown = true;
         modal->close();
       }
     });
-    QTest::keyClick(form.get(), Qt::Key_O, Qt::ControlModifier);
+    QTest::keyClick(form, Qt::Key_O, Qt::ControlModifier);
     QTest::keyClick(c().File1, Qt::Key_V, Qt::ControlModifier);
   };
   ASSERT_TRUE(Drop({tree.Path("w")}));
@@ -341,7 +341,7 @@ TEST_F(KeyboardAccessTest, every_control_has_a_name_a_role_and_a_description) {
       Texts::kDescriptionFile1Open + Texts::kOption1Tree + Texts::kHintFile1Close;
   const Case cases[] = {
       // The window is announced by its caption, as a frame.
-      {form.get(), QAccessible::Window, Texts::kProductName, QString()},
+      {form, QAccessible::Window, Texts::kProductName, QString()},
       {c().File1, QAccessible::List, Texts::kNameFile1, file1Tree},
       {c().Text1, QAccessible::EditableText, Texts::kNameText1, Texts::kHintText1},
       {c().List1, QAccessible::List, Texts::kNameList1, Texts::kHintList1},

@@ -27,13 +27,14 @@ const std::string kDefaultFile = "bak\tTrue\r\nxlk\tTrue\r\n\r\n";
 
 class ListFileLockTest : public LogicFixture {
  protected:
-  std::string ListPath() const { return form->ListFile().ListFilePath(); }
+  std::string ListPath() const { return session->ListFile().ListFilePath(); }
 
   // A second window beside the fixture's, with boxes of its own.
-  std::unique_ptr<ScriptedWindow> Beside() {
-    auto window = std::make_unique<ScriptedWindow>(ScriptedWindow::Services{besideBoxes, pump, fs});
-    window->Load();
-    return window;
+  std::unique_ptr<SessionWindow<ScriptedWindow>> Beside() {
+    auto beside = std::make_unique<SessionWindow<ScriptedWindow>>(
+        WindowSession::Services{besideBoxes, pump, fs});
+    beside->session.Load();
+    return beside;
   }
   Shown InUse() const {
     return {Texts::kListInUse + Texts::kCrLf + QString::fromStdString(ListPath()),
@@ -44,15 +45,15 @@ class ListFileLockTest : public LogicFixture {
 };
 
 TEST_F(ListFileLockTest, a_second_window_only_reads_the_list_and_says_so_once) {
-  form->Registration().RegisterExtension(QStringLiteral("tmp"));
+  session->Registration().RegisterExtension(QStringLiteral("tmp"));
   auto second = Beside();
   EXPECT_EQ(besideBoxes.shown, std::vector<Shown>{InUse()});
-  EXPECT_EQ(second->Controls().List1->ListCount(), 2) << "the list is read all the same";
-  second->Registration().RegisterExtension(QStringLiteral("old"));
+  EXPECT_EQ(second->window.Controls().List1->ListCount(), 2) << "the list is read all the same";
+  second->session.Registration().RegisterExtension(QStringLiteral("old"));
 
   EXPECT_TRUE(form->close());
   EXPECT_EQ(FileBytes(ListPath()), "bak\tTrue\r\nxlk\tTrue\r\ntmp\tTrue\r\n\r\n");
-  EXPECT_TRUE(second->close()) << "closed last, as the window that used to win";
+  EXPECT_TRUE(second->window.close()) << "closed last, as the window that used to win";
   EXPECT_EQ(besideBoxes.shown.size(), 1u) << "the close says nothing more";
   EXPECT_EQ(FileBytes(ListPath()), "bak\tTrue\r\nxlk\tTrue\r\ntmp\tTrue\r\n\r\n")
       << "the first window's save stands";
@@ -84,7 +85,7 @@ TEST_F(ListFileLockTest, what_stands_in_the_lock_files_place_keeps_the_window_fr
   for (const Case& t : cases) {
     SCOPED_TRACE(t.name);
     const std::string list = ListPath(), lock = list + ".lock";
-    form.reset();
+    Discard();
     TempTree::RemoveAll(lock);
     t.make(lock);
     Start();

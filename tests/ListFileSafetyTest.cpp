@@ -146,7 +146,7 @@ TEST_F(ListFileSafetyTest, root_saving_a_users_list_leaves_it_the_users_with_its
     ASSERT_EQ(chown(ListPath().c_str(), kStranger, kBystander), 0);
     ASSERT_EQ(chmod(ListPath().c_str(), t.mode), 0);
     Reopen();
-    form->Registration().RegisterExtension(QStringLiteral("old"));
+    session->Registration().RegisterExtension(QStringLiteral("old"));
     ASSERT_TRUE(form->close());
     EXPECT_TRUE(boxes.shown.empty());
     EXPECT_EQ(FileBytes(ListPath()), "tmp\tFalse\r\nold\tTrue\r\n\r\n");
@@ -232,16 +232,13 @@ TEST_F(ListFileSafetyTest, a_list_that_cannot_be_put_aside_is_never_replaced) {
   noRename.programFolder = programTree.Root();
   const std::string broken = "bak\tTrue\r\n\x85\x40\tFalse\r\n";
   programTree.File("bak.lst", broken);
-  form.reset();
-  boxes.shown.clear();
-  form = std::make_unique<ScriptedWindow>(ScriptedWindow::Services{boxes, pump, noRename});
-  form->Load();
+  Start(noRename);
   EXPECT_EQ(Entries(), "bak+ ");
   EXPECT_EQ(boxes.shown,
             (std::vector<Shown>{{Texts::kListPartlyRead + Texts::kCrLf + ListPath().c_str() +
                                      Texts::kCrLf + Texts::kListNotReplaced,
                                  MsgIcon::kExclamation}}));
-  form->Registration().RegisterExtension(QStringLiteral("tmp"));
+  session->Registration().RegisterExtension(QStringLiteral("tmp"));
   EXPECT_TRUE(form->close());
   EXPECT_EQ(FileBytes(ListPath()), broken) << "byte for byte";
   EXPECT_EQ(boxes.shown.size(), 1u);
@@ -271,7 +268,7 @@ TEST_F(ListFileSafetyTest, an_installed_program_keeps_its_list_in_the_settings_f
     StartIn(t.folder);
     const std::string expected =
         t.inSettings ? settings + "/baksweep/bak.lst" : programTree.Path(t.folder) + "/bak.lst";
-    EXPECT_EQ(form->ListFile().ListFilePath(), expected);
+    EXPECT_EQ(session->ListFile().ListFilePath(), expected);
     ASSERT_TRUE(form->close());
     EXPECT_EQ(FileBytes(expected), kDefaultFile);
     TempTree::RemoveAll(programTree.Path("usr"));

@@ -104,20 +104,18 @@ class MainWindowTest : public FormFixture {
     ASSERT_EQ(form->logicalDpiY(), ExpectedDpi());
     form->show();
     form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
   }
 
   // Moves the pointer to a point of a widget (its centre by default). The
   // move reaches the widget that is under the point, as a real one does.
   void MoveTo(QWidget* w, std::optional<QPoint> at = std::nullopt) {
     const QPoint local = at.value_or(w->rect().center());
-    if (QCursor::pos() == w->mapToGlobal(local)) MoveTo(form.get(), QPoint(1, 1));
+    if (QCursor::pos() == w->mapToGlobal(local)) MoveTo(form, QPoint(1, 1));
     QTest::mouseMove(w, local);
   }
   // A point of the window's client area, in twips.
-  void MoveToTwips(int left, int top) {
-    MoveTo(form.get(), QPoint(Px(left, form.get()), Px(top, form.get())));
-  }
+  void MoveToTwips(int left, int top) { MoveTo(form, QPoint(Px(left, form), Px(top, form))); }
   void Click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
   void Key(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
 
@@ -125,14 +123,13 @@ class MainWindowTest : public FormFixture {
 
   // The widget the user sees at the centre of w, whatever lies over it.
   QWidget* SeenAt(const QWidget* w) const {
-    return form->childAt(w->mapTo(form.get(), w->rect().center()));
+    return form->childAt(w->mapTo(form, w->rect().center()));
   }
 
   // A point on the frame's own surface: right of its controls, level with
   // the first radio button, where nothing inside the frame reaches.
   QPoint FrameSurface() const {
-    return QPoint(c().Frame1->width() - Px(60, form.get()),
-                  c().Option1[0]->geometry().center().y());
+    return QPoint(c().Frame1->width() - Px(60, form), c().Option1[0]->geometry().center().y());
   }
   QPoint FrameCaption() const {
     QStyleOptionGroupBox option;
@@ -169,7 +166,7 @@ class FreshStartTest : public MainWindowTest {
 };
 
 TEST_F(FreshStartTest, window_opens_in_its_initial_state) {
-  EXPECT_EQ(Utf8(Caption(form.get())), "BakSweep");
+  EXPECT_EQ(Utf8(Caption(form)), "BakSweep");
   EXPECT_EQ(Utf8(form->windowTitle()), "BakSweep");
   EXPECT_FALSE(c().Option1[0]->isChecked());
   EXPECT_TRUE(c().Option1[1]->isChecked());
@@ -212,7 +209,7 @@ TEST_F(MainWindowTest, every_control_stands_where_the_layout_places_it) {
   }
   // And no control of the window or of the option group without a place.
   for (const QWidget* container :
-       {static_cast<const QWidget*>(form.get()), static_cast<const QWidget*>(c().Frame1)}) {
+       {static_cast<const QWidget*>(form), static_cast<const QWidget*>(c().Frame1)}) {
     for (const QWidget* control : container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
       SCOPED_TRACE(control->objectName().toStdString());
       EXPECT_EQ(PlaceOf(control->objectName().toStdString()).container,
@@ -585,10 +582,10 @@ TEST_F(BusyStateTest, run_locks_the_inputs_shows_the_cancel_button_and_freezes_h
     EXPECT_EQ(SeenAt(c().Option1[0]), c().Command1);
     EXPECT_EQ(SeenAt(c().Option1[1]), c().Command1);
     EXPECT_EQ(SeenAt(c().Check1), c().Command1);
-    const QRect check = QRect(c().Check1->mapTo(form.get(), QPoint()), c().Check1->size());
+    const QRect check = QRect(c().Check1->mapTo(form, QPoint()), c().Check1->size());
     const QRect covered = check.intersected(c().Command1->geometry());
     EXPECT_GT(covered.width() * covered.height() * 2, check.width() * check.height());
-    EXPECT_EQ(form->childAt(c().Frame1->mapTo(form.get(), FrameCaption())), c().Frame1);
+    EXPECT_EQ(form->childAt(c().Frame1->mapTo(form, FrameCaption())), c().Frame1);
     // Wherever the pointer goes, the bar keeps its text.
     MoveTo(c().Text1);
     MoveTo(c().List1->viewport());
@@ -597,7 +594,7 @@ TEST_F(BusyStateTest, run_locks_the_inputs_shows_the_cancel_button_and_freezes_h
     MoveTo(c().Command1);
     EXPECT_EQ(Hint(), before);
     // Escape is not bound to the cancel button.
-    QTest::keyClick(form.get(), Qt::Key_Escape);
+    QTest::keyClick(form, Qt::Key_Escape);
     EXPECT_TRUE(boxes.shown.empty());
   };
   ASSERT_TRUE(Drop({tree.Path("a")}));
@@ -608,7 +605,7 @@ TEST_F(BusyStateTest, run_locks_the_inputs_shows_the_cancel_button_and_freezes_h
   EXPECT_FALSE(c().Command1->isVisible());
   EXPECT_EQ(SeenAt(c().Option1[0]), c().Option1[0]);
   EXPECT_EQ(SeenAt(c().Option1[1]), c().Option1[1]);
-  EXPECT_EQ(Utf8(Caption(form.get())), "BakSweep");
+  EXPECT_EQ(Utf8(Caption(form)), "BakSweep");
   MoveTo(c().Text1);
   EXPECT_EQ(Hint(), kHintText1);
   Click(c().Option1[0]);
@@ -644,7 +641,7 @@ TEST_F(MainWindowTest, only_the_file_list_takes_drops) {
   data.setText(QStringLiteral("dropped text"));
   QSignalSpy drops(c().File1, &FileListBox::OLEDragDrop);
   const auto at = [&](QWidget* w, std::optional<QPoint> p = std::nullopt) {
-    return w->mapTo(form.get(), p.value_or(w->rect().center()));
+    return w->mapTo(form, p.value_or(w->rect().center()));
   };
   const std::pair<const char*, QPoint> refused[] = {
       {"Text1", at(c().Text1)},
@@ -655,10 +652,10 @@ TEST_F(MainWindowTest, only_the_file_list_takes_drops) {
       {"Option1(0)", at(c().Option1[0])},
       {"Check1", at(c().Check1)},
       {"the status bar", at(c().StatusBar1)},
-      {"the background", QPoint(Px(2040, form.get()), Px(1500, form.get()))},
+      {"the background", QPoint(Px(2040, form), Px(1500, form))},
   };
   for (const auto& [where, point] : refused) {
-    EXPECT_FALSE(DropOnWindow(form.get(), point, data)) << where;
+    EXPECT_FALSE(DropOnWindow(form, point, data)) << where;
     QCoreApplication::processEvents();
   }
   EXPECT_EQ(drops.count(), 0);
@@ -666,7 +663,7 @@ TEST_F(MainWindowTest, only_the_file_list_takes_drops) {
   EXPECT_EQ(c().List1->ListCount(), 2);
   EXPECT_TRUE(tree.Exists("keep.bak"));
 
-  EXPECT_TRUE(DropOnWindow(form.get(), at(c().File1->viewport()), data));
+  EXPECT_TRUE(DropOnWindow(form, at(c().File1->viewport()), data));
   QCoreApplication::processEvents();  // the queued run
   EXPECT_EQ(drops.count(), 1);
   EXPECT_FALSE(tree.Exists("keep.bak"));

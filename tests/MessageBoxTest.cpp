@@ -15,6 +15,7 @@
 #include "app/Form1.h"
 #include "app/QtTranslations.h"
 #include "app/WindowFont.h"
+#include "app/session/SessionWindow.h"
 #include "platform/services/QtEventPump.h"
 #include "platform/widgets/QtMessageBoxService.h"
 #include "platform/widgets/TextBox.h"
@@ -217,9 +218,10 @@ TEST_F(QtTranslationsTest, question_for_a_typed_doc_asks_with_hai_and_iie) {
   fs.programFolder = programTree.Root();
   QtEventPump pump;
   QtMessageBoxService service{QStringLiteral("BakSweep")};
-  Form1 form({service, pump, fs});
+  SessionWindow<Form1> shown({service, pump, fs});
+  Form1& form = shown.window;
   service.SetOwner(&form);
-  form.Load();
+  shown.session.Load();
   form.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
   TextBox* text1 = form.Controls().Text1;

@@ -139,7 +139,7 @@ TEST_F(ResponsiveRunTest, a_collection_of_50000_folders_keeps_the_window_answeri
   ReportGaps("collection_of_50000_folders", gaps);
   EXPECT_LT(gaps.cpu, kLongestAllowedGap);
   EXPECT_GT(pump.onTimeCount, 0);
-  EXPECT_EQ(form->Run().tree()->folders.ListCount(), 50001u);
+  EXPECT_EQ(session->Run().tree()->folders.ListCount(), 50001u);
   EXPECT_EQ(CountFiles(wide + "/d0"), 1);
   ExpectIdle();
 }
@@ -161,7 +161,7 @@ TEST_F(ResponsiveRunTest, cancel_during_the_collection_ends_the_walk_and_removes
   ASSERT_TRUE(Drop({wide}));
   ASSERT_EQ(boxes.shown, (std::vector<Shown>{{Texts::kCancelled, MsgIcon::kInformation}}));
   EXPECT_EQ(pump.count, 1) << "no folder was started (the one pump is the cancel message's)";
-  EXPECT_LT(form->Run().tree()->folders.ListCount(), static_cast<std::size_t>(kFolders + 1))
+  EXPECT_LT(session->Run().tree()->folders.ListCount(), static_cast<std::size_t>(kFolders + 1))
       << "the walk ended early";
   EXPECT_EQ(CountFiles(wide + "/d0"), 1);
   EXPECT_EQ(CountFiles(wide + "/d" + std::to_string(kFolders - 1)), 1);
@@ -211,7 +211,7 @@ class StopRequestTest : public ResponsiveRunTest, public ::testing::WithParamInt
 
 TEST_P(StopRequestTest, stops_the_run_at_the_next_file_and_saves_the_list) {
   const bool bySignal = GetParam();
-  if (bySignal) CloseOnSignal(form.get());
+  if (bySignal) CloseOnSignal(form);
   Mode(/*folderOnly=*/true, /*trash=*/false);
   const ScratchFolder scratch;
   const std::string w = scratch.Path("w");
@@ -242,7 +242,7 @@ TEST_P(StopRequestTest, stops_the_run_at_the_next_file_and_saves_the_list) {
   const std::optional<std::string> saved = FileBytes(listFile);
   ASSERT_TRUE(saved) << "the list is saved";
   EXPECT_EQ(saved->rfind("bak\t", 0), 0u) << *saved;
-  EXPECT_FALSE(form->Run().Running());
+  EXPECT_FALSE(session->Run().Running());
 }
 
 INSTANTIATE_TEST_SUITE_P(CloseOrSignal, StopRequestTest, ::testing::Values(false, true),
@@ -277,7 +277,7 @@ TEST_F(ResponsiveRunTest, a_click_queued_at_the_cancel_button_never_reaches_what
     tree.File("w/a.bak");
     tree.File("w/b.bak");
     QWidget* beneath = k.target == 2 ? static_cast<QWidget*>(c().Check1) : c().Option1[k.target];
-    const QRect target(beneath->mapTo(form.get(), QPoint()), beneath->size());
+    const QRect target(beneath->mapTo(form, QPoint()), beneath->size());
     const QRect overlap = target.intersected(c().Command1->geometry());
     ASSERT_FALSE(overlap.isEmpty());
     const QPointF at = overlap.center();

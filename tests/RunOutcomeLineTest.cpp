@@ -111,7 +111,7 @@ class RunOutcomeHintTest : public RunOutcomeLineRestTest {
     RunOutcomeLineRestTest::SetUp();
     form->show();
     form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
     c().Check1->setChecked(false);
   }
   void MoveTo(QWidget* w, QPoint at) { QTest::mouseMove(w, at); }

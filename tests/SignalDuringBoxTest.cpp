@@ -15,6 +15,7 @@
 
 #include "app/CloseOnSignal.h"
 #include "app/Form1.h"
+#include "app/session/SessionWindow.h"
 #include "cleaning/CleaningRun.h"
 #include "platform/services/QtEventPump.h"
 #include "platform/widgets/CheckListBox.h"
@@ -39,7 +40,7 @@ class SignalDuringBoxTest : public ::testing::TestWithParam<int> {
   void SetUp() override {
     fs.programFolder = programTree.Root();
     service.SetOwner(&form);
-    form.Load();
+    shown.session.Load();
     CloseOnSignal(&form);
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
@@ -85,7 +86,7 @@ class SignalDuringBoxTest : public ::testing::TestWithParam<int> {
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_FALSE(form.isVisible()) << "the window closed";
     EXPECT_EQ(fs.replaceCalls, 1) << "the list is saved once";
-    EXPECT_FALSE(form.Run().Running());
+    EXPECT_FALSE(shown.session.Run().Running());
   }
 
   std::string SavedList() const { return FileBytes(programTree.Path("bak.lst")).value_or(""); }
@@ -94,7 +95,8 @@ class SignalDuringBoxTest : public ::testing::TestWithParam<int> {
   TestFileSystem fs;
   QtEventPump pump;
   QtMessageBoxService service{Texts::kProductName};
-  Form1 form{{service, pump, fs}};
+  SessionWindow<Form1> shown{{service, pump, fs}};
+  Form1& form = shown.window;
   QString opened;
   bool boxStayed = false;
 };

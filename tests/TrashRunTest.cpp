@@ -158,10 +158,10 @@ TEST_F(TrashRunTest, a_run_that_left_files_says_so_once_with_the_first_reason) {
   ChooseMode(/*trash=*/true);
   ASSERT_TRUE(Drop({tree.Path("w")}));
   EXPECT_TRUE(boxes.shown.empty()) << "a run that removed everything says nothing";
-  EXPECT_EQ(form->Run().Trashed().size(), 2u);
+  EXPECT_EQ(session->Run().Trashed().size(), 2u);
 
   // Every record an undo needs, in the order the files went.
-  const auto& trashed = form->Run().Trashed();
+  const auto& trashed = session->Run().Trashed();
   ASSERT_EQ(trashed.size(), 2u);
   EXPECT_EQ(trashed[0].folderBelowStart, "");
   EXPECT_EQ(trashed[0].name, "a.bak");
@@ -186,7 +186,7 @@ TEST_F(TrashRunTest, a_run_that_left_files_says_so_once_with_the_first_reason) {
                      Texts::kReasonNoTrash + Texts::kCrLf + Texts::kStayedFolder +
                      QString::fromStdString(tree.Path("w/x")) + Texts::kStayedOtherFolders.arg(1),
                  MsgIcon::kExclamation}}));
-  EXPECT_TRUE(form->Run().Trashed().empty());
+  EXPECT_TRUE(session->Run().Trashed().empty());
   ExpectIdle();
 }
 

@@ -78,7 +78,7 @@ class TrashRunUndoTest : public FormFixture {
     SetList({{"bak", true}, {"xlk", true}});
     c().Check1->setChecked(true);
   }
-  void Undo() { form->Undo().Undo(); }
+  void Undo() { session->Undo().Undo(); }
   std::string Line() const { return c().StatusBar1->Text().toStdString(); }
 
   TempTree tree;
@@ -109,7 +109,7 @@ TEST_F(TrashRunUndoTest, a_whole_tree_trash_run_comes_back_whole_and_older_entri
   const Names listingBefore = tree.Listing();
   ASSERT_TRUE(Drop({tree.Path("w")}));
   ASSERT_EQ(Line(), Texts::kRunTrashed.arg(3).arg(6).toStdString());
-  ASSERT_TRUE(form->Undo().Offered());
+  ASSERT_TRUE(session->Undo().Offered());
 
   Undo();
 
@@ -125,7 +125,7 @@ TEST_F(TrashRunUndoTest, a_whole_tree_trash_run_comes_back_whole_and_older_entri
   EXPECT_EQ(TrashListed(tree.Root()), olderListed);
   EXPECT_EQ(Line(), Texts::kUndoBack.arg(6).toStdString());
   EXPECT_TRUE(boxes.shown.empty());
-  EXPECT_FALSE(form->Undo().Offered()) << "nothing is left to undo";
+  EXPECT_FALSE(session->Undo().Offered()) << "nothing is left to undo";
   ExpectIdle();
 }
 
@@ -331,14 +331,14 @@ TEST_F(TrashRunUndoTest, a_folder_another_user_put_in_the_place_of_theirs_gets_n
 TEST_F(TrashRunUndoTest, only_the_last_run_is_offered_and_a_delete_for_good_offers_nothing) {
   tree.File("w/first.bak");
   ASSERT_TRUE(Drop({tree.Path("w")}));
-  ASSERT_TRUE(form->Undo().Offered());
+  ASSERT_TRUE(session->Undo().Offered());
 
   // A later run that trashes nothing takes the offer away with it.
   c().Check1->setChecked(false);
   tree.File("w/second.bak");
   ASSERT_TRUE(Drop({tree.Path("w")}));
   EXPECT_EQ(Line(), Texts::kRunDeleted.arg(1).arg(1).toStdString());
-  EXPECT_FALSE(form->Undo().Offered());
+  EXPECT_FALSE(session->Undo().Offered());
   Undo();
   EXPECT_FALSE(tree.Exists("w/first.bak"));
   EXPECT_EQ(TrashEntries("files"), (std::set<std::string>{"first.bak"}));
@@ -354,7 +354,7 @@ TEST_F(TrashRunUndoTest, the_window_is_locked_during_the_undo_and_its_cancel_but
   pump.onPump = [&](int count) {
     lockedAtEveryPump = lockedAtEveryPump && !c().File1->isEnabled() && !c().List1->isEnabled() &&
                         !c().Text1->isEnabled() && !c().Check1->isEnabled() &&
-                        !c().Command1->isHidden() && Caption(form.get()) == Texts::kCaptionUndo;
+                        !c().Command1->isHidden() && Caption(form) == Texts::kCaptionUndo;
     // The user cancels once the first folder's file is back.
     if (count == 2) c().Command1->click();
   };
@@ -386,7 +386,7 @@ class TrashRunUndoKeyTest : public TrashRunUndoTest {
     TrashRunUndoTest::SetUp();
     form->show();
     form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
   }
 };
 

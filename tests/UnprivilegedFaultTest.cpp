@@ -117,10 +117,7 @@ TEST_F(UnprivilegedFaultTest, a_list_file_that_cannot_be_written_stays_and_the_w
     ASSERT_EQ(chmod(programTree.Path("bak.lst").c_str(), c.listMode), 0);
     ASSERT_EQ(chmod(programTree.Root().c_str(), c.folderMode), 0);
     ASSERT_EQ(chmod(settings.c_str(), c.settingsMode), 0);
-    form.reset();
-    boxes.shown.clear();
-    form = std::make_unique<ScriptedWindow>(ScriptedWindow::Services{boxes, pump, fs});
-    form->Load();
+    Start();
     ASSERT_EQ(this->c().List1->ListCount(), 2);
 
     EXPECT_TRUE(form->close()) << "the window closes all the same";
@@ -132,7 +129,7 @@ TEST_F(UnprivilegedFaultTest, a_list_file_that_cannot_be_written_stays_and_the_w
     EXPECT_EQ(now, old);
     ASSERT_EQ(boxes.shown.size(), 1u) << "the user is told once";
     EXPECT_TRUE(boxes.shown[0].text.startsWith(Texts::kListNotSaved));
-    EXPECT_EQ(form->Run().tree(), nullptr);
+    EXPECT_EQ(session->Run().tree(), nullptr);
     chmod(programTree.Path("bak.lst").c_str(), 0644);
   }
 }
@@ -161,14 +158,11 @@ TEST_F(UnprivilegedFaultTest, a_writable_list_in_a_read_only_folder_is_used_in_p
     // in a closed folder the window locks the list itself, and makes nothing.
     std::remove(programTree.Path("bak.lst.lock").c_str());
     ASSERT_EQ(chmod(programTree.Root().c_str(), 0555), 0);
-    form.reset();
-    boxes.shown.clear();
-    form = std::make_unique<ScriptedWindow>(ScriptedWindow::Services{boxes, pump, fs});
-    form->Load();
-    EXPECT_EQ(form->ListFile().ListFilePath(), programTree.Path("bak.lst"));
+    Start();
+    EXPECT_EQ(session->ListFile().ListFilePath(), programTree.Path("bak.lst"));
     ASSERT_EQ(this->c().List1->ListCount(), 2);
     EXPECT_EQ(this->c().List1->List(0), "tmp");
-    if (t.add) form->Registration().RegisterExtension(QString::fromLatin1(t.add));
+    if (t.add) session->Registration().RegisterExtension(QString::fromLatin1(t.add));
     if (t.removeFirst) this->c().List1->RemoveItem(0);
 
     EXPECT_TRUE(form->close());
@@ -202,10 +196,7 @@ TEST_F(UnprivilegedFaultTest, a_list_that_cannot_be_read_is_kept_and_the_default
     programTree.File("bak.lst", old);
     ASSERT_EQ(chmod(list.c_str(), t.listMode), 0);
     ASSERT_EQ(chmod(programTree.Root().c_str(), t.folderMode), 0);
-    form.reset();
-    boxes.shown.clear();
-    form = std::make_unique<ScriptedWindow>(ScriptedWindow::Services{boxes, pump, fs});
-    form->Load();
+    Start();
     ASSERT_EQ(this->c().List1->ListCount(), 2);
     EXPECT_EQ(this->c().List1->List(0), "bak") << "the defaults";
     const QString told =
@@ -231,22 +222,22 @@ TEST_F(UnprivilegedFaultTest, a_list_that_cannot_be_read_is_kept_and_the_default
 // the windows lock the list itself, which is written in place and so stays
 // the file they lock.
 TEST_F(UnprivilegedFaultTest, in_a_folder_closed_to_the_user_the_list_itself_is_locked) {
-  form.reset();
+  Discard();
   programTree.File("bak.lst", "tmp\tFalse\r\n");
   std::remove(programTree.Path("bak.lst.lock").c_str());
   ASSERT_EQ(chmod(programTree.Root().c_str(), 0555), 0);
   Start();
   EXPECT_TRUE(boxes.shown.empty());
   ScriptedMessageBox besideBoxes;
-  ScriptedWindow beside({besideBoxes, pump, fs});
-  beside.Load();
+  SessionWindow<ScriptedWindow> beside({besideBoxes, pump, fs});
+  beside.session.Load();
   ASSERT_EQ(besideBoxes.shown.size(), 1u);
   EXPECT_TRUE(besideBoxes.shown[0].text.startsWith(Texts::kListInUse));
-  form->Registration().RegisterExtension(QStringLiteral("new"));
-  beside.Registration().RegisterExtension(QStringLiteral("old"));
+  session->Registration().RegisterExtension(QStringLiteral("new"));
+  beside.session.Registration().RegisterExtension(QStringLiteral("old"));
 
   EXPECT_TRUE(form->close());
-  EXPECT_TRUE(beside.close());
+  EXPECT_TRUE(beside.window.close());
 
   ASSERT_EQ(chmod(programTree.Root().c_str(), 0755), 0);
   EXPECT_EQ(FileBytes(programTree.Path("bak.lst")), "tmp\tFalse\r\nnew\tTrue\r\n\r\n");
@@ -271,14 +262,11 @@ TEST_F(UnprivilegedFaultTest, a_link_another_user_planted_in_a_shared_folder_is_
 
   for (const bool plantedAfterStart : {false, true}) {
     SCOPED_TRACE(plantedAfterStart ? "found at the save" : "found at start");
-    form.reset();
-    boxes.shown.clear();
     // At start: the program runs from the shared folder. At the save: the
     // list it loaded is saved to the planted path.
     fs.programFolder = plantedAfterStart ? programTree.Root() : std::string(planted);
-    form = std::make_unique<ScriptedWindow>(ScriptedWindow::Services{boxes, pump, fs});
-    form->Load();
-    if (plantedAfterStart) form->ListFile().SetListFilePath(link);
+    Start();
+    if (plantedAfterStart) session->ListFile().SetListFilePath(link);
     EXPECT_EQ(this->c().List1->ListCount(), 2);
 
     EXPECT_TRUE(form->close());

@@ -35,7 +35,7 @@ class WindowSessionTest : public LogicFixture {
 
   // A request from outside the window, its outcome kept.
   WindowSession::RequestId Handed(const std::string& path, std::function<bool()> stillWanted = {}) {
-    return form->Session().RequestFromOutside(
+    return session->RequestFromOutside(
         path,
         [this, path](const RequestOutcome& o) {
           ended.push_back({path, o});
@@ -71,7 +71,7 @@ TEST_F(WindowSessionTest, ctrl_z_puts_back_a_trash_run_and_finds_nothing_after_a
     ChooseMode(t.trash);
     ASSERT_TRUE(Drop({tree.Path("w")}));
     ASSERT_FALSE(tree.Exists("w/a.bak"));
-    ASSERT_EQ(form->Undo().Offered(), t.trash);
+    ASSERT_EQ(session->Undo().Offered(), t.trash);
 
     PressUndo();
 
@@ -80,10 +80,10 @@ TEST_F(WindowSessionTest, ctrl_z_puts_back_a_trash_run_and_finds_nothing_after_a
     if (t.back) {
       EXPECT_EQ(FileBytes(tree.Path("w/sub/b.bak")), "b");
     }
-    EXPECT_FALSE(form->Undo().Offered());
+    EXPECT_FALSE(session->Undo().Offered());
     EXPECT_TRUE(boxes.shown.empty());
     ExpectIdle();
-    EXPECT_FALSE(form->Undo().Running());
+    EXPECT_FALSE(session->Undo().Running());
   }
 }
 
@@ -95,7 +95,7 @@ TEST_F(WindowSessionTest, the_undo_locks_the_window_and_its_cancel_button_stops_
   pump.onPump = [&](int count) {
     locked = locked && !c().File1->isEnabled() && !c().Text1->isEnabled() &&
              !c().List1->isEnabled() && c().Command1->isVisible() &&
-             Caption(form.get()) == Texts::kCaptionUndo;
+             Caption(form) == Texts::kCaptionUndo;
     if (count == 2) c().Command1->click();
   };
 
@@ -107,7 +107,7 @@ TEST_F(WindowSessionTest, the_undo_locks_the_window_and_its_cancel_button_stops_
   EXPECT_FALSE(tree.Exists("w/c/c.bak"));
   EXPECT_EQ(form->runOutcome, Texts::kUndoBack.arg(1));
   ExpectIdle();
-  EXPECT_TRUE(form->Undo().Offered()) << "what was not tried is still offered";
+  EXPECT_TRUE(session->Undo().Offered()) << "what was not tried is still offered";
 }
 
 TEST_F(WindowSessionTest, ctrl_z_during_a_run_puts_nothing_back) {
@@ -189,10 +189,10 @@ TEST_F(WindowSessionTest,
   pump.onPump = [&](int) {
     if (pumps++ != 0) return;
     // During the first run: a drop's way, a start's hand-over, a paste's.
-    form->Session().RequestFromWindow(tree.Path("second"));
+    session->RequestFromWindow(tree.Path("second"));
     Handed(tree.Path("third"));
-    form->Session().RequestFromWindow(tree.Path("fourth"));
-    captionWithThreeWaiting = Caption(form.get());
+    session->RequestFromWindow(tree.Path("fourth"));
+    captionWithThreeWaiting = Caption(form);
     // The options change while they wait.
     ChooseMode(false, true);
   };
@@ -215,7 +215,7 @@ TEST_F(WindowSessionTest,
   ASSERT_EQ(ended.size(), 1u);
   EXPECT_EQ(ended[0].outcome.end, RequestEnd::kCleaned);
   EXPECT_EQ(ended[0].outcome.removed, 1u);
-  EXPECT_FALSE(form->Undo().Offered()) << "the last run deleted for good";
+  EXPECT_FALSE(session->Undo().Offered()) << "the last run deleted for good";
   ExpectIdle();
 }
 
@@ -266,11 +266,11 @@ TEST_F(WindowSessionTest, a_withdrawn_request_is_never_carried_out) {
       if (t.senderGoneUnseen)
         senderThere = false;
       else
-        form->Session().Withdraw(id);
-      EXPECT_EQ(form->Session().Waiting(), t.senderGoneUnseen ? 1u : 0u);
+        session->Withdraw(id);
+      EXPECT_EQ(session->Waiting(), t.senderGoneUnseen ? 1u : 0u);
     };
     boxes.onShow = [&] {
-      if (t.duringItsQuestion) form->Session().Withdraw(id);
+      if (t.duringItsQuestion) session->Withdraw(id);
     };
     // Answered Yes all the same: the box closes on its own only in the
     // real window.
@@ -283,7 +283,7 @@ TEST_F(WindowSessionTest, a_withdrawn_request_is_never_carried_out) {
     EXPECT_TRUE(ended.empty()) << "no one is there to hear it";
     EXPECT_EQ(boxes.shown.size(), t.duringItsQuestion ? 1u : 0u);
     EXPECT_EQ(boxes.closeRequests, t.duringItsQuestion ? 1 : 0);
-    EXPECT_EQ(form->Session().Waiting(), 0u);
+    EXPECT_EQ(session->Waiting(), 0u);
     ExpectIdle();
   }
 }

@@ -108,16 +108,16 @@ TEST_F(WindowWiringTest, closing_the_window_during_a_run_stops_it_before_the_nex
   ASSERT_TRUE(Drop({tree.Path("w")}));
   EXPECT_TRUE(tree.Exists("w/a.bak"));
   EXPECT_TRUE(tree.Exists("w/sub/b.bak"));
-  EXPECT_FALSE(form->Run().Running());
-  EXPECT_EQ(form->Run().tree(), nullptr) << "the hidden window is unloaded once the run is over";
+  EXPECT_FALSE(session->Run().Running());
+  EXPECT_EQ(session->Run().tree(), nullptr) << "the hidden window is unloaded once the run is over";
 }
 
 TEST_F(WindowWiringTest, the_root_folder_is_cleaned_under_the_caption_slash) {
   // Nothing checked, so nothing can go: the folder is pointed at and named.
   SetList({{"bak", false}});
   QString caption;
-  boxes.onShow = [&] { caption = Caption(form.get()); };
-  form->Run().CleanFolder("/");
+  boxes.onShow = [&] { caption = Caption(form); };
+  session->Run().CleanFolder("/");
   EXPECT_EQ(c().File1->Path(), "/");
   EXPECT_EQ(caption, QStringLiteral("/"));
   // Qt on X11 would show an empty title as the application's name.
@@ -139,8 +139,8 @@ TEST_F(WindowWiringTest, start_up_reads_the_list_file_and_closing_writes_it) {
   WriteList("tmp\tFalse\r\nbak\tTrue\r\n");
   Reopen();
   EXPECT_EQ(List(), (Entries{{"tmp", false}, {"bak", true}}));
-  EXPECT_EQ(form->ListFile().ListFilePath(), ListPath());
-  EXPECT_TRUE(form->Registration().ListLoaded());
+  EXPECT_EQ(session->ListFile().ListFilePath(), ListPath());
+  EXPECT_TRUE(session->Registration().ListLoaded());
   c().List1->SetSelected(0, true);
   EXPECT_TRUE(form->close());
   EXPECT_EQ(ListBytes(), "tmp\tTrue\r\nbak\tTrue\r\n\r\n");
@@ -237,8 +237,8 @@ TEST_F(WindowWiringTest, delete_asks_only_about_an_entry_the_user_picked) {
 TEST_F(WindowWiringTest, a_window_that_never_loaded_writes_nothing) {
   WriteList("tmp\tFalse\r\n");
   {
-    Form1 unloaded(Form1::Services{boxes, pump, fs});
-    unloaded.close();
+    SessionWindow<Form1> unloaded({boxes, pump, fs});
+    unloaded.window.close();
   }
   EXPECT_EQ(ListBytes(), "tmp\tFalse\r\n");
 }

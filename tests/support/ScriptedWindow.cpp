@@ -97,7 +97,7 @@ void ScriptedListBox::Press(int key, Qt::KeyboardModifiers modifiers) {
   SendKey(onKeyDown, key, modifiers);
 }
 
-ScriptedWindow::ScriptedWindow(Services services) : services_(services), file1_(services.fs) {
+ScriptedWindow::ScriptedWindow(FileSystem& fs) : file1_(fs) {
   option1_[0].other = &option1_[1];
   option1_[1].other = &option1_[0];
   c_ = {this,    &frame1_,    {&option1_[0], &option1_[1]}, &check1_, &command1_, &file1_, &text1_,
@@ -109,21 +109,19 @@ ScriptedWindow::ScriptedWindow(Services services) : services_(services), file1_(
   check1_.setChecked(true);
   command1_.setVisible(false);
   file1_.SetPath(ToNative(QDir::currentPath()));
+}
 
-  session_ = std::make_unique<WindowSession>(
-      *this, RegistrationView{&list1_, &text1_},
-      WindowSession::Services{services_.messageBox, services_.pump, services_.fs});
+ScriptedWindow::~ScriptedWindow() = default;
+
+void ScriptedWindow::Attach(WindowSession& session) {
+  session_ = &session;
   command1_.onClick = [this] { session_->CancelClicked(); };
   text1_.onKeyDown = [this](Key key, ShiftState shift) { session_->Text1_KeyDown(key, shift); };
   list1_.onKeyDown = [this](Key key, ShiftState shift) { session_->List1_KeyDown(key, shift); };
 }
 
-ScriptedWindow::~ScriptedWindow() = default;
-
-void ScriptedWindow::Load() { session_->Load(); }
-
 bool ScriptedWindow::close() {
-  session_->Unload();
+  if (session_) session_->Unload();
   return true;
 }
 
@@ -133,14 +131,6 @@ void ScriptedWindow::DropOnFile1(const std::vector<std::string>& paths) {
 }
 
 void ScriptedWindow::PressUndo() { session_->UndoKey(); }
-
-CleaningRun& ScriptedWindow::Run() { return session_->Run(); }
-
-TrashRunUndo& ScriptedWindow::Undo() { return session_->Undo(); }
-
-ExtensionRegistration& ScriptedWindow::Registration() { return session_->Registration(); }
-
-ExtensionListFile& ScriptedWindow::ListFile() { return session_->ListFile(); }
 
 bool ScriptedWindow::FolderOnlyChosen() const { return option1_[0].isChecked(); }
 

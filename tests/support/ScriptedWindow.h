@@ -4,7 +4,6 @@
 #include <QString>
 #include <array>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,15 +11,10 @@
 #include "platform/interfaces/CleaningRunView.h"
 #include "platform/interfaces/ExtensionListView.h"
 #include "platform/interfaces/KeyCodes.h"
+#include "platform/interfaces/RegistrationView.h"
 #include "platform/interfaces/TextInputView.h"
 
-class CleaningRun;
-class EventPump;
-class ExtensionListFile;
-class ExtensionRegistration;
 class FileSystem;
-class MessageBoxService;
-class TrashRunUndo;
 class WindowSession;
 
 // The controls of a scripted window: only what the logic and a test see of
@@ -157,20 +151,14 @@ struct ScriptedControls {
 
 // A window without widgets, behind which the same session works as behind
 // the main window: it opens in the same state and hands its controls'
-// gestures to the session as the main window does. A test scripts it and
-// reads back what the logic did to it.
+// gestures to the session it is given as the main window does. A test
+// scripts it and reads back what the logic did to it.
 class ScriptedWindow : public CleaningRunView {
  public:
-  struct Services {
-    MessageBoxService& messageBox;
-    EventPump& pump;
-    FileSystem& fs;
-  };
-
-  explicit ScriptedWindow(Services services);
+  explicit ScriptedWindow(FileSystem& fs);
   ~ScriptedWindow() override;
 
-  void Load();
+  void Attach(WindowSession& session);
   bool close();
 
   // A drop of these paths on File1, and Ctrl+Z, as the user makes them;
@@ -179,11 +167,7 @@ class ScriptedWindow : public CleaningRunView {
   void PressUndo();
 
   const ScriptedControls& Controls() const { return c_; }
-  WindowSession& Session() { return *session_; }
-  CleaningRun& Run();
-  TrashRunUndo& Undo();
-  ExtensionRegistration& Registration();
-  ExtensionListFile& ListFile();
+  RegistrationView Entries() { return {&list1_, &text1_}; }
 
   QString caption;
   bool topmost = false;  // above all other windows
@@ -200,7 +184,6 @@ class ScriptedWindow : public CleaningRunView {
   const ExtensionListView& List1() const override { return list1_; }
 
  private:
-  Services services_;
   ScriptedControl frame1_, statusBar1_;
   std::array<ScriptedOption, 2> option1_;
   ScriptedCheckBox check1_;
@@ -209,7 +192,7 @@ class ScriptedWindow : public CleaningRunView {
   ScriptedTextBox text1_;
   ScriptedListBox list1_;
   ScriptedControls c_;
-  std::unique_ptr<WindowSession> session_;
+  WindowSession* session_ = nullptr;
 };
 
 // The caption as the user would see it.

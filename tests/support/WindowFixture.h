@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/session/SessionWindow.h"
 #include "platform/widgets/WindowCaption.h"
 #include "support/Fakes.h"
 #include "support/ScriptedWindow.h"
@@ -28,25 +29,31 @@ class WindowFixture : public ::testing::Test {
     fs.programFolder = programTree.Root();
     Start();
   }
-  void TearDown() override { form.reset(); }
+  void TearDown() override { Discard(); }
 
-  // A new window, loaded from the list file as it is now; the boxes shown
-  // so far are forgotten.
-  void Start() {
+  // A new window and its session, loaded from the list file as it is now,
+  // on this file system; the boxes shown so far are forgotten.
+  void Start(FileSystem& on) {
+    Discard();
     boxes.shown.clear();
-    form = std::make_unique<Window>(typename Window::Services{boxes, pump, fs});
-    form->Load();
+    shown = std::make_unique<SessionWindow<Window>>(WindowSession::Services{boxes, pump, on});
+    form = &shown->window;
+    session = &shown->session;
+    session->Load();
   }
-  // The window goes without its Unload event (the list file is not
-  // written), and a new one starts.
-  void Reopen() {
-    form.reset();
-    Start();
+  void Start() { Start(fs); }
+  // The window and its session go without the window's close (the list
+  // file is not written).
+  void Discard() {
+    form = nullptr;
+    session = nullptr;
+    shown.reset();
   }
+  // The window goes without its close, and a new one starts.
+  void Reopen() { Start(); }
   // The window is closed (the list file is written) and a new one starts.
   void Restart() {
     form->close();
-    form.reset();
     Start();
   }
 
@@ -75,7 +82,7 @@ class WindowFixture : public ::testing::Test {
   // The window is idle again: its caption back, every input unlocked, the
   // cancel button hidden.
   void ExpectIdle() {
-    EXPECT_EQ(Caption(form.get()), Texts::kProductName);
+    EXPECT_EQ(Caption(form), Texts::kProductName);
     EXPECT_TRUE(c().File1->isEnabled());
     EXPECT_TRUE(c().List1->isEnabled());
     EXPECT_TRUE(c().Text1->isEnabled());
@@ -84,12 +91,15 @@ class WindowFixture : public ::testing::Test {
     EXPECT_TRUE(c().Check1->isEnabled());
     EXPECT_TRUE(c().StatusBar1->isEnabled());
     EXPECT_TRUE(c().Command1->isHidden());
-    EXPECT_FALSE(form->Run().Running());
+    EXPECT_FALSE(session->Run().Running());
   }
 
   TempTree programTree;
   ScriptedMessageBox boxes;
   ScriptedPump pump;
   TestFileSystem fs;
-  std::unique_ptr<Window> form;
+  std::unique_ptr<SessionWindow<Window>> shown;
+  // The window and its session, while there is one.
+  Window* form = nullptr;
+  WindowSession* session = nullptr;
 };
