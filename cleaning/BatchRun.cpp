@@ -218,11 +218,8 @@ void BatchRun::CleanPath(const std::string& path, const Listed& listed) {
   const Worker worker(*this, scope);
   stayedBeforePath_ = leftBehind_.Count();
   firstStayedKey_.reset();
-  std::unique_ptr<Trash> trash;
   if (options_.folderOnly) {
-    if (!scope.Pin(fs_, FolderStoodFor(fs_, path))) return;
-    FolderResult result = worker.Clean(path, trash);
-    Report(result, listed, true);
+    if (scope.Pin(fs_, FolderStoodFor(fs_, path))) CleanFolderAlone(worker, path, listed);
     return;
   }
 
@@ -235,36 +232,54 @@ void BatchRun::CleanPath(const std::string& path, const Listed& listed) {
     // collection's order, which is known once the walk is done: the
     // folders are cleaned as the window cleans them, after the walk.
     walk.Collect(path);
-    const std::size_t n = walk.folders.ListCount();
-    if (n == 0) {
-      summary_.pathNotFound = true;  // Collect has said so
-      return;
+    if (walk.folders.ListCount() != 0) {
+      if (threads == 1)
+        CleanInTurn(worker, walk, listed);
+      else
+        CleanInOrder(worker, walk, threads, listed);
     }
-    if (threads == 1) {
-      for (std::size_t i = 0; i < n; ++i) {
-        FolderResult result = worker.Clean(walk.folders.List(i), trash);
-        Report(result, listed, true);
-      }
-      return;
-    }
-    walk.folders.List(0);  // sorted now, and only read from here on
-    InOrder order(n);
-    std::map<std::size_t, FolderResult> waiting;
-    const auto work = [&] {
-      std::unique_ptr<Trash> mine;
-      std::size_t index;
-      while (order.Take(index))
-        order.Done(index, worker.Clean(walk.folders.List(index), mine), waiting,
-                   [&](FolderResult& result) { Report(result, listed, true); });
-    };
-    std::vector<std::jthread> pool;
-    for (unsigned t = 1; t < threads; ++t) pool.emplace_back(work);
-    work();
-    return;
+  } else {
+    CleanWhileWalking(worker, walk, path, threads, listed);
   }
-  // The workers clean the folders while the collection is still finding
-  // them: only files go, so what it finds is the same. Each folder is
-  // counted as it is done.
+  if (walk.folders.ListCount() == 0) summary_.pathNotFound = true;  // Collect has said so
+}
+
+void BatchRun::CleanFolderAlone(const Worker& worker, const std::string& path,
+                                const Listed& listed) {
+  std::unique_ptr<Trash> trash;
+  FolderResult result = worker.Clean(path, trash);
+  Report(result, listed, true);
+}
+
+void BatchRun::CleanInTurn(const Worker& worker, FolderTree& walk, const Listed& listed) {
+  std::unique_ptr<Trash> trash;
+  for (std::size_t i = 0, n = walk.folders.ListCount(); i < n; ++i) {
+    FolderResult result = worker.Clean(walk.folders.List(i), trash);
+    Report(result, listed, true);
+  }
+}
+
+void BatchRun::CleanInOrder(const Worker& worker, FolderTree& walk, unsigned threads,
+                            const Listed& listed) {
+  walk.folders.List(0);  // sorted now, and only read from here on
+  InOrder order(walk.folders.ListCount());
+  std::map<std::size_t, FolderResult> waiting;
+  const auto work = [&] {
+    std::unique_ptr<Trash> mine;
+    std::size_t index;
+    while (order.Take(index))
+      order.Done(index, worker.Clean(walk.folders.List(index), mine), waiting,
+                 [&](FolderResult& result) { Report(result, listed, true); });
+  };
+  std::vector<std::jthread> pool;
+  for (unsigned t = 1; t < threads; ++t) pool.emplace_back(work);
+  work();
+}
+
+void BatchRun::CleanWhileWalking(const Worker& worker, FolderTree& walk, const std::string& path,
+                                 unsigned threads, const Listed& listed) {
+  // Only files go, so what the collection finds is the same while the
+  // workers clean. Each folder is counted as it is done.
   FolderQueue queue;
   std::mutex reporting;
   const auto work = [&] {
@@ -276,15 +291,12 @@ void BatchRun::CleanPath(const std::string& path, const Listed& listed) {
       Report(result, listed, false);
     }
   };
-  {
-    std::vector<std::jthread> pool;
-    // The collection takes this thread first; it joins the workers after.
-    for (unsigned t = 1; t < threads; ++t) pool.emplace_back(work);
-    walk.onFolderFound = [&](const std::string& folder) { queue.Add(folder); };
-    walk.Collect(path);
-    if (walk.folders.ListCount() != 0) queue.Add(path);
-    queue.Close();
-    work();
-  }
-  if (walk.folders.ListCount() == 0) summary_.pathNotFound = true;  // Collect has said so
+  std::vector<std::jthread> pool;
+  // The collection takes this thread first; it joins the workers after.
+  for (unsigned t = 1; t < threads; ++t) pool.emplace_back(work);
+  walk.onFolderFound = [&](const std::string& folder) { queue.Add(folder); };
+  walk.Collect(path);
+  if (walk.folders.ListCount() != 0) queue.Add(path);
+  queue.Close();
+  work();
 }

@@ -10,6 +10,7 @@
 #include "cleaning/LeftBehind.h"
 
 class FileSystem;
+class FolderTree;
 class MessageBoxService;
 
 // How a run without a window cleans: the scope and the removal, as the
@@ -88,6 +89,15 @@ class BatchRun {
 
   using Listed = std::function<void(const std::string&)>;
   void CleanPath(const std::string& path, const Listed& listed);
+  // The ways to clean what a path stands for: its folder alone; the
+  // collection after the walk, folder after folder on this thread or on a
+  // pool that tells them in the collection's order; or the collection on a
+  // pool while the walk is still finding it.
+  void CleanFolderAlone(const Worker& worker, const std::string& path, const Listed& listed);
+  void CleanInTurn(const Worker& worker, FolderTree& walk, const Listed& listed);
+  void CleanInOrder(const Worker& worker, FolderTree& walk, unsigned threads, const Listed& listed);
+  void CleanWhileWalking(const Worker& worker, FolderTree& walk, const std::string& path,
+                         unsigned threads, const Listed& listed);
   // Adds up one folder, one call at a time; `inOrder` when the folders come
   // in the collection's order.
   void Report(FolderResult& result, const Listed& listed, bool inOrder);

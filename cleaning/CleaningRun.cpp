@@ -92,47 +92,57 @@ void CleaningRun::CleanFolder(const std::string& givenPath) {
   // When the path and the folder that holds it are no folders, nothing is
   // cleaned: the list must not stay on whatever folder it showed before.
   if (folder.path.empty()) return;
-  FileListing& File1 = view_.File1();
-  if (!pattern_.empty() && File1.Pattern() != pattern_) File1.SetPattern(pattern_);
-  if (folder.handle && !pattern_.empty()) {
-    // File1 is re-read with the names just read from the folder reached.
-    File1.SetListed(folder.path, folder.names);
-  } else {
-    PointFileListAt(folder.path);
-  }
-  // The root has no name after its separator; shown empty, the caption would
-  // be replaced with the application's name by the window system, and the
-  // window would look idle.
-  const bool root = folder.path == std::string(1, kPathSeparator);
-  view_.SetCaption(ToDisplay(root ? folder.path : SplitAtLast(folder.path, kPathSeparator, false)));
-
+  ShowFolder(folder);
   if (pattern_.empty()) {
     AbortWithMessage(Texts::kNoExtensionChecked, MsgIcon::kCritical);
     return;
   }
   pump_.Pump();
   ++tally_.visited;
+  const FolderOutcome outcome = RemoveFiles(cleaner, folder);
+  tally_.FolderDone(outcome.removed);
+  leftBehind_.Add(outcome, folder.path);
+}
 
+void CleaningRun::ShowFolder(const ReachedFolder& folder) {
+  FileListing& File1 = view_.File1();
+  if (!pattern_.empty() && File1.Pattern() != pattern_) File1.SetPattern(pattern_);
+  if (folder.handle && !pattern_.empty()) {
+    // File1 is re-read with the names just read from the folder reached.
+    File1.SetListed(folder.path, folder.names);
+  } else {
+    File1.SetPath(folder.path);
+  }
+  // The root has no name after its separator; shown empty, the caption would
+  // be replaced with the application's name by the window system, and the
+  // window would look idle.
+  const bool root = folder.path == std::string(1, kPathSeparator);
+  view_.SetCaption(ToDisplay(root ? folder.path : SplitAtLast(folder.path, kPathSeparator, false)));
+}
+
+FolderOutcome CleaningRun::RemoveFiles(const FolderCleaner& cleaner, const ReachedFolder& folder) {
   std::string below;
   if (view_.RecycleChosen()) below = scope_.Below(folder.path);
-  const FolderOutcome outcome = cleaner.Clean(
+  return cleaner.Clean(
       folder, trash_,
       [this] {
         pump_.PumpIfDue();
         return !Stopping();  // once the user has answered, nothing more goes
       },
       [&](const std::string& name, TrashOutcome* moved) {
-        if (!moved) return;
-        if (trashed_->files.empty()) {
-          trashed_->start = scope_.RootPath();
-          trashed_->startIdentity = scope_.RootIdentity().value_or(FileIdentity{});
-        }
-        // Which file went, so that its undo brings back this very file.
-        trashed_->files.push_back(TrashedByRun{std::move(moved->file), below,
-                                               folder.handle->Identity(), name, moved->identity});
+        if (moved) RecordTrashed(folder, below, name, *moved);
       });
-  tally_.FolderDone(outcome.removed);
-  leftBehind_.Add(outcome, folder.path);
+}
+
+void CleaningRun::RecordTrashed(const ReachedFolder& folder, const std::string& below,
+                                const std::string& name, TrashOutcome& moved) {
+  if (trashed_->files.empty()) {
+    trashed_->start = scope_.RootPath();
+    trashed_->startIdentity = scope_.RootIdentity().value_or(FileIdentity{});
+  }
+  // Which file went, so that its undo brings back this very file.
+  trashed_->files.push_back(
+      TrashedByRun{std::move(moved.file), below, folder.handle->Identity(), name, moved.identity});
 }
 
 const FolderCleaner& CleaningRun::Cleaner() {
@@ -146,8 +156,6 @@ const FolderCleaner& CleaningRun::Cleaner() {
   }
   return *cleaner_;
 }
-
-bool CleaningRun::PointFileListAt(const std::string& path) { return !view_.File1().SetPath(path); }
 
 std::string CleaningRun::FilePatternFromList() const {
   return ::FilePatternFromList(view_.List1());

@@ -20,7 +20,9 @@ class FileSystem;
 class FolderCleaner;
 class MessageBoxService;
 struct MsgStyle;
+struct ReachedFolder;
 class Trash;
+struct TrashOutcome;
 
 // One drop, cleaned: the window is locked, the folder (or the folder and
 // every folder below it) is cleaned one folder at a time, and the window is
@@ -45,8 +47,6 @@ class CleaningRun {
 
   // Cleans one folder, or the folder that holds the given file.
   void CleanFolder(const std::string& path);
-  // Points File1 at a path; true when it refused the path.
-  bool PointFileListAt(const std::string& path);
 
   bool AbortRequested() const { return AbortRequested_; }
   bool Running() const { return running_; }
@@ -72,6 +72,12 @@ class CleaningRun {
   std::string FilePatternFromList() const;
   // The run's folder cleaner, with the pattern of the checked extensions.
   const FolderCleaner& Cleaner();
+  // The steps of a folder: File1 shows it and the caption names it; its
+  // files go, each one that went into the trash recorded for the undo.
+  void ShowFolder(const ReachedFolder& folder);
+  FolderOutcome RemoveFiles(const FolderCleaner& cleaner, const ReachedFolder& folder);
+  void RecordTrashed(const ReachedFolder& folder, const std::string& below, const std::string& name,
+                     TrashOutcome& moved);
   // Nothing more is to be removed: the user cancelled, or the window closes.
   bool Stopping() const { return AbortRequested_ || shuttingDown_; }
 

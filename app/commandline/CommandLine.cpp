@@ -5,6 +5,8 @@
 #include <QLocale>
 #include <cerrno>
 #include <cstring>
+#include <optional>
+#include <variant>
 
 #include "app/QtTranslations.h"
 #include "app/commandline/ErrorOutput.h"
@@ -42,6 +44,110 @@ std::vector<std::string> PathArguments(int argc, char** argv) {
   return paths;
 }
 
+namespace {
+
+// The options the program takes, each with its help in the user's language.
+struct ProgramOptions {
+  explicit ProgramOptions(bool japanese);
+
+  QCommandLineOption help, version, noWindow, folderOnly, forGood, dryRun, verbose, nul;
+};
+
+ProgramOptions::ProgramOptions(bool japanese)
+    : help({QStringLiteral("h"), QStringLiteral("help")},
+           CommandLineTexts::kHelpOption.In(japanese)),
+      version(QStringLiteral("version"), CommandLineTexts::kVersionOption.In(japanese)),
+      noWindow(QStringLiteral("no-window"), CommandLineTexts::kNoWindowOption.In(japanese)),
+      folderOnly(QStringLiteral("folder-only"), CommandLineTexts::kFolderOnlyOption.In(japanese)),
+      forGood(QStringLiteral("for-good"), CommandLineTexts::kForGoodOption.In(japanese)),
+      dryRun(QStringLiteral("dry-run"), CommandLineTexts::kDryRunOption.In(japanese)),
+      verbose({QStringLiteral("v"), QStringLiteral("verbose")},
+              CommandLineTexts::kVerboseOption.In(japanese)),
+      nul(QStringLiteral("0"), CommandLineTexts::kNulOption.In(japanese)) {}
+
+// What the command line asks for: a text to show (the help, the version), a
+// mistake in its usage to tell, or a run.
+struct ShownText {
+  QString text;
+};
+struct UsageMistake {
+  QString message;
+};
+using CommandLineRequest = std::variant<ShownText, UsageMistake, NoWindowRequest>;
+
+// An option that only a run without a window reads, given without
+// --no-window; nothing when there is none.
+std::optional<QString> OptionNeedingNoWindow(const QCommandLineParser& parser,
+                                             const ProgramOptions& options) {
+  if (parser.isSet(options.noWindow)) return std::nullopt;
+  for (const QCommandLineOption* option :
+       {&options.folderOnly, &options.forGood, &options.dryRun, &options.verbose, &options.nul}) {
+    if (!parser.isSet(*option)) continue;
+    const QString name = option->names().front();
+    return name.size() == 1 ? u'-' + name : "--" + name;
+  }
+  return std::nullopt;
+}
+
+CommandLineRequest ReadRequest(int argc, char** argv, bool japanese) {
+  using namespace CommandLineTexts;
+  const ProgramOptions options(japanese);
+  QCommandLineParser parser;
+  parser.setApplicationDescription(kDescription.In(japanese));
+  parser.addOptions({options.help, options.version, options.noWindow, options.folderOnly,
+                     options.forGood, options.dryRun, options.verbose, options.nul});
+  parser.addPositionalArgument(QStringLiteral("PATH"), kPathArgument.In(japanese),
+                               QStringLiteral("[PATH...]"));
+
+  if (!parser.parse(QCoreApplication::arguments())) return UsageMistake{parser.errorText()};
+  if (parser.isSet(options.help)) return ShownText{parser.helpText()};
+  if (parser.isSet(options.version))
+    return ShownText{kProgram + u' ' + QCoreApplication::applicationVersion() + u'\n'};
+  if (const auto needless = OptionNeedingNoWindow(parser, options))
+    return UsageMistake{kNeedsNoWindow.In(japanese).arg(*needless)};
+  const bool listing = parser.isSet(options.dryRun) || parser.isSet(options.verbose);
+  if (parser.isSet(options.nul) && !listing) return UsageMistake{kNulNeedsAList.In(japanese)};
+  NoWindowRequest request;
+  request.paths = PathArguments(argc, argv);
+  if (request.paths.empty()) return UsageMistake{kNoPath.In(japanese)};
+  request.options.folderOnly = parser.isSet(options.folderOnly);
+  request.options.forGood = parser.isSet(options.forGood);
+  request.options.dryRun = parser.isSet(options.dryRun);
+  request.verbose = parser.isSet(options.verbose);
+  request.nulTerminated = parser.isSet(options.nul);
+  request.japanese = japanese;
+  return request;
+}
+
+int TellUsageMistake(ErrorOutput& errors, const UsageMistake& mistake, bool japanese) {
+  errors.Message(mistake.message + u'\n' + CommandLineTexts::kSeeHelp.In(japanese).arg(kProgram));
+  return 2;
+}
+
+// What the user asked to see must reach them: standard output that was
+// closed, or that fails to take it, makes the answer a failure.
+int Show(StandardOutput& out, ErrorOutput& errors, const ShownText& shown, bool japanese) {
+  const QByteArray bytes = shown.text.toUtf8();
+  if (out.WasClosed() || !out.Write({bytes.constData(), static_cast<std::size_t>(bytes.size())}) ||
+      !out.Finish()) {
+    errors.Message(OutputFailure(out.WasClosed() ? EBADF : out.Error(), japanese));
+    return 2;
+  }
+  return 0;
+}
+
+int Run(StandardOutput& out, ErrorOutput& errors, const NoWindowRequest& request) {
+  // A list that would go nowhere: nothing is looked at, let alone removed.
+  const bool listing = request.options.dryRun || request.verbose;
+  if (out.WasClosed() && listing) {
+    errors.Message(OutputFailure(EBADF, request.japanese));
+    return 2;
+  }
+  return RunWithoutWindow(request, out);
+}
+
+}  // namespace
+
 int RunCommandLine(int argc, char** argv) {
   // First of all, before anything opens a file in its place.
   StandardOutput out;
@@ -53,70 +159,12 @@ int RunCommandLine(int argc, char** argv) {
   // ("Usage:", an unknown option) come from Qt's translations.
   const bool japanese = QLocale::system().language() == QLocale::Japanese;
   if (japanese) InstallQtTranslations();
-  using namespace CommandLineTexts;
   ErrorOutput errors;
 
-  QCommandLineParser parser;
-  parser.setApplicationDescription(kDescription.In(japanese));
-  const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                kHelpOption.In(japanese));
-  const QCommandLineOption version(QStringLiteral("version"), kVersionOption.In(japanese));
-  const QCommandLineOption noWindow(QStringLiteral("no-window"), kNoWindowOption.In(japanese));
-  const QCommandLineOption folderOnly(QStringLiteral("folder-only"),
-                                      kFolderOnlyOption.In(japanese));
-  const QCommandLineOption forGood(QStringLiteral("for-good"), kForGoodOption.In(japanese));
-  const QCommandLineOption dryRun(QStringLiteral("dry-run"), kDryRunOption.In(japanese));
-  const QCommandLineOption verbose({QStringLiteral("v"), QStringLiteral("verbose")},
-                                   kVerboseOption.In(japanese));
-  const QCommandLineOption nul(QStringLiteral("0"), kNulOption.In(japanese));
-  parser.addOptions({help, version, noWindow, folderOnly, forGood, dryRun, verbose, nul});
-  parser.addPositionalArgument(QStringLiteral("PATH"), kPathArgument.In(japanese),
-                               QStringLiteral("[PATH...]"));
-
-  const auto badUsage = [&](const QString& message) {
-    errors.Message(message + u'\n' + kSeeHelp.In(japanese).arg(kProgram));
-    return 2;
-  };
-  // What the user asked to see must reach them: standard output that was
-  // closed, or that fails to take it, makes the answer a failure.
-  const auto answer = [&](const QString& shown) {
-    const QByteArray bytes = shown.toUtf8();
-    if (out.WasClosed() ||
-        !out.Write({bytes.constData(), static_cast<std::size_t>(bytes.size())}) || !out.Finish()) {
-      errors.Message(OutputFailure(out.WasClosed() ? EBADF : out.Error(), japanese));
-      return 2;
-    }
-    return 0;
-  };
-  if (!parser.parse(QCoreApplication::arguments())) return badUsage(parser.errorText());
-  if (parser.isSet(help)) return answer(parser.helpText());
-  if (parser.isSet(version))
-    return answer(kProgram + u' ' + QCoreApplication::applicationVersion() + u'\n');
-  if (!parser.isSet(noWindow)) {
-    for (const QCommandLineOption* option : {&folderOnly, &forGood, &dryRun, &verbose, &nul}) {
-      if (!parser.isSet(*option)) continue;
-      const QString name = option->names().front();
-      return badUsage(
-          kNeedsNoWindow.In(japanese).arg(name.size() == 1 ? u'-' + name : "--" + name));
-    }
-  }
-  const bool listing = parser.isSet(dryRun) || parser.isSet(verbose);
-  if (parser.isSet(nul) && !listing) return badUsage(kNulNeedsAList.In(japanese));
-  const std::vector<std::string> paths = PathArguments(argc, argv);
-  if (paths.empty()) return badUsage(kNoPath.In(japanese));
-  // A list that would go nowhere: nothing is looked at, let alone removed.
-  if (out.WasClosed() && listing) {
-    errors.Message(OutputFailure(EBADF, japanese));
-    return 2;
-  }
-
-  NoWindowRequest request;
-  request.options.folderOnly = parser.isSet(folderOnly);
-  request.options.forGood = parser.isSet(forGood);
-  request.options.dryRun = parser.isSet(dryRun);
-  request.verbose = parser.isSet(verbose);
-  request.nulTerminated = parser.isSet(nul);
-  request.japanese = japanese;
-  request.paths = paths;
-  return RunWithoutWindow(request, out);
+  const CommandLineRequest request = ReadRequest(argc, argv, japanese);
+  if (const auto* shown = std::get_if<ShownText>(&request))
+    return Show(out, errors, *shown, japanese);
+  if (const auto* mistake = std::get_if<UsageMistake>(&request))
+    return TellUsageMistake(errors, *mistake, japanese);
+  return Run(out, errors, std::get<NoWindowRequest>(request));
 }

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <atomic>
+#include <functional>
 #include <optional>
 
 #include "app/commandline/ErrorOutput.h"
@@ -51,38 +52,31 @@ std::optional<std::vector<std::string>> UsablePaths(const std::vector<std::strin
   return paths;
 }
 
-}  // namespace
-
-int RunWithoutWindow(const NoWindowRequest& request, StandardOutput& out) {
-  const bool japanese = request.japanese;
-  // Set by a signal or by standard output that fails; the run reads it
-  // between files. The signals are taken before any thread of the run
-  // starts, so that every one of them inherits their block.
-  std::atomic<bool> stop{false};
-  const StopSignals stopSignals(stop);
-  PosixFileSystem fs;
-  ErrorOutput errors;
-  TerminalMessages boxes(errors, japanese);
-
-  const auto paths = UsablePaths(request.paths, errors, japanese);
-  if (!paths) return 2;
-
+// The file list's pattern of the checked extensions, or nothing when the
+// list could not be read or has no extension checked (the user is told).
+std::optional<std::string> CheckedPattern(FileSystem& fs, MessageBoxService& boxes) {
   bool unreadable = false;
-  const std::string pattern = CheckedExtensionsPattern(fs, boxes, unreadable);
-  if (unreadable) return 2;
+  std::string pattern = CheckedExtensionsPattern(fs, boxes, unreadable);
+  if (unreadable) return std::nullopt;
   if (pattern.empty()) {
     boxes.Show(Texts::kNoExtensionChecked, MsgIcon::kCritical);
-    return 2;
+    return std::nullopt;
   }
+  return pattern;
+}
 
-  // A list on a terminal goes a line at a time, beside the progress line;
-  // a verbose run's list as it goes, wherever it goes (a dry run's, verbose
-  // or not, in large blocks elsewhere).
-  const bool dryRun = request.options.dryRun;
+using ListedFile = std::function<void(const std::string& path)>;
+
+// Where the run's list of files goes: standard output, a line (or a NUL-ended
+// path) each; on a terminal a line at a time beside the progress line; a
+// verbose run's list as it goes, wherever it goes (a dry run's, verbose or
+// not, in large blocks elsewhere). A write that fails stops the run.
+ListedFile FileList(const NoWindowRequest& request, StandardOutput& out, ErrorOutput& errors,
+                    std::atomic<bool>& stop) {
   const bool listOnTerminal = isatty(STDOUT_FILENO) == 1;
-  out.SetLineByLine(listOnTerminal || (request.verbose && !dryRun));
+  out.SetLineByLine(listOnTerminal || (request.verbose && !request.options.dryRun));
   const char end = request.nulTerminated ? '\0' : '\n';
-  const auto list = [&](const std::string& path) {
+  return [&out, &errors, &stop, listOnTerminal, end](const std::string& path) {
     const std::string line = path + end;
     const auto write = [&] {
       if (!out.Write(line)) stop.store(true);
@@ -92,38 +86,74 @@ int RunWithoutWindow(const NoWindowRequest& request, StandardOutput& out) {
     else
       write();
   };
-  BatchOptions options = request.options;
-  options.stop = &stop;
-  if (request.verbose && !dryRun) options.onRemoved = list;
-  BatchRun run(fs, boxes, pattern, options);
-  {
-    const ProgressLine progress(errors, [&] {
-      const BatchProgress& now = run.Progress();
-      return (dryRun ? kDryProgress : kProgress)
-          .In(japanese)
-          .arg(now.folders.load())
-          .arg(now.removed.load());
-    });
-    for (const std::string& path : *paths) {
-      if (dryRun)
-        run.Clean(path, list);
-      else
-        run.Clean(path);
-    }
-  }
-  const int stoppedBy = stopSignals.Signal();
-  const bool written = out.Finish();
-  if (!written) errors.Message(OutputFailure(out.Error(), japanese));
+}
 
-  // Said once, as the window says it at the end of its run.
+// Cleans every path in turn, with how far the run has come on the terminal.
+void CleanEvery(BatchRun& run, const std::vector<std::string>& paths,
+                const NoWindowRequest& request, const ListedFile& list, ErrorOutput& errors) {
+  const bool dryRun = request.options.dryRun;
+  const ProgressLine progress(errors, [&] {
+    const BatchProgress& now = run.Progress();
+    return (dryRun ? kDryProgress : kProgress)
+        .In(request.japanese)
+        .arg(now.folders.load())
+        .arg(now.removed.load());
+  });
+  for (const std::string& path : paths) {
+    if (dryRun)
+      run.Clean(path, list);
+    else
+      run.Clean(path);
+  }
+}
+
+// Said once, as the window says it at the end of its run, and then the
+// summary line.
+void TellEnd(const BatchRun& run, const NoWindowRequest& request, bool stoppedBySignal,
+             MessageBoxService& boxes, ErrorOutput& errors) {
   if (run.Left().Count() != 0) boxes.Show(run.Left().Message(), MsgIcon::kExclamation);
   if (run.Left().PassedOverCount() != 0)
     boxes.Show(run.Left().PassedOverMessage(), MsgIcon::kExclamation);
   const BatchSummary& summary = run.Summary();
-  QString line = SummaryLine(japanese, dryRun, summary.removed, summary.stayed, summary.folders);
-  if (summary.stopped || stoppedBy != 0) line += kInterruptedMark.In(japanese);
+  QString line = SummaryLine(request.japanese, request.options.dryRun, summary.removed,
+                             summary.stayed, summary.folders);
+  if (summary.stopped || stoppedBySignal) line += kInterruptedMark.In(request.japanese);
   errors.Message(line);
+}
+
+int ExitStatus(const BatchSummary& summary, int stoppedBy, bool written) {
   if (stoppedBy != 0) return 128 + stoppedBy;
   if (!written || summary.pathNotFound) return 2;
   return summary.stayed || summary.passedOver ? 1 : 0;
+}
+
+}  // namespace
+
+int RunWithoutWindow(const NoWindowRequest& request, StandardOutput& out) {
+  // Set by a signal or by standard output that fails; the run reads it
+  // between files. The signals are taken before any thread of the run
+  // starts, so that every one of them inherits their block.
+  std::atomic<bool> stop{false};
+  const StopSignals stopSignals(stop);
+  PosixFileSystem fs;
+  ErrorOutput errors;
+  TerminalMessages boxes(errors, request.japanese);
+
+  const auto paths = UsablePaths(request.paths, errors, request.japanese);
+  if (!paths) return 2;
+  const auto pattern = CheckedPattern(fs, boxes);
+  if (!pattern) return 2;
+
+  const ListedFile list = FileList(request, out, errors, stop);
+  BatchOptions options = request.options;
+  options.stop = &stop;
+  if (request.verbose && !options.dryRun) options.onRemoved = list;
+  BatchRun run(fs, boxes, *pattern, options);
+  CleanEvery(run, *paths, request, list, errors);
+
+  const int stoppedBy = stopSignals.Signal();
+  const bool written = out.Finish();
+  if (!written) errors.Message(OutputFailure(out.Error(), request.japanese));
+  TellEnd(run, request, stoppedBy != 0, boxes, errors);
+  return ExitStatus(run.Summary(), stoppedBy, written);
 }

@@ -49,63 +49,43 @@ int32_t ToUtf16(const std::string& name, std::vector<UChar>& out) {
   return U_SUCCESS(status) ? length : 0;
 }
 
-}  // namespace
-
-FileNameOrder::FileNameOrder() {
-  UErrorCode status = U_ZERO_ERROR;
-  collator_ = ucol_open(CollationLocale().c_str(), &status);
-  if (U_FAILURE(status)) {
-    if (collator_) ucol_close(collator_);
-    collator_ = nullptr;
-    return;
-  }
-  ucol_setAttribute(collator_, UCOL_NUMERIC_COLLATION, UCOL_ON, &status);
-}
-
-FileNameOrder::~FileNameOrder() {
-  if (collator_) ucol_close(collator_);
-}
-
-void FileNameOrder::Sort(std::vector<std::string>& names,
-                         const std::function<void()>& between) const {
-  const auto pause = [&] {
-    if (between) between();
-  };
-  if (names.size() < 2) return;
-  if (!collator_) {
-    std::sort(names.begin(), names.end());
-    return;
-  }
-  // One sort key per name, computed once: a comparison is then a comparison
-  // of bytes, mostly of the eight kept beside the name.
-  std::vector<std::uint8_t> keys;
+// One sort key per name, computed once, in one buffer: a comparison is then
+// a comparison of bytes, mostly of the eight kept beside the name.
+struct SortKeys {
+  std::vector<std::uint8_t> bytes;
   std::vector<Keyed> keyed;
-  keyed.reserve(names.size());
+};
+
+SortKeys KeysOf(const UCollator* collator, const std::vector<std::string>& names,
+                const std::function<void()>& pause) {
+  SortKeys keys;
+  keys.keyed.reserve(names.size());
   std::vector<std::uint8_t> scratch(256);
   std::vector<UChar> text(256);
   for (std::size_t i = 0; i < names.size(); ++i) {
     const int32_t length = ToUtf16(names[i], text);
     const UChar* chars = text.data();
-    auto size = ucol_getSortKey(collator_, chars, length, scratch.data(),
+    auto size = ucol_getSortKey(collator, chars, length, scratch.data(),
                                 static_cast<int32_t>(scratch.size()));
     if (static_cast<std::size_t>(size) > scratch.size()) {
       scratch.resize(static_cast<std::size_t>(size));
-      size = ucol_getSortKey(collator_, chars, length, scratch.data(), size);
+      size = ucol_getSortKey(collator, chars, length, scratch.data(), size);
     }
     // The key ends with a zero byte, the only one it holds.
-    const auto bytes = static_cast<std::size_t>(size);
-    keyed.push_back({Head(scratch.data(), bytes), keys.size(), i});
-    keys.insert(keys.end(), scratch.begin(), scratch.begin() + static_cast<std::ptrdiff_t>(bytes));
+    const auto keyLength = static_cast<std::size_t>(size);
+    keys.keyed.push_back({Head(scratch.data(), keyLength), keys.bytes.size(), i});
+    keys.bytes.insert(keys.bytes.end(), scratch.begin(),
+                      scratch.begin() + static_cast<std::ptrdiff_t>(keyLength));
     if (i % 4096 == 4095) pause();
   }
-  const auto* base = reinterpret_cast<const char*>(keys.data());
-  const auto before = [&](const Keyed& a, const Keyed& b) {
-    if (a.head != b.head) return a.head < b.head;
-    const int byKey = std::strcmp(base + a.key, base + b.key);
-    return byKey != 0 ? byKey < 0 : names[a.name] < names[b.name];
-  };
-  // Sorted in pieces, and the pieces merged two at a time: the same order
-  // and the same work as one sort, in steps a caller can pause between.
+  return keys;
+}
+
+// Sorted in pieces, and the pieces merged two at a time: the same order and
+// the same work as one sort, in steps a caller can pause between.
+template <typename Before>
+void SortInPieces(std::vector<Keyed>& keyed, const Before& before,
+                  const std::function<void()>& pause) {
   constexpr std::size_t kPiece = 1 << 15;
   const std::size_t count = keyed.size();
   const auto at = [&](std::size_t i) { return keyed.begin() + static_cast<std::ptrdiff_t>(i); };
@@ -119,12 +99,51 @@ void FileNameOrder::Sort(std::vector<std::string>& names,
       pause();
     }
   }
+}
 
+// The names in the order of `keyed`.
+std::vector<std::string> InOrderOf(std::vector<std::string>& names, const std::vector<Keyed>& keyed,
+                                   const std::function<void()>& pause) {
   std::vector<std::string> sorted;
   sorted.reserve(names.size());
   for (const Keyed& k : keyed) {
     sorted.push_back(std::move(names[k.name]));
     if (sorted.size() % 4096 == 0) pause();
   }
-  names = std::move(sorted);
+  return sorted;
+}
+
+}  // namespace
+
+FileNameOrder::FileNameOrder() {
+  UErrorCode status = U_ZERO_ERROR;
+  collator_.adoptInstead(ucol_open(CollationLocale().c_str(), &status));
+  if (U_FAILURE(status)) {
+    collator_.adoptInstead(nullptr);
+    return;
+  }
+  ucol_setAttribute(collator_.getAlias(), UCOL_NUMERIC_COLLATION, UCOL_ON, &status);
+}
+
+FileNameOrder::~FileNameOrder() = default;
+
+void FileNameOrder::Sort(std::vector<std::string>& names,
+                         const std::function<void()>& between) const {
+  const std::function<void()> pause = [&] {
+    if (between) between();
+  };
+  if (names.size() < 2) return;
+  if (collator_.isNull()) {
+    std::sort(names.begin(), names.end());
+    return;
+  }
+  SortKeys keys = KeysOf(collator_.getAlias(), names, pause);
+  const auto* base = reinterpret_cast<const char*>(keys.bytes.data());
+  const auto before = [&](const Keyed& a, const Keyed& b) {
+    if (a.head != b.head) return a.head < b.head;
+    const int byKey = std::strcmp(base + a.key, base + b.key);
+    return byKey != 0 ? byKey < 0 : names[a.name] < names[b.name];
+  };
+  SortInPieces(keys.keyed, before, pause);
+  names = InOrderOf(names, keys.keyed, pause);
 }

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <unicode/ucol.h>
+
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
-
-struct UCollator;
 
 // The order in which a file manager lists names: by the collation of the
 // user's language, digits read as numbers (file2 before file10). Names the
@@ -24,5 +24,5 @@ class FileNameOrder {
   void Sort(std::vector<std::string>& names, const std::function<void()>& between = {}) const;
 
  private:
-  UCollator* collator_ = nullptr;  // none: by bytes alone
+  icu::LocalUCollatorPointer collator_;  // none: by bytes alone
 };
