@@ -1,7 +1,6 @@
 #include "app/OneWindowPerList.h"
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -18,7 +17,9 @@
 #include <cstdlib>
 #include <optional>
 
+#include "platform/files/FileLock.h"
 #include "platform/files/NativePath.h"
+#include "platform/files/UniqueFd.h"
 #include "platform/interfaces/MessageBoxService.h"
 #include "util/Texts.h"
 
@@ -33,8 +34,14 @@ constexpr int kOutcomeSize = 14;
 // A window that is there takes a message at once, unless it is busy
 // starting up; one that has not taken it after this is taken to be hung.
 constexpr int kTakeWaitMs = 5000;
-// A connection that does not finish its message is dropped after this.
-constexpr int kMessageWaitMs = 10000;
+// A start sends its whole message as soon as it is connected: one that has
+// not finished it after this is dropped.
+constexpr int kMessageWaitMs = 3000;
+// At most this many connections may be part way through their message at
+// once; one more drops the oldest of them. A flood of connections that never
+// finish then holds a bounded number of descriptors, and a real start, whose
+// message is whole when the window first looks at it, is still taken.
+constexpr qsizetype kMaxUnfinished = 16;
 
 QByteArray OutcomeBytes(const RequestOutcome& outcome) {
   QByteArray bytes(kOutcomeSize, '\0');
@@ -95,25 +102,32 @@ std::string CanonicalPath(const std::string& path) {
   return path;
 }
 
-// Held while this start finds out whether a window answers and, if none
-// does, starts listening; the kernel lets go of it when the process dies.
-class LockFile {
- public:
-  explicit LockFile(const std::string& path)
-      : fd_(open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600)) {
-    if (fd_ >= 0)
-      while (flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
-      }
-  }
-  ~LockFile() {
-    if (fd_ >= 0) close(fd_);
-  }
-  LockFile(const LockFile&) = delete;
-  LockFile& operator=(const LockFile&) = delete;
-
- private:
-  int fd_;
+// What a connection has sent so far, read as one message.
+struct Message {
+  enum class State {
+    kPart,   // not all there yet
+    kWhole,  // all there, and nothing after it
+    kBad,    // not a message of this protocol, too long, or followed by more
+  };
+  State state;
+  QByteArray path = {};
 };
+
+Message ReadMessage(const QByteArray& got) {
+  if (got.size() < kHeaderSize)
+    return {kTag.startsWith(got.left(kTag.size())) ? Message::State::kPart : Message::State::kBad};
+  const quint32 length = qFromBigEndian<quint32>(got.constData() + kTag.size());
+  if (!got.startsWith(kTag) || length > kMaxPath) return {Message::State::kBad};
+  const qsizetype whole = kHeaderSize + static_cast<qsizetype>(length);
+  if (got.size() < whole) return {Message::State::kPart};
+  if (got.size() > whole) return {Message::State::kBad};
+  return {Message::State::kWhole, got.mid(kHeaderSize)};
+}
+
+// A path the window can take as a place: a start sends it made absolute,
+// and a NUL would end it early where the system reads it, so that the part
+// cleaned would not be the path shown.
+bool IsPlace(const QByteArray& path) { return path.startsWith('/') && !path.contains('\0'); }
 
 }  // namespace
 
@@ -141,7 +155,9 @@ OneWindowPerList::OneWindowPerList(const std::string& listPath,
   const std::string base = folder + "/baksweep-" + key.toStdString();
   // Held only until the window has taken the messages: another start must
   // not wait for this one's outcomes.
-  const LockFile lock(base + ".lock");
+  const FileLock lock(
+      UniqueFd(open((base + ".lock").c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600)),
+      FileLock::Wait::kUntilFree);
   const QString name = QString::fromStdString(base);
   if (HandOver(name, pathsToClean)) return;
   Listen(name);
@@ -218,31 +234,54 @@ void OneWindowPerList::Listen(const QString& name) {
 
 void OneWindowPerList::Take(QLocalSocket* socket) {
   connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+  // Never more is read ahead than the longest message and one byte beyond
+  // it: whatever a sender writes, the window holds no more of it.
+  socket->setReadBufferSize(kHeaderSize + kMaxPath + 1);
+  DropOldestUnfinished();
+  unfinished_.push_back(socket);
   auto* messageWait = new QTimer(socket);
   messageWait->setSingleShot(true);
   connect(messageWait, &QTimer::timeout, socket, [socket] { socket->abort(); });
   messageWait->start(kMessageWaitMs);
   auto read = [this, socket, messageWait] {
     if (!messageWait->isActive()) return;  // the message is in
-    const QByteArray got = socket->peek(kHeaderSize + kMaxPath);
-    if (got.size() < kHeaderSize) return;
-    const quint32 length = qFromBigEndian<quint32>(got.constData() + 4);
-    if (!got.startsWith(kTag) || length > kMaxPath) {
+    const Message message = ReadMessage(socket->peek(kHeaderSize + kMaxPath + 1));
+    if (message.state == Message::State::kPart) return;
+    messageWait->stop();
+    unfinished_.removeAll(socket);
+    if (message.state == Message::State::kBad) {
       socket->abort();
       return;
     }
-    if (got.size() < kHeaderSize + static_cast<qsizetype>(length)) return;
-    messageWait->stop();
-    const QByteArray path = got.mid(kHeaderSize, length);
-    socket->readAll();
-    socket->write(&kTaken, 1);
-    auto* reply = new HandOverReply(socket);
-    if (path.isEmpty()) reply->Finish(RequestOutcome{RequestEnd::kCleaned});
-    socket->flush();
-    BringForward({path, path.isEmpty() ? nullptr : reply});
+    socket->skip(socket->bytesAvailable());
+    // One message a connection: a sender that writes on is cut off, and
+    // its request withdrawn with it.
+    connect(socket, &QLocalSocket::readyRead, socket, [socket] { socket->abort(); });
+    TakeMessage(socket, message.path);
   };
-  connect(socket, &QLocalSocket::readyRead, this, read);
+  connect(socket, &QLocalSocket::readyRead, messageWait, read);
   read();
+}
+
+void OneWindowPerList::DropOldestUnfinished() {
+  unfinished_.removeIf([](const QPointer<QLocalSocket>& socket) {
+    return !socket || socket->state() != QLocalSocket::ConnectedState;
+  });
+  while (unfinished_.size() >= kMaxUnfinished) unfinished_.takeFirst()->abort();
+}
+
+void OneWindowPerList::TakeMessage(QLocalSocket* socket, const QByteArray& path) {
+  socket->write(&kTaken, 1);
+  auto* reply = new HandOverReply(socket);
+  if (path.isEmpty()) {
+    reply->Finish(RequestOutcome{RequestEnd::kCleaned});
+  } else if (!IsPlace(path)) {
+    // No box: nothing the window could show of it is a place.
+    reply->Finish(RequestOutcome{RequestEnd::kNotThere});
+    return;
+  }
+  socket->flush();
+  BringForward({path, path.isEmpty() ? nullptr : reply});
 }
 
 QString OneWindowPerList::ServerName() const {

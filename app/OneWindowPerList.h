@@ -46,7 +46,17 @@ class QWidget;
 //            3 the user answered No, 4 the window closed before its turn
 //   12 bytes the files removed, the files that stayed and the folders
 //            listed, each unsigned, 4 bytes, big-endian
-// Anything else closes the connection unanswered. A start that has no 'T'
+// A path that is not absolute, or that holds a NUL byte, names no place:
+// the window answers 'T' and at once "not there", and shows nothing of it.
+// Anything else closes the connection unanswered: another tag, a longer
+// path, or bytes after the message. The window reads one message on a
+// connection and no more; a sender that writes on after its 'T' is cut
+// off, and its request withdrawn. What the window holds of a connection is
+// bounded so: at most 64 KiB and 9 bytes are read ahead; a message not
+// whole 3 seconds after the connection is dropped; and at most 16
+// connections may be part way through their message at once, one more
+// dropping the oldest of them (a start writes its whole message as it
+// connects, so a flood of others never holds one up). A start that has no 'T'
 // after a few seconds takes the window to be hung, and exits 1; it waits
 // for the outcome as long as the window holds the connection. When the
 // start hangs up first (it was killed, or gave up), the window withdraws
@@ -106,11 +116,15 @@ class OneWindowPerList : public QObject {
   bool HandOver(const QString& name, const std::vector<QByteArray>& paths);
   void Listen(const QString& name);
   void Take(QLocalSocket* socket);
+  void DropOldestUnfinished();
+  void TakeMessage(QLocalSocket* socket, const QByteArray& path);
   void BringForward(const Taken& taken);
 
   QLocalServer* server_ = nullptr;
   QWidget* window_ = nullptr;
   QList<Taken> waiting_;  // hand-overs taken before there was a window
+  QList<QPointer<QLocalSocket>>
+      unfinished_;  // connected, their message not yet whole, oldest first
   std::vector<std::unique_ptr<Sent>> sent_;
   std::string refusedFolder_;  // where the socket would have gone, had it been safe
   bool handedOver_ = false;

@@ -5,10 +5,11 @@
 #include <cerrno>
 #include <utility>
 
-FileLock::FileLock(UniqueFd file) : file_(std::move(file)) {
+FileLock::FileLock(UniqueFd file, Wait wait) : file_(std::move(file)) {
   if (!file_) return;
+  const int operation = wait == Wait::kUntilFree ? LOCK_EX : LOCK_EX | LOCK_NB;
   int result;
-  while ((result = flock(file_.Get(), LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
+  while ((result = flock(file_.Get(), operation)) != 0 && errno == EINTR) {
   }
   if (result == 0) {
     state_ = State::kHeld;

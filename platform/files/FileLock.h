@@ -13,11 +13,16 @@ class FileLock {
     kNone,     // no file to lock, or a file system that keeps no locks
     kRefused,  // something is there that is not to be opened: a link, not a file
   };
+  // What to do when another open of the file holds it.
+  enum class Wait {
+    kNever,      // give up: the lock is kBusy
+    kUntilFree,  // wait until the other lets go
+  };
 
   FileLock() = default;
   explicit FileLock(State state) : state_(state) {}
   // Locks the open file, which this then holds.
-  explicit FileLock(UniqueFd file);
+  explicit FileLock(UniqueFd file, Wait wait = Wait::kNever);
 
   State GetState() const { return state_; }
 
