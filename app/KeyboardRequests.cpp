@@ -40,7 +40,8 @@ class ClosesWithWindow : public QObject {
 QString ChooseFolder(const MainWindowControls& c) {
   // It opens where File1 stands: the last folder a run showed there, or the
   // folder the program started in.
-  QFileDialog chooser(c.Form1, Texts::kChooseFolder, ToDisplay(c.File1->Path()));
+  QFileDialog chooser(c.Form1, Texts::kChooseFolder,
+                      QFile::decodeName(QByteArray::fromStdString(c.File1->Path())));
   chooser.setFileMode(QFileDialog::Directory);
   chooser.setOption(QFileDialog::ShowDirsOnly);
   const ClosesWithWindow closer(c.Form1, &chooser);

@@ -18,9 +18,9 @@
 #include <optional>
 
 #include "platform/files/FileLock.h"
-#include "platform/files/NativePath.h"
 #include "platform/files/UniqueFd.h"
 #include "platform/interfaces/MessageBoxService.h"
+#include "platform/text/ShownName.h"
 #include "util/Texts.h"
 
 namespace {
@@ -333,6 +333,6 @@ bool HandOverReply::SenderStillThere() const {
 
 void OneWindowPerList::TellWhenOff(MessageBoxService& messageBox) const {
   if (refusedFolder_.empty()) return;
-  messageBox.Show(Texts::kHandOverFolderUnsafe + Texts::kCrLf + ToDisplay(refusedFolder_),
+  messageBox.Show(Texts::kHandOverFolderUnsafe + Texts::kCrLf + ShownName(refusedFolder_),
                   MsgIcon::kExclamation);
 }

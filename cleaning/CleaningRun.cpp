@@ -12,6 +12,7 @@
 #include "platform/interfaces/FileSystem.h"
 #include "platform/interfaces/MessageBoxService.h"
 #include "platform/interfaces/Trash.h"
+#include "platform/text/ShownName.h"
 #include "util/CommonUtil.h"
 #include "util/Texts.h"
 
@@ -117,7 +118,7 @@ void CleaningRun::ShowFolder(const ReachedFolder& folder) {
   // be replaced with the application's name by the window system, and the
   // window would look idle.
   const bool root = folder.path == std::string(1, kPathSeparator);
-  view_.SetCaption(ToDisplay(root ? folder.path : SplitAtLast(folder.path, kPathSeparator, false)));
+  view_.SetCaption(ShownName(root ? folder.path : SplitAtLast(folder.path, kPathSeparator, false)));
 }
 
 FolderOutcome CleaningRun::RemoveFiles(const FolderCleaner& cleaner, const ReachedFolder& folder) {

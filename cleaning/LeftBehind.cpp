@@ -1,6 +1,6 @@
 #include "cleaning/LeftBehind.h"
 
-#include "platform/files/NativePath.h"
+#include "platform/text/ShownName.h"
 #include "util/Texts.h"
 
 void LeftBehind::Add(const FolderOutcome& outcome, const std::string& folder, bool first) {
@@ -22,7 +22,7 @@ void LeftBehind::Add(const FolderOutcome& outcome, const std::string& folder, bo
 QString LeftBehind::Message() const {
   QString text = QString::number(count_) + Texts::kFilesStayed + Texts::kCrLf +
                  Texts::kStayedReason + StayReasonText(firstReason_) + Texts::kCrLf +
-                 Texts::kStayedFolder + ToDisplay(firstFolder_);
+                 Texts::kStayedFolder + ShownName(firstFolder_);
   if (folders_ > 1) text += Texts::kStayedOtherFolders.arg(folders_ - 1);
   return text;
 }

@@ -8,6 +8,7 @@
 #include "platform/files/NativePath.h"
 #include "platform/interfaces/FileSystem.h"
 #include "platform/interfaces/MessageBoxService.h"
+#include "platform/text/ShownName.h"
 #include "util/CommonUtil.h"
 #include "util/Texts.h"
 
@@ -71,7 +72,7 @@ void ExtensionListFile::TakeWriterLock() {
   lock_.emplace(fs_, ListFilePath_);
   if (lock_->IsWriter()) return;
   readOnly_ = true;
-  messageBox_.Show(Texts::kListInUse + Texts::kCrLf + ToDisplay(ListFilePath_),
+  messageBox_.Show(Texts::kListInUse + Texts::kCrLf + ShownName(ListFilePath_),
                    MsgIcon::kExclamation);
 }
 
@@ -121,12 +122,12 @@ void ExtensionListFile::KeepUnreadableFile(bool partlyRead) {
   const std::string kept =
       readOnly_ ? std::string() : fs_.KeepAside(ListFilePath_, kUnreadableSuffix);
   QString text = (partlyRead ? Texts::kListPartlyRead : Texts::kListNotRead) + Texts::kCrLf +
-                 ToDisplay(ListFilePath_) + Texts::kCrLf;
+                 ShownName(ListFilePath_) + Texts::kCrLf;
   if (kept.empty()) {
     keepInPlace_ = true;
     text += Texts::kListNotReplaced;
   } else {
-    text += Texts::kListKeptAs + Texts::kCrLf + ToDisplay(kept);
+    text += Texts::kListKeptAs + Texts::kCrLf + ShownName(kept);
   }
   messageBox_.Show(text, MsgIcon::kExclamation);
 }
@@ -139,7 +140,7 @@ bool ExtensionListFile::SaveExtensionList() {
     text += c_.List1->List(i) + kTab + (c_.List1->Selected(i) ? kTrue : kFalse) + Texts::kCrLf;
   MakeListFolder();
   if (WriteTextFile(fs_, ListFilePath_, text)) return true;
-  messageBox_.Show(Texts::kListNotSaved + Texts::kCrLf + ToDisplay(ListFilePath_),
+  messageBox_.Show(Texts::kListNotSaved + Texts::kCrLf + ShownName(ListFilePath_),
                    MsgIcon::kCritical);
   return false;
 }

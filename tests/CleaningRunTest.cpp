@@ -47,6 +47,19 @@ TEST_F(CleaningRunTest, whole_tree_cleans_every_folder_once_in_sorted_order) {
   ExpectIdle();
 }
 
+TEST_F(CleaningRunTest, each_folders_caption_shows_its_name_as_it_is) {
+  tree.File("w/docs\u202Etxt.kcab/a.bak");
+  tree.File("w/line\nbreak/b.bak");
+  tree.File("w/caf\xE9/c.bak");
+  std::vector<std::string> captions;
+  pump.onPump = [&](int) { captions.push_back(Caption(form).toStdString()); };
+
+  ASSERT_TRUE(Drop({tree.Path("w")}));
+
+  EXPECT_EQ(captions, (Names{"w", "caf\\xe9", "docs\\u202etxt.kcab", "line\\nbreak"}));
+  EXPECT_TRUE(boxes.shown.empty());
+}
+
 TEST_F(CleaningRunTest, only_checked_matching_visible_files_go) {
   DeleteForGood();
   for (const char* name : {"REPORT.BAK", "report.bak.txt", ".x.bak", "y.Xlk", "z.bak2", "plain"})

@@ -128,7 +128,7 @@ TEST_F(WindowSessionTest, the_question_names_the_path_the_scope_and_the_mode) {
             QStringLiteral("『/home/u/w』 のﾊﾞｯｸｱｯﾌﾟﾌｧｲﾙを削除しますか？\r\n範囲: "
                            "以下すべて\r\n方法: ごみ箱へ"));
   EXPECT_EQ(CleanQuestion("/srv/caf\xe9", true, false),
-            QStringLiteral("『/srv/caf\uFFFD』 のﾊﾞｯｸｱｯﾌﾟﾌｧｲﾙを削除しますか？\r\n範囲: "
+            QStringLiteral("『/srv/caf\\xe9』 のﾊﾞｯｸｱｯﾌﾟﾌｧｲﾙを削除しますか？\r\n範囲: "
                            "指定ﾌｫﾙﾀﾞのみ\r\n方法: 完全に削除"));
 }
 

@@ -5,7 +5,7 @@
 
 #include "app/commandline/ErrorOutput.h"
 #include "app/commandline/SummaryLine.h"
-#include "platform/files/NativePath.h"
+#include "platform/text/ShownName.h"
 #include "util/CommandLineTexts.h"
 
 int ReportHandOver(const std::vector<OneWindowPerList::Delivered>& delivered) {
@@ -23,7 +23,7 @@ int ReportHandOver(const std::vector<OneWindowPerList::Delivered>& delivered) {
     exitCode = std::max(exitCode, ExitCodeOf(outcome));
     if (one.path.isEmpty()) continue;  // the window was only brought forward
     const auto about = [&](const Text& text) {
-      errors.Message(ToDisplay(one.path.toStdString()) + QStringLiteral(": ") + text.In(japanese));
+      errors.Message(ShownName(one.path.toStdString()) + QStringLiteral(": ") + text.In(japanese));
     };
     switch (outcome.end) {
       case RequestEnd::kCleaned:

@@ -18,8 +18,8 @@
 #include "app/commandline/SummaryLine.h"
 #include "app/commandline/TerminalMessages.h"
 #include "platform/files/AbsolutePath.h"
-#include "platform/files/NativePath.h"
 #include "platform/files/PosixFileSystem.h"
+#include "platform/text/ShownName.h"
 #include "util/CommandLineTexts.h"
 #include "util/Texts.h"
 
@@ -43,7 +43,7 @@ std::optional<std::vector<std::string>> UsablePaths(const std::vector<std::strin
     else if (!S_ISDIR(st.st_mode) && !S_ISREG(st.st_mode))
       wrong = &kNotFileOrFolder;
     if (wrong) {
-      errors.Message(ToDisplay(path) + QStringLiteral(": ") + wrong->In(japanese));
+      errors.Message(ShownName(path) + QStringLiteral(": ") + wrong->In(japanese));
       unusable = true;
     }
     paths.push_back(std::move(absolute));

@@ -7,11 +7,8 @@
 // The separator of the platform's paths.
 inline constexpr char kPathSeparator = '/';
 
-// Native byte paths to text for display, and back. Display may be lossy for
-// names that are not valid in the locale's encoding; the logic keeps bytes.
-inline QString ToDisplay(const std::string& native) {
-  return QFile::decodeName(QByteArray::fromStdString(native));
-}
+// Text (a path typed, pasted or chosen) to a native byte path. A path is
+// shown through ShownName, never decoded for display: the logic keeps bytes.
 inline std::string ToNative(const QString& text) { return QFile::encodeName(text).toStdString(); }
 
 // A full path of a folder as the program keeps it: no doubled separator, and

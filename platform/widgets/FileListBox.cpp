@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "platform/files/DropPaths.h"
-#include "platform/files/NativePath.h"
+#include "platform/text/ShownName.h"
 
 void FileNameModel::SetNames(FileNames names) {
   beginResetModel();
@@ -24,7 +24,7 @@ int FileNameModel::rowCount(const QModelIndex& parent) const {
 
 QVariant FileNameModel::data(const QModelIndex& index, int role) const {
   if (role != Qt::DisplayRole || !index.isValid()) return {};
-  return ToDisplay((*names_)[static_cast<std::size_t>(index.row())]);
+  return ShownName((*names_)[static_cast<std::size_t>(index.row())]);
 }
 
 FileListBox::FileListBox(FileSystem& fs, QWidget* parent) : QListView(parent), listing_(fs) {
