@@ -25,6 +25,9 @@ tests=(
   # The window read over the accessibility bus, on an X display of its own.
   xvfb at-spi2-core python3-pyatspi
   lintian devscripts librsvg2-bin imagemagick
+  # The Debian packages made the Debian way, their autopkgtest (on a virtual
+  # screen: xvfb-run needs xauth), and the licence of every file checked.
+  debhelper autopkgtest xauth reuse
   weston
   # A screen and the accessibility bus, where tests read the real program's boxes.
   xvfb at-spi2-core

@@ -1,32 +1,36 @@
 #!/usr/bin/env bash
-# Builds the Debian package of BakSweep (cpack -G DEB) as Debian builds its
-# own: with the compiler and linker flags dpkg-buildflags gives (fortified
-# functions, stack protector, read-only relocations bound at start), the
-# program stripped (packaging/CMakeLists.txt says why no -dbgsym package).
-# Prints the package's path as its last line. Does its own set-up on a fresh
-# machine.
-#   scripts/package.sh [build folder]     (default: build-package in the
-#                                          source folder; a relative folder
-#                                          is taken from the current one)
+# Makes BakSweep's Debian source package and binary packages (the program
+# and its -dbgsym) with dpkg-buildpackage, from a copy of the checkout's
+# files in a folder of its own, so that no build folder of the checkout ends
+# up in the source package. Prints the path of every file it made, one a
+# line, the .changes last. Does its own set-up on a fresh machine.
+#   scripts/package.sh [output folder]   (default: build-package in the
+#                                         source folder; a relative folder
+#                                         is taken from the current one)
 set -euo pipefail
 source_dir=$(realpath "$(dirname "$0")/..")
-build=$(realpath -m "${1:-$source_dir/build-package}")
+out=$(realpath -m "${1:-$source_dir/build-package}")
 cd "$source_dir"
 
-scripts/install-deps.sh
+scripts/install-deps.sh --program debhelper dpkg-dev >&2
 
-# Every hardening feature, bind-now too: the program loads no plugin of its
-# own that a lazy binding would speed up, and a table of addresses that is
-# read-only from the start cannot be overwritten. The flags come in through
-# CMake's own variables, so a build folder made before takes them as well.
-export DEB_BUILD_MAINT_OPTIONS=hardening=+all
-cxxflags="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)"
-ldflags=$(dpkg-buildflags --get LDFLAGS)
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DBAKSWEEP_BUILD_TESTS=OFF -DBAKSWEEP_BUILD_BENCH=OFF \
-  "-DCMAKE_CXX_FLAGS=$cxxflags" "-DCMAKE_EXE_LINKER_FLAGS=$ldflags"
-cmake --build "$build" -j"$(nproc)"
-(cd "$build" && cpack -G DEB)
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
-deb="$build/baksweep_${version}_$(dpkg --print-architecture).deb"
-[ -f "$deb" ] || { echo "cpack made no $deb" >&2; exit 1; }
-echo "$deb"
+version=$(dpkg-parsechangelog -S Version)
+tree=$out/baksweep-$version
+rm -rf "$out"
+mkdir -p "$tree"
+# The checkout's files as they stand (changes not yet committed too), or,
+# outside a git checkout (an unpacked source package), every file.
+if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+  git ls-files -z --cached --others --exclude-standard |
+    tar --null --files-from=- --ignore-failed-read -cf - 2>/dev/null | tar -xf - -C "$tree"
+else
+  tar --exclude=./debian/.debhelper -cf - . | tar -xf - -C "$tree"
+fi
+
+(cd "$tree" && dpkg-buildpackage --build=full --no-sign --jobs-try="$(nproc)") >"$out/build.log" 2>&1 ||
+  { tail -n 50 "$out/build.log" >&2; echo "dpkg-buildpackage failed (log: $out/build.log)" >&2; exit 1; }
+changes=$out/baksweep_${version}_$(dpkg --print-architecture).changes
+[ -f "$changes" ] || { echo "dpkg-buildpackage made no $changes" >&2; exit 1; }
+# The files the .changes lists, as dpkg-genchanges wrote them.
+sed -n '/^Files:/,/^[^ ]/s/^ [0-9a-f]\{32\} [0-9]* [^ ]* [^ ]* //p' "$changes" | sed "s|^|$out/|"
+echo "$changes"

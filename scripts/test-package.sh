@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
-# Makes the Debian package as users get it (scripts/package.sh, a release
-# build with Debian's hardening flags, in the folder deb/ of the given
-# build folder), checks it with lintian and hardening-check, installs it on
-# this machine with apt, starts the installed program offscreen as an
-# ordinary user and closes it as a log-out would (SIGTERM), checks that it
-# saved its list under that user's XDG config folder, and removes the
-# package again, also when a check fails. Needs root (or sudo).
+# Makes the Debian packages as users get them (scripts/package.sh:
+# dpkg-buildpackage, in the folder deb/ of the given build folder), checks
+# the source and binary packages with lintian and the program with
+# hardening-check, installs the package on this machine with apt, runs its
+# autopkgtest on it (the command line and the window of the installed
+# program), starts it from its menu entry as an ordinary user, and removes
+# the package again, also when a check fails. Needs root (or sudo).
 #   scripts/test-package.sh [build folder]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=${1:-build}
+build=$(realpath -m "${1:-build}")
 
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
@@ -45,23 +45,70 @@ if installed; then
   exit 1
 fi
 
-echo "Making the package with scripts/package.sh in $build/deb"
+echo "Making the packages with scripts/package.sh in $build/deb"
 scripts/package.sh "$build/deb" >"$work/package.log" 2>&1 || { cat "$work/package.log" >&2; exit 1; }
-deb=$(tail -n 1 "$work/package.log")
-version=$(dpkg-deb -f "$deb" Version)
+changes=$(tail -n 1 "$work/package.log")
+arch=$(dpkg --print-architecture)
+version=$(dpkg-parsechangelog -S Version)
+deb=$(dirname "$changes")/baksweep_${version}_$arch.deb
+for made in "$deb" "$(dirname "$changes")/baksweep-dbgsym_${version}_$arch.deb" \
+  "$(dirname "$changes")/baksweep_$version.dsc"; do
+  grep -qxF "$made" "$work/package.log" || { echo "FAIL: scripts/package.sh did not make $made" >&2; exit 1; }
+done
+# One version everywhere: the build's, the changelog's, the software
+# centre's newest release.
+project_version=$(sed -n 's/^project(BakSweep VERSION \([^ )]*\).*/\1/p' CMakeLists.txt)
+release=$(sed -n 's:.*<release version="\([^"]*\)".*:\1:p' app/io.github.baksweep.BakSweep.metainfo.xml | head -n 1)
+[ "$version" = "$project_version" ] && [ "$release" = "$version" ] ||
+  { echo "FAIL: the changelog says $version, CMakeLists.txt $project_version, the metainfo $release" >&2; exit 1; }
 
-# Not one tag of lintian's, at any level; and the program built with every
-# hardening feature that dpkg-buildflags gives on Debian 12 (control-flow
-# protection, -fcf-protection, it does not give).
-lintian -EIL +pedantic --fail-on error,warning,info,pedantic "$deb" >"$work/lintian.log" 2>&1 ||
-  { cat "$work/lintian.log" >&2; echo "FAIL: lintian tags the package" >&2; exit 1; }
+# Not one tag of lintian's, at any level, on the source package, the binary
+# packages and the .changes (debian/source/lintian-overrides says why for
+# the one it holds); and the program built with every hardening feature
+# that dpkg-buildflags gives on Debian 12 (control-flow protection,
+# -fcf-protection, it does not give).
+lintian -EIL +pedantic --fail-on error,warning,info,pedantic "$changes" >"$work/lintian.log" 2>&1 ||
+  { cat "$work/lintian.log" >&2; echo "FAIL: lintian tags the packages" >&2; exit 1; }
 if grep -v '^running with root privileges' "$work/lintian.log" | grep .; then
-  echo "FAIL: lintian tags the package" >&2
+  echo "FAIL: lintian tags the packages" >&2
   exit 1
 fi
 dpkg-deb -x "$deb" "$work/unpacked"
-hardening-check --nocfprotection "$work/unpacked/usr/bin/baksweep" >&2 ||
+program=$work/unpacked/usr/bin/baksweep
+hardening-check --nocfprotection "$program" >&2 ||
   { echo "FAIL: the packed program lacks a hardening feature" >&2; exit 1; }
+file "$program" | grep -q ', stripped' || { echo "FAIL: the packed program is not stripped" >&2; exit 1; }
+
+# The fields dpkg and apt read. Each library the program needs comes from a
+# package it depends on, with the least version its symbols need (as
+# dpkg-shlibdeps writes it); beyond them, the font the window's layout is
+# measured with; wanted, Qt's own texts and its Wayland plugin.
+field() { dpkg-deb -f "$deb" "$1"; }
+while read -r name want; do
+  [ "$(field "$name")" = "$want" ] || { echo "FAIL: field $name is '$(field "$name")', not '$want'" >&2; exit 1; }
+done <<FIELDS
+Section utils
+Priority optional
+Recommends qt6-translations-l10n, qt6-wayland
+FIELDS
+depends=$(field Depends)
+declare -A versioned=()
+while read -r dep; do
+  [[ $dep == *"(>= "*")" ]] && versioned[${dep%% *}]=1
+done < <(sed 's/, /\n/g' <<<"$depends")
+for soname in $(readelf -d "$program" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'); do
+  # The package of the very file the loader picks, under any of the names
+  # merged /usr gives it.
+  resolved=$(ldd "$program" | awk -v so="$soname" '$1 == so {print $3}')
+  owner=""
+  for candidate in "$resolved" "$(realpath "$resolved")" "/usr$resolved" "${resolved#/usr}"; do
+    owner=$(dpkg -S "$candidate" 2>/dev/null | head -n 1 | sed 's/[:,].*//') && [ -n "$owner" ] && break
+  done
+  [ -n "$owner" ] && [ -n "${versioned[$owner]:-}" ] ||
+    { echo "FAIL: $soname comes from '$owner', which Depends ($depends) does not name with a version" >&2; exit 1; }
+done
+grep -Eq '(^|, )fonts-noto-cjk(,|$| )' <<<"$depends" ||
+  { echo "FAIL: Depends does not name the window's font: $depends" >&2; exit 1; }
 rm -rf "$work/unpacked"
 
 echo "Installing $(basename "$deb") with apt"
@@ -104,29 +151,6 @@ handles_sigterm() {
   return 1
 }
 
-# Starts the installed program as $user with the given environment, closes
-# it with SIGTERM once it handles that signal, and checks it exited with 0.
-run_installed() {
-  env -i PATH=/usr/bin:/bin QT_QPA_PLATFORM=offscreen "$@" \
-    setpriv --reuid="$user" --regid="$group" --clear-groups baksweep \
-    >"$work/program.log" 2>&1 &
-  program_pid=$!
-  if ! handles_sigterm "$program_pid"; then
-    cat "$work/program.log" >&2
-    echo "FAIL: the installed program never came to handle SIGTERM" >&2
-    return 1
-  fi
-  kill -TERM "$program_pid"
-  local rc=0
-  wait "$program_pid" || rc=$?
-  program_pid=""
-  if ((rc != 0)); then
-    cat "$work/program.log" >&2
-    echo "FAIL: the installed program exited with $rc after SIGTERM" >&2
-    return 1
-  fi
-}
-
 # Starts the installed program as $user from its menu entry, as a desktop
 # does (gio runs the entry's Exec line), closes it with SIGTERM once it
 # handles that signal, and checks that it has gone. gio does not wait for
@@ -163,48 +187,23 @@ run_from_menu() {
   fi
 }
 
-home_of() {
-  install -d -o "$user" -g "$group" "$work/$1"
-  echo "$work/$1"
-}
-failures=0
-check() { # check <what> <file> <expected bytes, printf format>
-  if ! cmp -s "$2" <(printf "$3"); then
-    echo "FAIL: $1: $2 does not hold the expected list" >&2
-    failures=$((failures + 1))
-  fi
-}
-
-# A new user: the program starts with its two default extensions and saves
-# them under ~/.config.
-home=$(home_of fresh)
-run_installed HOME="$home"
-check "a new user's list" "$home/.config/baksweep/bak.lst" 'bak\tTrue\r\nxlk\tTrue\r\n\r\n'
-
-# The same from the menu entry.
-home=$(home_of menu)
+home=$work/menu
+install -d -o "$user" -g "$group" "$home"
 run_from_menu HOME="$home"
-check "the list of a start from the menu" "$home/.config/baksweep/bak.lst" 'bak\tTrue\r\nxlk\tTrue\r\n\r\n'
-
-# A user with a list under XDG_CONFIG_HOME: it is read from there and saved
-# back as it was, and nothing goes to ~/.config.
-home=$(home_of seeded)
-config=$(home_of seeded-config)
-install -d -o "$user" -g "$group" "$config/baksweep"
-printf 'tmp\tFalse\r\nbak\tTrue\r\n\r\n' >"$config/baksweep/bak.lst"
-chown "$user:$group" "$config/baksweep/bak.lst"
-run_installed HOME="$home" XDG_CONFIG_HOME="$config"
-check "a user's own list" "$config/baksweep/bak.lst" 'tmp\tFalse\r\nbak\tTrue\r\n\r\n'
-if [ -e "$home/.config" ]; then
-  echo "FAIL: the program wrote into ~/.config although XDG_CONFIG_HOME is set" >&2
-  failures=$((failures + 1))
+if ! cmp -s "$home/.config/baksweep/bak.lst" <(printf 'bak\tTrue\r\nxlk\tTrue\r\n\r\n'); then
+  echo "FAIL: the program started from its menu did not save the default list under ~/.config" >&2
+  exit 1
 fi
 
+# The package's own tests on the installed package, as Debian's CI runs them.
+echo "Running the autopkgtest on the installed package"
+autopkgtest --no-built-binaries "$(dirname "$changes")/baksweep_$version.dsc" -- null >"$work/autopkgtest.log" 2>&1 ||
+  { cat "$work/autopkgtest.log" >&2; echo "FAIL: the autopkgtest fails" >&2; exit 1; }
+grep -E '^[a-z-]+ +(PASS|FAIL|SKIP|FLAKY)' "$work/autopkgtest.log" | sort -u >&2
 if [ -e /usr/bin/bak.lst ]; then
   echo "FAIL: the installed program wrote a list beside itself" >&2
-  failures=$((failures + 1))
+  exit 1
 fi
-((failures == 0)) || exit 1
 
 apt_get purge baksweep >"$work/apt.log" || { cat "$work/apt.log" >&2; exit 1; }
 if installed || [ -e /usr/bin/baksweep ] || [ -e /usr/share/metainfo/io.github.baksweep.BakSweep.metainfo.xml ]; then

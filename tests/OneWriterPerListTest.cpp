@@ -85,10 +85,15 @@ class OneWriterPerListTest : public ::testing::Test {
   std::unique_ptr<ProgramRun> Window(const std::string& name, bool otherUser,
                                      std::vector<std::string> env) {
     const std::string own = root_ + "/" + name;
+    // Owned by the window's user each time: a folder the other user was
+    // given in an earlier case would no longer be this user's alone, and the
+    // window would fall back to the real temporary folder.
+    const uid_t owner = otherUser ? kOtherUser : geteuid();
+    const gid_t group = otherUser ? kOtherUser : getegid();
     for (const char* sub : {"/runtime", "/home", "/config"}) {
       TempTree::MakeDirs(own + sub);
       chmod((own + sub).c_str(), 0700);
-      if (otherUser) chown((own + sub).c_str(), kOtherUser, kOtherUser);
+      chown((own + sub).c_str(), owner, group);
     }
     env.insert(env.begin(), {"XDG_RUNTIME_DIR=" + own + "/runtime", "HOME=" + own + "/home",
                              "XDG_CONFIG_HOME=" + own + "/config"});

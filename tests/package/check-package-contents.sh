@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Packs the build with `cpack -G DEB` into a folder of its own and checks the
-# package as dpkg and a software centre see it: its files, its fields, its
-# dependencies against the libraries the program really links, and its menu
-# and software-centre entries.
+# Installs the build as the package build does (cmake --install into a
+# staging folder of its own, under /usr) and checks what the package is made
+# of as dpkg and a software centre see it: its files, the libraries the
+# program links against what it uses of them, and its menu and
+# software-centre entries. scripts/test-package.sh checks the package that
+# dpkg-buildpackage makes of the same files.
 #   check-package-contents.sh <build folder> <version>
 set -uo pipefail
 build=$1
@@ -16,113 +18,49 @@ fail() {
   failures=$((failures + 1))
 }
 
-if ! cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1; then
-  cat "$work/cpack.log" >&2
-  echo "FAIL: cpack could not make the package" >&2
-  exit 1
-fi
-arch=$(dpkg --print-architecture)
-deb="$work/out/baksweep_${version}_${arch}.deb"
-if [ ! -f "$deb" ]; then
-  ls -l "$work/out" >&2
-  echo "FAIL: no package named $(basename "$deb")" >&2
+root=$work/root
+if ! DESTDIR=$root cmake --install "$build" --prefix /usr >"$work/install.log" 2>&1; then
+  cat "$work/install.log" >&2
+  echo "FAIL: cmake --install could not install the build" >&2
   exit 1
 fi
 
 # Every file the package installs, with its mode and owner: nothing missing,
 # nothing extra (no tool, test or list file of the build).
 expected_files=$(sort <<LIST
--rwxr-xr-x root/root ./usr/bin/baksweep
--rw-r--r-- root/root ./usr/share/applications/baksweep.desktop
--rw-r--r-- root/root ./usr/share/doc/baksweep/changelog.gz
--rw-r--r-- root/root ./usr/share/doc/baksweep/copyright
--rw-r--r-- root/root ./usr/share/file-manager/actions/baksweep.desktop
--rw-r--r-- root/root ./usr/share/icons/hicolor/16x16/apps/baksweep.png
--rw-r--r-- root/root ./usr/share/icons/hicolor/32x32/apps/baksweep.png
--rw-r--r-- root/root ./usr/share/icons/hicolor/48x48/apps/baksweep.png
--rw-r--r-- root/root ./usr/share/icons/hicolor/64x64/apps/baksweep.png
--rw-r--r-- root/root ./usr/share/icons/hicolor/128x128/apps/baksweep.png
--rw-r--r-- root/root ./usr/share/icons/hicolor/256x256/apps/baksweep.png
--rw-r--r-- root/root ./usr/share/icons/hicolor/scalable/apps/baksweep.svg
--rw-r--r-- root/root ./usr/share/kio/servicemenus/baksweep.desktop
--rw-r--r-- root/root ./usr/share/man/man1/baksweep.1.gz
--rw-r--r-- root/root ./usr/share/metainfo/io.github.baksweep.BakSweep.metainfo.xml
--rw-r--r-- root/root ./usr/share/nemo/actions/baksweep.nemo_action
+-rwxr-xr-x ./usr/bin/baksweep
+-rw-r--r-- ./usr/share/applications/baksweep.desktop
+-rw-r--r-- ./usr/share/file-manager/actions/baksweep.desktop
+-rw-r--r-- ./usr/share/icons/hicolor/16x16/apps/baksweep.png
+-rw-r--r-- ./usr/share/icons/hicolor/32x32/apps/baksweep.png
+-rw-r--r-- ./usr/share/icons/hicolor/48x48/apps/baksweep.png
+-rw-r--r-- ./usr/share/icons/hicolor/64x64/apps/baksweep.png
+-rw-r--r-- ./usr/share/icons/hicolor/128x128/apps/baksweep.png
+-rw-r--r-- ./usr/share/icons/hicolor/256x256/apps/baksweep.png
+-rw-r--r-- ./usr/share/icons/hicolor/scalable/apps/baksweep.svg
+-rw-r--r-- ./usr/share/kio/servicemenus/baksweep.desktop
+-rw-r--r-- ./usr/share/man/man1/baksweep.1.gz
+-rw-r--r-- ./usr/share/metainfo/io.github.baksweep.BakSweep.metainfo.xml
+-rw-r--r-- ./usr/share/nemo/actions/baksweep.nemo_action
 LIST
 )
-packed_files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $1, $2, $6}' | sort)
-if [ "$packed_files" != "$expected_files" ]; then
-  fail "the package's files differ from the expected list (< expected, > packed):"
-  diff <(echo "$expected_files") <(echo "$packed_files") >&2
+# The modes as dh_fixperms leaves them: what the install gives counts only
+# for the program's execute bits.
+installed_files=$(cd "$root" && find . ! -type d -printf '%M %p\n' |
+  sed 's/^-rwx[r-][w-]x[r-]x /-rwxr-xr-x /; s/^-rw[r-][w-][r-][w-]-[r-] /-rw-r--r-- /' | sort)
+if [ "$installed_files" != "$expected_files" ]; then
+  fail "the installed files differ from the expected list (< expected, > installed):"
+  diff <(echo "$expected_files") <(echo "$installed_files") >&2
 fi
 
-# The control fields.
-field() { dpkg-deb -f "$deb" "$1"; }
-while read -r name want; do
-  got=$(field "$name")
-  [ "$got" = "$want" ] || fail "field $name is '$got', expected '$want'"
-done <<FIELDS
-Package baksweep
-Version $version
-Architecture $arch
-Section utils
-Priority optional
-FIELDS
-for name in Maintainer Description Installed-Size; do
-  [ -n "$(field "$name")" ] || fail "field $name is empty"
-done
-# A contact that mail reaches: a name and an address.
-[[ $(field Maintainer) =~ ^[^\<]+\ \<[^@\>]+@[^@\>]+\>$ ]] ||
-  fail "field Maintainer is '$(field Maintainer)', not 'name <address>'"
-recommends=$(field Recommends)
-for wanted in qt6-translations-l10n qt6-wayland; do
-  grep -Eq "(^|, )$wanted(,|$| )" <<<"$recommends" || fail "Recommends does not name $wanted: '$recommends'"
-done
-
-# What Debian's policy asks of every package, as lintian reads it. The
-# hardening of the program is the release build's (scripts/package.sh), so
-# its notes on the hardening of this build do not count here;
-# scripts/test-package.sh checks that package for every tag.
-if ! lintian -EIL +pedantic --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1; then
-  cat "$work/lintian.log" >&2
-  fail "lintian finds errors or warnings in the package"
-fi
-
-dpkg-deb -x "$deb" "$work/root"
-root=$work/root
-
-# Each library the program needs comes from a package it depends on, with
-# the least version its symbols need (as dpkg-shlibdeps writes it).
-depends=$(field Depends)
-echo "Depends: $depends"
+# The program needs every library it names, and the loader finds each: a
+# library linked but never called would become a dependency of the package
+# for nothing (dpkg-shlibdeps lists every one the program names).
 program=$root/usr/bin/baksweep
-declare -A versioned=()
-while read -r dep; do
-  [[ $dep == *"(>= "*")" ]] && versioned[${dep%% *}]=1
-done < <(sed 's/, /\n/g' <<<"$depends")
-needed=$(readelf -d "$program" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
-[ -n "$needed" ] || fail "readelf finds no libraries the program needs"
-for soname in $needed; do
-  # The package of the very file the loader picks (not a same-named library
-  # of another architecture), under any of the names merged /usr gives it.
-  resolved=$(ldd "$program" | awk -v so="$soname" '$1 == so {print $3}')
-  owner=""
-  if [ -n "$resolved" ]; then
-    for candidate in "$resolved" "$(realpath "$resolved")" "/usr$resolved" "${resolved#/usr}"; do
-      owner=$(dpkg -S "$candidate" 2>/dev/null | head -n 1 | sed 's/[:,].*//') && [ -n "$owner" ] && break
-    done
-  fi
-  if [ -z "$owner" ]; then
-    fail "no installed package holds $soname (${resolved:-not found by the loader})"
-    continue
-  fi
-  [ -n "${versioned[$owner]:-}" ] ||
-    fail "$soname comes from $owner, which Depends does not name with a version"
-done
-grep -Eq -- '-dev( |,|$)' <<<"$depends" && fail "Depends names a development package"
-# Beyond the libraries: the font the window's layout is measured with.
-grep -Eq '(^|, )fonts-noto-cjk(,|$| )' <<<"$depends" || fail "Depends does not name the window's font"
-file "$program" | grep -q ', stripped' || fail "the packed program is not stripped"
+unused=$(ldd -u "$program" 2>&1 | sed -n 's/^[[:space:]]*\(\/.*\)/\1/p')
+[ -z "$unused" ] || fail "the program links libraries it never uses: $(echo $unused)"
+missing=$(ldd "$program" | grep 'not found')
+[ -z "$missing" ] || fail "the loader does not find: $missing"
 
 # The menu entry: valid, starting the packed program, with its icon packed
 # in a size that software centres take (64 pixels or more).
@@ -173,11 +111,6 @@ stock_icon=$(sed -n 's:.*<icon type="stock">\(.*\)</icon>.*:\1:p' "$metainfo")
 [ -f "$root/usr/share/icons/hicolor/scalable/apps/$stock_icon.svg" ] ||
   fail "the metainfo names the icon '$stock_icon', which has no scalable icon packed"
 
-# The Debian changelog's newest entry is this version.
-changelog_head=$(zcat "$root/usr/share/doc/baksweep/changelog.gz" | head -n 1)
-[[ $changelog_head == "baksweep ($version) "* ]] ||
-  fail "the changelog's newest entry is '$changelog_head', the package $version"
-
 # The file managers' context menus on a folder.
 "$(dirname "$0")/check-file-manager-menus.sh" "$root" || fail "the file managers' context menus are not as expected"
 
@@ -185,4 +118,4 @@ if ((failures)); then
   echo "$failures check(s) failed" >&2
   exit 1
 fi
-echo "The package $(basename "$deb") is as expected"
+echo "The installed files are as the package needs them"

@@ -174,8 +174,17 @@ AccessibleDesktop::AccessibleDesktop() {
   QDBusMessage ping =
       QDBusMessage::createMethodCall("org.a11y.atspi.Registry", "/org/a11y/atspi/accessible/root",
                                      "org.a11y.atspi.Accessible", "GetChildren");
-  if (a11y.call(ping, QDBus::Block, kStartMs).type() != QDBusMessage::ReplyMessage)
-    error_ = "the accessibility registry does not answer";
+  // The registry is started by the accessibility bus when first asked for,
+  // and until it has taken its name the bus answers at once with an error:
+  // asked again until it answers or the start's time is up.
+  const auto deadline = Clock::now() + kStartWait;
+  while (a11y.call(ping, QDBus::Block, kCallMs).type() != QDBusMessage::ReplyMessage) {
+    if (Clock::now() >= deadline) {
+      error_ = "the accessibility registry does not answer";
+      return;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
 }
 
 AccessibleDesktop::~AccessibleDesktop() {
