@@ -14,6 +14,7 @@
 #include "cleaning/DeleteScope.h"
 #include "cleaning/FolderCleaner.h"
 #include "cleaning/FolderTree.h"
+#include "platform/files/PathText.h"
 #include "platform/interfaces/FileSystem.h"
 #include "platform/interfaces/Trash.h"
 #include "platform/text/FoldCase.h"
@@ -54,8 +55,7 @@ class BatchRun::Worker {
       run_.progress_.folders.fetch_add(1, std::memory_order_relaxed);
       if (run_.onFolderListed) run_.onFolderListed(folder.path);
     }
-    std::string prefix = folder.path;
-    EnsureTrailingSeparator(prefix);
+    const std::string prefix = WithTrailingSeparator(folder.path);
     const bool dryRun = run_.options_.dryRun;
     result.outcome = cleaner_.Clean(
         folder, trash, [this] { return !run_.StopRequested(); },

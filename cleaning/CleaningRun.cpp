@@ -7,6 +7,7 @@
 #include "cleaning/RunTally.h"
 #include "platform/files/FileListing.h"
 #include "platform/files/NativePath.h"
+#include "platform/files/PathText.h"
 #include "platform/interfaces/CleaningRunView.h"
 #include "platform/interfaces/EventPump.h"
 #include "platform/interfaces/FileSystem.h"

@@ -1,6 +1,6 @@
 #include "cleaning/DeleteScope.h"
 
-#include "platform/files/NativePath.h"
+#include "platform/files/PathText.h"
 #include "platform/interfaces/FileSystem.h"
 
 DeleteScope::DeleteScope() = default;
@@ -21,13 +21,9 @@ void DeleteScope::Release() {
 
 std::unique_ptr<FolderHandle> DeleteScope::Open(const std::string& folder) const {
   if (!root_) return nullptr;
-  const std::string path = NormalizeFolderPath(folder);
-  if (path == rootPath_) return root_->OpenBeneath(std::string());
   // Below the root by its text first: the walk only ever adds names to it.
-  std::string prefix = rootPath_;
-  if (prefix.empty() || prefix.back() != kPathSeparator) prefix += kPathSeparator;
-  if (path.size() <= prefix.size() || path.compare(0, prefix.size(), prefix) != 0) return nullptr;
-  return root_->OpenBeneath(path.substr(prefix.size()));
+  const auto below = PathBelow(NormalizeFolderPath(folder), rootPath_);
+  return below ? root_->OpenBeneath(*below) : nullptr;
 }
 
 std::optional<FileIdentity> DeleteScope::RootIdentity() const {
@@ -36,12 +32,7 @@ std::optional<FileIdentity> DeleteScope::RootIdentity() const {
 }
 
 std::string DeleteScope::Below(const std::string& folder) const {
-  const std::string path = NormalizeFolderPath(folder);
-  std::string prefix = rootPath_;
-  if (prefix.empty() || prefix.back() != kPathSeparator) prefix += kPathSeparator;
-  if (path.size() <= prefix.size() || path.compare(0, prefix.size(), prefix) != 0)
-    return std::string();
-  return path.substr(prefix.size());
+  return PathBelow(NormalizeFolderPath(folder), rootPath_).value_or(std::string());
 }
 
 DeleteScopeGuard::DeleteScopeGuard(DeleteScope& scope, const FileSystem& fs,

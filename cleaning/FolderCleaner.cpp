@@ -5,6 +5,7 @@
 
 #include "cleaning/DeleteScope.h"
 #include "platform/files/NativePath.h"
+#include "platform/files/PathText.h"
 #include "platform/interfaces/FileSystem.h"
 #include "platform/interfaces/Trash.h"
 #include "util/CommonUtil.h"

@@ -2,6 +2,7 @@
 
 #include "cleaning/FolderCleaner.h"
 #include "platform/files/NativePath.h"
+#include "platform/files/PathText.h"
 #include "platform/interfaces/FileSystem.h"
 #include "platform/interfaces/MessageBoxService.h"
 #include "util/CommonUtil.h"
@@ -52,8 +53,7 @@ std::vector<std::string> FolderTree::SubfoldersOf(const std::string& folder) con
   std::vector<std::string> paths;
   auto names = fs_.ListSubfolders(folder);
   if (!names) return paths;
-  std::string prefix = NormalizeFolderPath(folder);
-  EnsureTrailingSeparator(prefix);
+  const std::string prefix = WithTrailingSeparator(NormalizeFolderPath(folder));
   paths.reserve(names->size());
   for (const std::string& name : *names) {
     // Each name costs a look at whether it is a trash: a folder of tens of

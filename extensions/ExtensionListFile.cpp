@@ -6,6 +6,7 @@
 #include "InstallPaths.h"
 #include "extensions/ExtensionRegistration.h"
 #include "platform/files/NativePath.h"
+#include "platform/files/PathText.h"
 #include "platform/interfaces/FileSystem.h"
 #include "platform/interfaces/MessageBoxService.h"
 #include "platform/text/ShownName.h"
@@ -43,17 +44,16 @@ bool IsInstalledProgram(const FileSystem& fs, const std::string& folder) {
 }  // namespace
 
 std::string ListFilePathFor(const FileSystem& fs) {
-  std::string folder = fs.ProgramFolder();
-  std::string settings = fs.UserConfigFolder();
-  const std::string inSettings = settings.empty()
-                                     ? std::string()
-                                     : EnsureTrailingSeparator(settings) + kSettingsFolderName +
-                                           kPathSeparator + kListFileName;
+  const std::string folder = fs.ProgramFolder();
+  const std::string settings = fs.UserConfigFolder();
+  const std::string inSettings =
+      settings.empty() ? std::string()
+                       : JoinPath(JoinPath(settings, kSettingsFolderName), kListFileName);
   // An installed program's folder belongs to the system, even where its user
   // (root) could write there: a list beside it would be shared by every user
   // and left behind by the package.
   if (!inSettings.empty() && IsInstalledProgram(fs, folder)) return inSettings;
-  const std::string beside = EnsureTrailingSeparator(folder) + kListFileName;
+  const std::string beside = JoinPath(folder, kListFileName);
   if (fs.IsWritableFolder(folder)) return beside;
   // A list the user may write, in a folder the user may not: it is the
   // user's list, written in place.

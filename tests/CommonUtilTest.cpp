@@ -2,30 +2,6 @@
 
 #include "util/CommonUtil.h"
 
-struct TrailingCase {
-  std::string text;
-  char separator;
-  std::string expected;
-};
-
-TEST(EnsureTrailingSeparator, appends_the_separator_once_to_the_callers_text) {
-  const TrailingCase cases[] = {
-      {R"(C:\a)", '\\', R"(C:\a\)"},
-      {R"(C:\)", '\\', R"(C:\)"},
-      {"", '\\', R"(\)"},
-      {"/home/u", '/', "/home/u/"},
-      {"/", '/', "/"},
-      {"", '/', "/"},
-      // Comparison is exact: the other separator is just a character.
-      {"/home/u\\", '/', "/home/u\\/"},
-  };
-  for (const auto& c : cases) {
-    std::string text = c.text;
-    EXPECT_EQ(EnsureTrailingSeparator(text, c.separator), c.expected) << c.text;
-    EXPECT_EQ(text, c.expected) << "the variable itself changes: " << c.text;
-  }
-}
-
 struct SplitCase {
   std::string text;
   char separator;

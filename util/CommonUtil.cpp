@@ -1,5 +1,6 @@
 #include "util/CommonUtil.h"
 
+#include "platform/files/PathText.h"
 #include "platform/interfaces/FileSystem.h"
 #include "platform/text/AnsiCodePage.h"
 
@@ -7,16 +8,10 @@ namespace {
 
 void CompleteInProgramFolder(const FileSystem& fs, std::string& path) {
   if (path.find(kPathSeparator) != std::string::npos) return;
-  std::string folder = fs.ProgramFolder();
-  path = EnsureTrailingSeparator(folder) + path;
+  path = JoinPath(fs.ProgramFolder(), path);
 }
 
 }  // namespace
-
-std::string EnsureTrailingSeparator(std::string& text, char separator) {
-  if (text.empty() || text.back() != separator) text.push_back(separator);
-  return text;
-}
 
 std::string SplitAtLast(const std::string& text, char separator, bool before) {
   const std::size_t at = text.rfind(separator);

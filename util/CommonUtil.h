@@ -4,13 +4,7 @@
 #include <cstddef>
 #include <string>
 
-#include "platform/files/NativePath.h"
-
 class FileSystem;
-
-// Appends the separator to the caller's text unless it already ends with it,
-// then returns the text. An empty text becomes the separator alone.
-std::string EnsureTrailingSeparator(std::string& text, char separator = kPathSeparator);
 
 // The text up to and including the last separator (before), or the text
 // after it. Without a separator: empty (before), or the whole text.

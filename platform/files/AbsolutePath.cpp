@@ -1,5 +1,7 @@
 #include "platform/files/AbsolutePath.h"
 
+#include "platform/files/PathText.h"
+
 #include <unistd.h>
 
 #include <cerrno>
@@ -18,10 +20,7 @@ std::string CurrentFolder() {
   }
 }
 
-void Append(std::string& path, const std::string& component) {
-  if (path.empty() || path.back() != '/') path += '/';
-  path += component;
-}
+void Append(std::string& path, const std::string& component) { path = JoinPath(path, component); }
 
 }  // namespace
 

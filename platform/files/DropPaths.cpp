@@ -8,6 +8,7 @@
 #include <cctype>
 
 #include "platform/files/NativePath.h"
+#include "platform/files/PathText.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "platform/files/FileListing.h"
 
 #include "platform/files/NativePath.h"
+#include "platform/files/PathText.h"
 #include "platform/interfaces/FileSystem.h"
 #include "platform/text/FilePattern.h"
 

@@ -2,6 +2,7 @@
 
 #include "platform/files/DirectoryListing.h"
 #include "platform/files/OwnFolder.h"
+#include "platform/files/PathText.h"
 #include "platform/files/PosixFolderHandle.h"
 #include "platform/files/RenameNoReplace.h"
 #include "platform/files/UniqueFd.h"
@@ -412,10 +413,7 @@ std::string PosixFileSystem::ProgramFolder() const {
   char buffer[PATH_MAX];
   const ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
   if (n <= 0) return "/";
-  std::string exe(buffer, static_cast<std::size_t>(n));
-  const auto slash = exe.find_last_of('/');
-  if (slash == 0 || slash == std::string::npos) return "/";
-  return exe.substr(0, slash);
+  return ParentFolder(std::string_view(buffer, static_cast<std::size_t>(n)));
 }
 
 bool PosixFileSystem::IsWritableFolder(const std::string& path) const {

@@ -11,6 +11,7 @@
 
 #include "platform/files/FileIdentityOf.h"
 #include "platform/files/OwnFolder.h"
+#include "platform/files/PathText.h"
 #include "platform/files/RenameNoReplace.h"
 #include "platform/files/UniqueFd.h"
 #include "platform/interfaces/FileSystem.h"
@@ -47,22 +48,12 @@ std::string PathOfFd(int fd) {
   return path;
 }
 
-std::string WithoutTrailingSlash(std::string path) {
-  while (path.size() > 1 && path.back() == '/') path.pop_back();
-  return path;
-}
-
-std::string Parent(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  return slash == 0 || slash == std::string::npos ? std::string("/") : path.substr(0, slash);
-}
-
 // The highest folder above `folder` (an absolute path without links) on the
 // same mount: the mount's top folder. Empty when it cannot be told.
 std::string TopFolderOf(const std::string& folder, std::uint64_t mount) {
   std::string top = folder;
   while (top != "/") {
-    const std::string up = Parent(top);
+    const std::string up = ParentFolder(top);
     std::uint64_t upMount = 0;
     if (!MountOf(AT_FDCWD, up.c_str(), AT_SYMLINK_NOFOLLOW, upMount)) return std::string();
     if (upMount != mount) break;
@@ -219,11 +210,11 @@ FreedesktopTrash::Bin* FreedesktopTrash::HomeBin() {
   home_ = bins_.back().get();
   home_->refused = StayReason::kNoTrash;
   TrashBin& bin = home_->trash;
-  bin.folder = WithoutTrailingSlash(places_.homeTrash);
+  bin.folder = WithoutTrailingSeparator(places_.homeTrash);
   if (bin.folder.empty() || bin.folder[0] != '/') return home_;
   // The home trash serves its mount even when it cannot be made: files
   // there then stay, they do not go to a trash at the top of the mount.
-  for (std::string at = bin.folder;; at = Parent(at)) {
+  for (std::string at = bin.folder;; at = ParentFolder(at)) {
     if (MountOf(AT_FDCWD, at.c_str(), 0, homeMount_)) break;
     if (at == "/") return home_;
   }
@@ -293,7 +284,7 @@ std::unique_ptr<TrashFolder> FreedesktopTrash::From(const FolderHandle& folder,
                                                     const std::string& folderPath) {
   const int fd = folder.Descriptor();
   std::string path = PathOfFd(fd);
-  if (path.empty()) path = WithoutTrailingSlash(folderPath);
+  if (path.empty()) path = WithoutTrailingSeparator(folderPath);
   struct stat st;
   StayReason refused = StayReason::kNone;
   if (fstat(fd, &st) != 0 || st.st_nlink == 0) refused = StayReason::kGone;
@@ -301,8 +292,7 @@ std::unique_ptr<TrashFolder> FreedesktopTrash::From(const FolderHandle& folder,
   if (!bin && refused == StayReason::kNone) refused = StayReason::kNoTrash;
   if (bin && bin->refused != StayReason::kNone) refused = bin->refused;
 
-  std::string withSlash = path;
-  if (withSlash.empty() || withSlash.back() != '/') withSlash += '/';
+  std::string withSlash = WithTrailingSeparator(path);
   std::string encoded;
   if (bin && refused == StayReason::kNone) {
     if (bin->topFolder.empty()) {
@@ -310,11 +300,8 @@ std::unique_ptr<TrashFolder> FreedesktopTrash::From(const FolderHandle& folder,
     } else {
       // Relative to the top folder, so the record still holds when the
       // mount is mounted elsewhere.
-      const std::string& top = bin->topFolder;
-      const std::size_t skip = top == "/" ? 1 : top.size() + 1;
-      if (top == "/" || (withSlash.size() >= skip && withSlash.compare(0, top.size(), top) == 0 &&
-                         withSlash[top.size()] == '/'))
-        encoded = EncodeTrashPath(withSlash.substr(skip));
+      if (const auto below = PathBelow(withSlash, bin->topFolder))
+        encoded = EncodeTrashPath(*below);
       else
         refused = StayReason::kFolderChanged;
     }

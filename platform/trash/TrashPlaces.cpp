@@ -1,5 +1,7 @@
 #include "platform/trash/TrashPlaces.h"
 
+#include "platform/files/PathText.h"
+
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -63,10 +65,7 @@ bool IsInsideTrash(const std::string& path) {
   const std::string real = RealPath(path);
   if (real.empty()) return false;
   const std::string home = RealPath(HomeTrashFolder());
-  if (!home.empty() &&
-      (real == home || (real.size() > home.size() && real.compare(0, home.size(), home) == 0 &&
-                        real[home.size()] == '/')))
-    return true;
+  if (!home.empty() && PathBelow(real, home)) return true;
   for (std::size_t start = 1; start < real.size();) {
     std::size_t end = real.find('/', start);
     if (end == std::string::npos) end = real.size();
