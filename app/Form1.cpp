@@ -91,8 +91,11 @@ RegistrationView Form1::Entries() const { return {c_.List1, c_.Text1}; }
 
 void Form1::Attach(WindowSession& session) {
   session_ = &session;
-  connect(c_.File1, &FileListBox::OLEDragDrop, this,
-          [this](const std::vector<std::string>& paths) { session_->Drop(paths); });
+  connect(c_.File1, &FileListBox::OLEDragDrop, this, [this](const std::vector<std::string>& paths) {
+    // The list the folder went to is where the keyboard goes on from there.
+    c_.File1->setFocus(Qt::OtherFocusReason);
+    session_->Drop(paths);
+  });
   // Text1 keeps Ctrl+Z for its own typing while it has the focus.
   auto* undoKey = new QShortcut(QKeySequence::Undo, this);
   connect(undoKey, &QShortcut::activated, this, [this] { session_->UndoKey(); });
@@ -120,11 +123,19 @@ bool Form1::FolderOnlyChosen() const { return c_.Option1[0]->isChecked(); }
 bool Form1::RecycleChosen() const { return c_.Check1->isChecked(); }
 
 void Form1::SetBusy(bool busy) {
+  // A control that is disabled with the focus gives it to none, and the
+  // focus would stay nowhere after the work: the keys would still reach the
+  // window but a screen reader would find no control to present.
+  if (busy) focusAfterWork_ = focusWidget();
   for (QWidget* input :
        std::initializer_list<QWidget*>{c_.File1, c_.Option1[0], c_.Option1[1], c_.Check1, c_.Frame1,
                                        c_.Text1, c_.List1, c_.StatusBar1})
     input->setEnabled(!busy);
   c_.Command1->setVisible(busy);
+  if (!busy) {
+    QWidget* const back = focusAfterWork_ ? focusAfterWork_.data() : c_.File1;
+    back->setFocus(Qt::OtherFocusReason);
+  }
 }
 
 void Form1::SetCaption(const QString& text) { ::SetCaption(this, text); }
@@ -137,7 +148,7 @@ void Form1::SetTopmost(bool topmost) {
 }
 
 void Form1::ShowRunOutcome(const QString& line) {
-  c_.StatusBar1->SetText(line);
+  c_.StatusBar1->ShowOutcome(line);
   hints_->HoldOverFile1();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 #include <string>
 #include <vector>
@@ -56,4 +57,6 @@ class Form1 : public QWidget, public CleaningRunView {
   MainWindowControls c_;
   WindowSession* session_ = nullptr;
   StatusHints* hints_ = nullptr;  // a child of the window
+  // The control that had the focus when the work began.
+  QPointer<QWidget> focusAfterWork_;
 };

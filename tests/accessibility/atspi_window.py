@@ -28,3 +28,57 @@ def walk(accessible):
         child = accessible.getChildAtIndex(i)
         if child is not None:
             yield from walk(child)
+
+
+def wait_for(condition, timeout=60, what="it"):
+    """condition()'s first true answer, polled; exits the check after timeout."""
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        try:
+            answer = condition()
+        except Exception:  # an accessible going away meanwhile
+            answer = None
+        if answer:
+            return answer
+        time.sleep(0.1)
+    sys.exit(f"gave up waiting for {what}")
+
+
+# X key codes of the keyboard Xvfb starts with, for keys typed through the
+# accessibility bus, which passes them to the display as a keyboard would.
+KEY_CONTROL = 37
+KEY_ESCAPE = 9
+KEY_RETURN = 36
+KEY_O = 32
+KEY_V = 55
+KEY_Z = 52
+
+
+def press(key, control=False):
+    if control:
+        pyatspi.Registry.generateKeyboardEvent(KEY_CONTROL, None, pyatspi.KEY_PRESS)
+    pyatspi.Registry.generateKeyboardEvent(key, None, pyatspi.KEY_PRESSRELEASE)
+    if control:
+        pyatspi.Registry.generateKeyboardEvent(KEY_CONTROL, None, pyatspi.KEY_RELEASE)
+
+
+def top_level(app, role, name_part=""):
+    """A window of the application with that role whose name or text holds
+    name_part, once it shows."""
+    def found():
+        for i in range(app.childCount):
+            top = app.getChildAtIndex(i)
+            if top is not None and top.getRoleName() == role and any(
+                    name_part in (a.name or "") for a in walk(top)):
+                return top
+        return None
+    return wait_for(found, what=f"a {role} that says {name_part!r}")
+
+
+def focused(app):
+    """The (role, name) of the control that has the focus; None when none has."""
+    for a in walk(app):
+        state = a.getState()
+        if state.contains(pyatspi.STATE_FOCUSED) and a.getRoleName() != "list item":
+            return a.getRoleName(), a.name
+    return None

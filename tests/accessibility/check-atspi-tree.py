@@ -27,6 +27,9 @@ EXPECTED = [
     ("list", "拡張子リスト", "削除する拡張子を選択(DELで削除)"),
     ("push button", "キャンセル", "処理を中断"),
     ("status bar", "ｽﾃｰﾀｽﾊﾞｰ", "ﾋﾝﾄと処理の結果を表示"),
+    # What the status bar tells a screen reader of a result; unnamed until
+    # the first result.
+    ("notification", "", ""),
 ]
 # The roles of controls a user works with: none of them may go unnamed.
 CONTROL_ROLES = {"panel", "radio button", "check box", "list", "text", "push button",
@@ -55,6 +58,10 @@ def failures_of(app):
     unexpected = {(r, n) for r, n, _, _ in found} - {(r, n) for r, n, _ in EXPECTED}
     for role, name in sorted(unexpected):
         failures.append(f"a {role} {name!r} that the check does not know")
+    notice = next((f[3] for f in found if f[0] == "notification"), None)
+    if notice is not None and notice.parent.getRoleName() != "status bar":
+        # Orca reads a notification without its role name only there.
+        failures.append(f"the notification lies in a {notice.parent.getRoleName()}")
     if failures:
         return failures
 

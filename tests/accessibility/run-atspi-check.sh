@@ -8,6 +8,11 @@
 # AT-SPI bus launcher on it, an X display of its own number (Xvfb picks a
 # free one), a home, a runtime folder and a copy of the program in a folder
 # of its own, so that its bak.lst touches no other test's.
+#
+# Where the check needs a window that comes to the front and takes the
+# keyboard, BAKSWEEP_ATSPI_WINDOW_MANAGER names a window manager to run on
+# the display; where it reads what a screen reader says, BAKSWEEP_ATSPI_ORCA
+# names orca-with-log.py, and Orca's log is handed to the check as ORCA_LOG.
 set -euo pipefail
 program=$1
 bus_launcher=$2
@@ -55,6 +60,22 @@ bus_up() {
 for _ in $(seq 100); do bus_up && break; sleep 0.1; done
 bus_up || { cat "$work/bus.log" >&2; exit 1; }
 
+if [ -n "${BAKSWEEP_ATSPI_WINDOW_MANAGER:-}" ]; then
+  "$BAKSWEEP_ATSPI_WINDOW_MANAGER" >"$work/wm.log" 2>&1 &
+  pids+=($!)
+fi
+if [ -n "${BAKSWEEP_ATSPI_ORCA:-}" ]; then
+  # No speech is needed, only the log; nothing starts a speech server.
+  export ORCA_LOG="$work/orca.log"
+  GSETTINGS_BACKEND=memory SPEECHD_CMD=/bin/false \
+    "$python" "$BAKSWEEP_ATSPI_ORCA" "$ORCA_LOG" "$work/orca" >"$work/orca.out" 2>&1 &
+  pids+=($!)
+  # Orca is listening once it has said so; a window that opened before
+  # would not be presented as it opens.
+  for _ in $(seq 600); do grep -q "SPEECH OUTPUT" "$ORCA_LOG" 2>/dev/null && break; sleep 0.1; done
+  grep -q "SPEECH OUTPUT" "$ORCA_LOG" 2>/dev/null || { cat "$work/orca.out" >&2; exit 1; }
+fi
+
 (cd "$work/folder" && exec env QT_QPA_PLATFORM=xcb QT_ACCESSIBILITY=1 \
   QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$work/bin/baksweep") >"$work/program.log" 2>&1 &
 program_pid=$!
@@ -65,5 +86,9 @@ status=0
 if [ "$status" -ne 0 ]; then
   echo "--- program" >&2
   cat "$work/program.log" >&2
+  if [ -n "${ORCA_LOG:-}" ]; then
+    echo "--- what Orca said" >&2
+    grep -a "SPEECH OUTPUT" "$ORCA_LOG" >&2 || true
+  fi
 fi
 exit "$status"
