@@ -138,10 +138,7 @@ FolderOutcome CleaningRun::RemoveFiles(const FolderCleaner& cleaner, const Reach
 
 void CleaningRun::RecordTrashed(const ReachedFolder& folder, const std::string& below,
                                 const std::string& name, TrashOutcome& moved) {
-  if (trashed_->files.empty()) {
-    trashed_->start = scope_.RootPath();
-    trashed_->startIdentity = scope_.RootIdentity().value_or(FileIdentity{});
-  }
+  if (trashed_->files.empty()) trashed_->start = scope_.RootPath();
   // Which file went, so that its undo brings back this very file.
   trashed_->files.push_back(
       TrashedByRun{std::move(moved.file), below, folder.handle->Identity(), name, moved.identity});

@@ -1,6 +1,8 @@
 #include "cleaning/TrashRunUndo.h"
 
+#include <QStringList>
 #include <memory>
+#include <string>
 
 #include "platform/interfaces/EventPump.h"
 #include "platform/interfaces/FileSystem.h"
@@ -12,69 +14,141 @@ TrashRunUndo::TrashRunUndo(CleaningRunView& view, MessageBoxService& messageBox,
                            FileSystem& fs)
     : messageBox_(messageBox), pump_(pump), frame_(view, pump_), fs_(fs) {}
 
+namespace {
+
+// What became of one file the undo tried.
+enum class Fate {
+  kBack,
+  kStayed,          // in the trash still: its place taken, its folder gone, or refused
+  kStayedReplaced,  // in the trash still: its folder replaced by another
+  kGone,            // the trash no longer holds it
+};
+
+// The folder the files now being put back came from, reached beneath the
+// start folder. The run's files come folder by folder: each is reached once.
+struct ReachedFolder {
+  const std::string* below = nullptr;    // its place below the start folder
+  std::unique_ptr<FolderHandle> handle;  // null when it is not there, or replaced
+  bool replaced = false;
+  bool IsFolderOf(const TrashedByRun& file) const {
+    return below && *below == file.folderBelowStart;
+  }
+};
+
+ReachedFolder Reach(const FolderHandle* start, const TrashedByRun& file) {
+  ReachedFolder folder{&file.folderBelowStart,
+                       start ? start->OpenBeneath(file.folderBelowStart) : nullptr};
+  // Whoever may write the folder above can have put a folder of theirs in
+  // the place of the one the files came from (the start folder among them):
+  // it gets none of them.
+  folder.replaced = folder.handle && folder.handle->Identity() != file.folder;
+  if (folder.replaced) folder.handle.reset();
+  return folder;
+}
+
+Fate PutBack(TrashReturn& trash, const ReachedFolder& folder, const TrashedByRun& file) {
+  if (!folder.handle) {
+    if (!trash.StillHolds(file.trash, file.identity)) return Fate::kGone;
+    return folder.replaced ? Fate::kStayedReplaced : Fate::kStayed;
+  }
+  switch (trash.PutBack(file.trash, file.identity, *folder.handle, file.name)) {
+    case ReturnOutcome::kBack:
+      return Fate::kBack;
+    case ReturnOutcome::kNotInTrash:
+      return Fate::kGone;
+    case ReturnOutcome::kPlaceTaken:
+    case ReturnOutcome::kFolderGone:
+    case ReturnOutcome::kFailed:
+      break;
+  }
+  return Fate::kStayed;
+}
+
+bool StaysInTrash(Fate fate) { return fate == Fate::kStayed || fate == Fate::kStayedReplaced; }
+
+}  // namespace
+
+// How many of the files tried met each fate.
+struct TrashRunUndo::Tally {
+  std::size_t back = 0;
+  std::size_t stayed = 0;
+  std::size_t stayedReplaced = 0;
+  std::size_t gone = 0;
+
+  void Count(Fate fate) {
+    switch (fate) {
+      case Fate::kBack:
+        ++back;
+        break;
+      case Fate::kStayed:
+        ++stayed;
+        break;
+      case Fate::kStayedReplaced:
+        ++stayedReplaced;
+        break;
+      case Fate::kGone:
+        ++gone;
+        break;
+    }
+  }
+  // The status-bar line: never one that says nothing came back. When
+  // nothing did, the message says why, and the line stays as it was while
+  // files are still offered.
+  QString Line(bool stillOffered) const {
+    if (back != 0) return Texts::kUndoBack.arg(back);
+    return stillOffered ? QString() : Texts::kNothingToUndo;
+  }
+  // The one message for the files that did not come back, with the reasons
+  // that kept them; empty when every file tried came back.
+  QString NotBack() const {
+    QStringList lines;
+    if (stayed + stayedReplaced != 0) {
+      lines << QString::number(stayed + stayedReplaced) + Texts::kUndoStayed;
+      if (stayed != 0) lines << Texts::kUndoStayedWhere;
+      if (stayedReplaced != 0) lines << Texts::kUndoStayedReplaced;
+    }
+    if (gone != 0) lines << Texts::kUndoGone.arg(gone);
+    return lines.join(Texts::kCrLf);
+  }
+};
+
 void TrashRunUndo::Undo() {
   if (running_ || shuttingDown_ || !Offered()) return;
-  const TrashRunRecord& record = *record_;
   running_ = true;
   cancelled_ = false;
   frame_.Open(Texts::kCaptionUndo);
+  const Tally tally = PutBackFiles();
+  frame_.Close(tally.Line(Offered()), shuttingDown_);
+  if (const QString notBack = tally.NotBack(); !shuttingDown_ && !notBack.isEmpty())
+    messageBox_.Show(notBack, MsgIcon::kExclamation);
+  running_ = false;
+}
 
-  // The start folder must still be the one the run held: its path may lead
-  // elsewhere by now, and nothing goes back there.
+TrashRunUndo::Tally TrashRunUndo::PutBackFiles() {
+  const TrashRunRecord& record = *record_;
   const std::unique_ptr<FolderHandle> start = fs_.OpenFolder(record.start);
-  const bool startHeld = start && start->Identity() == record.startIdentity;
   const std::unique_ptr<TrashReturn> trash = fs_.OpenTrashReturn();
-
   auto left = std::make_shared<TrashRunRecord>();
   left->start = record.start;
-  left->startIdentity = record.startIdentity;
-  std::deque<TrashedByRun>& stayed = left->files;
-  std::size_t back = 0;
-  std::size_t replaced = 0;  // of those that stayed, for a folder made in their folder's place
-  std::unique_ptr<FolderHandle> folder;
-  bool folderReplaced = false;
-  const std::string* folderBelow = nullptr;
-  std::size_t i = 0;
-  for (; i < record.files.size(); ++i) {
-    const TrashedByRun& file = record.files[i];
-    // The run's files come folder by folder: each folder is reached once.
-    const bool newFolder = !folderBelow || *folderBelow != file.folderBelowStart;
+  Tally tally;
+  ReachedFolder folder;
+  auto file = record.files.begin();
+  for (; file != record.files.end(); ++file) {
+    const bool newFolder = !folder.IsFolderOf(*file);
     if (newFolder)
       pump_.Pump();
     else
       pump_.PumpIfDue();
     if (cancelled_ || shuttingDown_) break;
-    if (newFolder) {
-      folderBelow = &file.folderBelowStart;
-      folder = startHeld ? start->OpenBeneath(file.folderBelowStart) : nullptr;
-      // Whoever may write the folder above can have put a folder of theirs
-      // in the place of the one the files came from: it gets none of them.
-      folderReplaced = (start && !startHeld) || (folder && folder->Identity() != file.folder);
-      if (folderReplaced) folder.reset();
-    }
-    if (folder &&
-        trash->PutBack(file.trash, file.identity, *folder, file.name) == ReturnOutcome::kBack) {
-      ++back;
-    } else {
-      stayed.push_back(file);
-      if (folderReplaced) ++replaced;
-    }
+    if (newFolder) folder = Reach(start.get(), *file);
+    const Fate fate = PutBack(*trash, folder, *file);
+    tally.Count(fate);
+    if (StaysInTrash(fate)) left->files.push_back(*file);
   }
-  const std::size_t couldNot = stayed.size();
   // Those not reached before a stop stay offered with those that stayed.
-  stayed.insert(stayed.end(), record.files.begin() + static_cast<std::ptrdiff_t>(i),
-                record.files.end());
+  left->files.insert(left->files.end(), file, record.files.end());
   record_ = std::move(left);
-
-  frame_.Close(Texts::kUndoBack.arg(back), shuttingDown_);
-  if (!shuttingDown_ && couldNot != 0) {
-    // One message, with the reasons that kept them.
-    QString text = QString::number(couldNot) + Texts::kUndoStayed;
-    if (couldNot > replaced) text += Texts::kCrLf + Texts::kUndoStayedWhere;
-    if (replaced != 0) text += Texts::kCrLf + Texts::kUndoStayedReplaced;
-    messageBox_.Show(text, MsgIcon::kExclamation);
-  }
-  running_ = false;
+  return tally;
 }
 
 void TrashRunUndo::Command1_Click() {

@@ -17,12 +17,14 @@ class MessageBoxService;
 // the trash goes back to its place, into its folder as reached beneath the
 // run's start folder without following a link, never by a path. A file
 // whose place is taken, or whose folder is gone, stays in the trash; one
-// message at the end says how many. Only the run's own entries are touched,
-// each known by its trash name and by which file it is.
+// the trash no longer holds (put back or removed by other means, or emptied
+// with the trash) is not there to stay in it. One message at the end says
+// how many of each. Only the run's own entries are touched, each known by
+// its trash name and by which file it is.
 //
 // While it works the window is locked as during a run, and the cancel
-// button stops it before the next file. What came back leaves the record;
-// what stayed can be tried again.
+// button stops it before the next file. What came back, and what the trash
+// no longer holds, leaves the record; what stayed can be tried again.
 class TrashRunUndo {
  public:
   TrashRunUndo(CleaningRunView& view, MessageBoxService& messageBox, EventPump& pump,
@@ -32,8 +34,6 @@ class TrashRunUndo {
   // delete for good, or one that removed nothing) leaves nothing to undo.
   void Remember(std::shared_ptr<const TrashRunRecord> run) { record_ = std::move(run); }
   bool Offered() const { return record_ && !record_->files.empty(); }
-  // The files the undo would still put back.
-  const TrashRunRecord& Record() const { return record_ ? *record_ : kNothing; }
 
   // Ctrl+Z.
   void Undo();
@@ -45,6 +45,11 @@ class TrashRunUndo {
   void Shutdown() { shuttingDown_ = true; }
 
  private:
+  struct Tally;
+  // Puts the record's files back until the end or a stop; what stayed and
+  // what was not tried become the record.
+  Tally PutBackFiles();
+
   MessageBoxService& messageBox_;
   PacedPump pump_;
   RunFrame frame_;
@@ -52,7 +57,6 @@ class TrashRunUndo {
   // The run's own record until the undo has put files back; then what is
   // left of it, a record of the undo's own.
   std::shared_ptr<const TrashRunRecord> record_;
-  static inline const TrashRunRecord kNothing{};
   bool running_ = false;
   bool cancelled_ = false;
   bool shuttingDown_ = false;

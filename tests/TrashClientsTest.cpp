@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -16,6 +20,7 @@
 #include "support/ScratchMount.h"
 #include "support/TempTree.h"
 #include "support/TreeSnapshot.h"
+#include "util/Texts.h"
 
 // What a run put into the trash, as the trash clients that Debian ships see
 // it: GIO (gio, through the gvfs trash of a session bus of its own) and
@@ -78,6 +83,22 @@ class TrashClientsTest : public LogicFixture {
     for (const auto& [name, content] : kFiles) ASSERT_FALSE(tree.Exists(name)) << name;
     EXPECT_TRUE(boxes.shown.empty());
   }
+  // The URI gio gives the trashed file that came from `path`.
+  std::string GioUri(const std::string& path) const {
+    const ProgramResult listed = Gio({"trash", "--list"});
+    for (const std::string& line : Lines(listed.output))
+      if (line.size() > path.size() + 1 &&
+          line.compare(line.size() - path.size() - 1, std::string::npos, "\t" + path) == 0)
+        return line.substr(0, line.find('\t'));
+    ADD_FAILURE() << "gio lists no " << path << " in\n" << listed.output;
+    return {};
+  }
+  // Ctrl+Z, and the undo it queues.
+  void PressUndo() {
+    form->PressUndo();
+    QCoreApplication::processEvents();
+  }
+
   void ExpectTheTableBack() const {
     for (const auto& [name, content] : kFiles) {
       SCOPED_TRACE(name);
@@ -207,6 +228,161 @@ TEST_F(TrashClientsTest, trash_cli_lists_every_trashed_file_and_restores_it) {
   const ProgramResult earlier = Client({"trash-restore", tree.Path("earlier/again.bak")}, "0\n");
   EXPECT_EQ(earlier.status, 0) << earlier.output;
   EXPECT_EQ(FileBytes(tree.Path("earlier/again.bak")), "the first of its name");
+}
+
+// A trash a tool that empties every trash would find beyond this test's
+// own: one of this user's at the top of a mount, which it must not empty;
+// empty when there is none. (No test mounts a file system while it runs.)
+std::string AnotherTrashToEmpty() {
+  std::ifstream mounts("/proc/self/mounts");
+  const std::string uid = std::to_string(geteuid());
+  for (std::string device, point, rest; mounts >> device >> point && std::getline(mounts, rest);) {
+    if (point.find('\\') != std::string::npos) return point;  // escaped: taken to hold one
+    struct stat st;
+    for (const std::string& trash : {point + "/.Trash-" + uid, point + "/.Trash/" + uid})
+      if (lstat(trash.c_str(), &st) == 0) return trash;
+  }
+  return {};
+}
+
+TEST_F(TrashClientsTest, an_undo_counts_only_what_another_tool_left_in_the_trash) {
+  // The run's files, by their place below the case's folder.
+  const std::vector<std::string> run = {"a.bak", "b.bak", "sub/c.bak", "sub/d.bak"};
+  using Places = std::set<std::string>;
+  struct Case {
+    const char* name;
+    std::function<void(const std::string& folder)> other;  // what the other tool does
+    Places backByOther;                                    // of the run, put back by it
+    Places backByUndo;
+    bool emptiesEveryTrash;
+  };
+  const auto restoreByGio = [this](const std::string& path) {
+    const ProgramResult restored = Gio({"trash", "--restore", GioUri(path)});
+    EXPECT_EQ(restored.status, 0) << restored.output;
+  };
+  const auto runClient = [this](const std::vector<std::string>& args, const std::string& input) {
+    const ProgramResult result = Client(args, input);
+    EXPECT_EQ(result.status, 0) << result.output;
+  };
+  const Case cases[] = {
+      {"gio restores some",
+       [&](const std::string& f) {
+         restoreByGio(f + "a.bak");
+         restoreByGio(f + "sub/c.bak");
+       },
+       {"a.bak", "sub/c.bak"},
+       {"b.bak", "sub/d.bak"},
+       false},
+      {"trash-restore restores one",
+       [&](const std::string& f) {
+         runClient({"trash-restore", f + "b.bak"}, "0\n");
+       },
+       {"b.bak"},
+       {"a.bak", "sub/c.bak", "sub/d.bak"},
+       false},
+      {"trash-rm removes some",
+       [&](const std::string& f) {
+         runClient({"trash-rm", f + "a.bak"}, "");
+         runClient({"trash-rm", f + "sub/d.bak"}, "");
+       },
+       {},
+       {"b.bak", "sub/c.bak"},
+       false},
+      {"gio empties the trash",
+       [&](const std::string&) {
+         const ProgramResult emptied = Gio({"trash", "--empty"});
+         EXPECT_EQ(emptied.status, 0) << emptied.output;
+       },
+       {},
+       {},
+       true},
+      {"trash-empty empties the trash",
+       [&](const std::string&) { runClient({"trash-empty"}, ""); },
+       {},
+       {},
+       true},
+  };
+  int n = 0;
+  std::string notRun;
+  for (const Case& t : cases) {
+    SCOPED_TRACE(t.name);
+    const std::string folder = "case" + std::to_string(n++) + "/";
+    // Held from the look for another trash until the tool is done.
+    std::optional<MountsLock> still;
+    if (t.emptiesEveryTrash) {
+      still.emplace(MountsLock::Use::kListingEveryMount);
+      if (const std::string other = AnotherTrashToEmpty(); !other.empty()) {
+        notRun += std::string(" ") + t.name + " (" + other + ")";
+        continue;
+      }
+    }
+    for (const std::string& place : run) tree.File(folder + place, place);
+    ASSERT_TRUE(Drop({tree.Path(folder)}));
+    ASSERT_EQ(form->runOutcome, Texts::kRunTrashed.arg(2).arg(run.size()));
+    t.other(tree.Path(folder));
+    boxes.shown.clear();
+
+    PressUndo();
+
+    // Restored by the other tool or removed: either way no longer in the trash.
+    const std::size_t gone = run.size() - t.backByUndo.size();
+    Places there;
+    for (const std::string& place : run)
+      if (tree.Exists(folder + place)) {
+        EXPECT_EQ(FileBytes(tree.Path(folder + place)), place);
+        there.insert(place);
+      }
+    Places back = t.backByOther;
+    back.insert(t.backByUndo.begin(), t.backByUndo.end());
+    EXPECT_EQ(there, back);
+    EXPECT_EQ(form->runOutcome, t.backByUndo.empty() ? Texts::kNothingToUndo
+                                                     : Texts::kUndoBack.arg(t.backByUndo.size()));
+    EXPECT_EQ(boxes.shown, (std::vector<ScriptedMessageBox::Shown>{
+                               {Texts::kUndoGone.arg(gone), MsgIcon::kExclamation}}))
+        << "what the trash no longer holds is counted as that, not as left in it";
+
+    // Nothing of the run is in the trash any more.
+    boxes.shown.clear();
+    form->runOutcome.clear();
+    PressUndo();
+    EXPECT_EQ(form->runOutcome, Texts::kNothingToUndo);
+    EXPECT_TRUE(boxes.shown.empty());
+    ExpectIdle();
+  }
+  if (!notRun.empty())
+    GTEST_SKIP() << "not run, for a trash of this user's beyond the test's would be emptied:"
+                 << notRun;
+}
+
+TEST_F(TrashClientsTest, what_stayed_is_offered_again_and_what_another_tool_restored_is_not) {
+  for (const char* place : {"w/a.bak", "w/b.bak", "w/sub/c.bak"}) tree.File(place, place);
+  ASSERT_TRUE(Drop({tree.Path("w")}));
+  const ProgramResult restored = Gio({"trash", "--restore", GioUri(tree.Path("w/a.bak"))});
+  ASSERT_EQ(restored.status, 0) << restored.output;
+  tree.File("w/b.bak", "another's");
+
+  PressUndo();
+
+  EXPECT_EQ(FileBytes(tree.Path("w/sub/c.bak")), "w/sub/c.bak");
+  EXPECT_EQ(FileBytes(tree.Path("w/b.bak")), "another's");
+  EXPECT_EQ(form->runOutcome, Texts::kUndoBack.arg(1));
+  EXPECT_EQ(boxes.shown, (std::vector<ScriptedMessageBox::Shown>{
+                             {QStringLiteral("1") + Texts::kUndoStayed + Texts::kCrLf +
+                                  Texts::kUndoStayedWhere + Texts::kCrLf + Texts::kUndoGone.arg(1),
+                              MsgIcon::kExclamation}}));
+
+  // Once its place is free, the one that stayed comes back, and no word
+  // more of the one gio restored.
+  ASSERT_EQ(std::remove(tree.Path("w/b.bak").c_str()), 0);
+  boxes.shown.clear();
+  PressUndo();
+  EXPECT_EQ(FileBytes(tree.Path("w/b.bak")), "w/b.bak");
+  EXPECT_EQ(FileBytes(tree.Path("w/a.bak")), "w/a.bak");
+  EXPECT_EQ(form->runOutcome, Texts::kUndoBack.arg(1));
+  EXPECT_TRUE(boxes.shown.empty());
+  PressUndo();
+  EXPECT_EQ(form->runOutcome, Texts::kNothingToUndo);
+  ExpectIdle();
 }
 
 TEST_F(TrashClientsTest, a_file_on_a_second_file_system_goes_to_the_trash_at_its_top) {

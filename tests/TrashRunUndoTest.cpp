@@ -188,8 +188,10 @@ TEST_F(TrashRunUndoTest, a_trash_entry_that_is_no_longer_the_runs_own_stays_wher
   EXPECT_FALSE(tree.Exists("w/a.bak"));
   EXPECT_EQ(FileBytes(files), "another file");
   EXPECT_EQ(FileBytes(info), record);
-  ASSERT_EQ(boxes.shown.size(), 1u);
-  EXPECT_TRUE(boxes.shown[0].text.startsWith(QStringLiteral("1") + Texts::kUndoStayed));
+  // The run's own file is not in the trash: it is not said to be left there.
+  EXPECT_EQ(boxes.shown, (std::vector<Shown>{{Texts::kUndoGone.arg(1), MsgIcon::kExclamation}}));
+  EXPECT_EQ(Line(), Texts::kNothingToUndo.toStdString());
+  EXPECT_FALSE(session->Undo().Offered()) << "nor offered again";
 }
 
 TEST_F(TrashRunUndoTest, files_from_a_second_file_system_come_back_from_the_trash_at_its_top) {
@@ -242,6 +244,10 @@ TEST_P(TrashRunUndoSwapTest, a_link_swapped_in_after_the_run_moves_nothing_outsi
   EXPECT_EQ(back, sc.back);
   EXPECT_EQ(TrashEntries("files").size(), 3 - sc.back.size());
   EXPECT_EQ(boxes.shown.size(), sc.back.size() < 3 ? 1u : 0u) << "one message for what stayed";
+  // When none came back the run's line stays, its undo still offered: no
+  // line ever says that no file came back.
+  EXPECT_EQ(Line(), sc.back.empty() ? Texts::kRunTrashed.arg(3).arg(3).toStdString()
+                                    : Texts::kUndoBack.arg(sc.back.size()).toStdString());
   ExpectIdle();
 }
 

@@ -96,7 +96,8 @@ inline const QString kRunNothingRemoved = QStringLiteral("削除するﾌｧｲ�
 // files), and its message when files stayed in the trash: the count, then
 // kUndoStayed, and for each reason among them CR LF and its text:
 // kUndoStayedWhere (a taken place, a folder gone), kUndoStayedReplaced (a
-// folder made in the place of theirs).
+// folder made in the place of theirs); then, CR LF before it when files
+// stayed, kUndoGone for the files the trash no longer holds (%1 of them).
 inline const QString kCaptionUndo = QStringLiteral("ﾌｧｲﾙを元に戻し中...");
 inline const QString kUndoBack = QStringLiteral("%1個のﾌｧｲﾙを元に戻しました");
 inline const QString kUndoStayed = QStringLiteral("個のﾌｧｲﾙを元に戻せませんでした");
@@ -104,6 +105,8 @@ inline const QString kUndoStayedWhere =
     QStringLiteral("元の場所に別のﾌｧｲﾙがあるか、ﾌｫﾙﾀﾞがないため、ごみ箱に残っています");
 inline const QString kUndoStayedReplaced =
     QStringLiteral("元のﾌｫﾙﾀﾞが置き換えられていたため、ごみ箱に残っています");
+inline const QString kUndoGone =
+    QStringLiteral("%1個のﾌｧｲﾙは、ほかの方法で元に戻されたか削除されたため、ごみ箱にありません");
 
 // The folder chooser of Ctrl+O: its title.
 inline const QString kChooseFolder = QStringLiteral("掃除するﾌｫﾙﾀﾞを選択");

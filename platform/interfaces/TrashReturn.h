@@ -14,7 +14,8 @@ enum class ReturnOutcome {
   kPlaceTaken,  // something has its name in its folder now
   kFolderGone,  // its folder is not there any more
   kNotInTrash,  // the trash no longer holds that very file under its name
-  kFailed,      // the system refused (another file system, no permission)
+  kFailed,      // the system refused (another file system, no permission, a
+                // trash folder not to be opened)
 };
 
 // The way back out of the trash for the files one run put there.
@@ -27,4 +28,9 @@ class TrashReturn {
   // only once the file is back.
   virtual ReturnOutcome PutBack(const TrashedFile& file, const FileIdentity& identity,
                                 const FolderHandle& into, const std::string& name) = 0;
+  // Whether the trash may still hold the very file `identity` names under
+  // its trash name: false only when it surely does not (its trash folder
+  // or that name there is gone, or holds another file), as after another
+  // tool put it back or removed it, or the trash was emptied.
+  virtual bool StillHolds(const TrashedFile& file, const FileIdentity& identity) = 0;
 };

@@ -23,33 +23,56 @@ bool IsPlainName(const std::string& name) {
 
 FreedesktopTrashReturn::FreedesktopTrashReturn(uid_t uid) : uid_(uid), runId_(NewRunId()) {}
 
-const TrashBin& FreedesktopTrashReturn::BinFor(const std::string& trashFolder) {
+const FreedesktopTrashReturn::Bin& FreedesktopTrashReturn::BinFor(const std::string& trashFolder) {
   const auto found = bins_.find(trashFolder);
   if (found != bins_.end()) return found->second;
-  TrashBin& bin = bins_[trashFolder];
+  Bin& held = bins_[trashFolder];
+  TrashBin& bin = held.bin;
   bin.folder = trashFolder;
   // Marked as any run's, so that what a kill in the middle leaves (a record
   // whose file is back) is cleared by the next run.
   UniqueFd trashFd = OpenOwnFolder(AT_FDCWD, trashFolder.c_str(), uid_);
-  if (trashFd &&
-      OpenBinFolders(trashFd.Get(), uid_, MissingFolders::kLeave, bin) == StayReason::kNone)
+  // A trash folder that is not there at all may be on a disk taken out
+  // since: its files may come back with it, and are not given up.
+  if (!trashFd) return held;
+  const StayReason why = OpenBinFolders(trashFd.Get(), uid_, MissingFolders::kLeave, bin);
+  if (why == StayReason::kNone)
     bin.mark = RunMark::Set(std::move(trashFd), bin, runId_);
-  return bin;
+  else
+    held.gone = why == StayReason::kNoTrash;
+  return held;
+}
+
+FreedesktopTrashReturn::Found FreedesktopTrashReturn::Find(const TrashedFile& file,
+                                                           const FileIdentity& identity) {
+  if (!IsPlainName(file.trashName)) return Found::kUnknown;
+  const Bin& held = BinFor(file.trashFolder);
+  if (!held.bin.Held()) return held.gone ? Found::kGone : Found::kUnknown;
+  // Only the very file the run put there: a name in files/ may have been
+  // emptied and given to another file since.
+  struct stat st;
+  if (fstatat(held.bin.files.Get(), file.trashName.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+    return errno == ENOENT ? Found::kGone : Found::kUnknown;
+  return FileIdentityOf(st) == identity ? Found::kThere : Found::kGone;
+}
+
+bool FreedesktopTrashReturn::StillHolds(const TrashedFile& file, const FileIdentity& identity) {
+  return Find(file, identity) != Found::kGone;
 }
 
 ReturnOutcome FreedesktopTrashReturn::PutBack(const TrashedFile& file, const FileIdentity& identity,
                                               const FolderHandle& into, const std::string& name) {
-  if (!IsPlainName(file.trashName) || !IsPlainName(name)) return ReturnOutcome::kFailed;
-  const TrashBin& bin = BinFor(file.trashFolder);
-  if (!bin.Held()) return ReturnOutcome::kNotInTrash;
+  if (!IsPlainName(name)) return ReturnOutcome::kFailed;
+  switch (Find(file, identity)) {
+    case Found::kGone:
+      return ReturnOutcome::kNotInTrash;
+    case Found::kUnknown:
+      return ReturnOutcome::kFailed;
+    case Found::kThere:
+      break;
+  }
+  const TrashBin& bin = BinFor(file.trashFolder).bin;
   const char* trashName = file.trashName.c_str();
-  // Only the very file the run put there: a name in files/ may have been
-  // emptied and given to another file since.
-  struct stat st;
-  if (fstatat(bin.files.Get(), trashName, &st, AT_SYMLINK_NOFOLLOW) != 0 ||
-      FileIdentityOf(st) != identity)
-    return ReturnOutcome::kNotInTrash;
-
   if (!RenameNoReplace(bin.files.Get(), trashName, into.Descriptor(), name.c_str())) {
     switch (errno) {
       case EEXIST:

@@ -21,12 +21,21 @@ class FreedesktopTrashReturn : public TrashReturn {
 
   ReturnOutcome PutBack(const TrashedFile& file, const FileIdentity& identity,
                         const FolderHandle& into, const std::string& name) override;
+  bool StillHolds(const TrashedFile& file, const FileIdentity& identity) override;
 
  private:
-  // The bin of a trash folder; one that holds nothing when it cannot be had.
-  const TrashBin& BinFor(const std::string& trashFolder);
+  // A trash folder as the way back found it.
+  struct Bin {
+    TrashBin bin;       // holds nothing when it could not be had
+    bool gone = false;  // not held because its files/ or its info/ is not there
+  };
+  // Whether the trash holds the file, as far as can be told.
+  enum class Found { kThere, kGone, kUnknown };
+
+  const Bin& BinFor(const std::string& trashFolder);
+  Found Find(const TrashedFile& file, const FileIdentity& identity);
 
   uid_t uid_;
   const std::string runId_;
-  std::map<std::string, TrashBin> bins_;
+  std::map<std::string, Bin> bins_;
 };
