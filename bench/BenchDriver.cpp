@@ -360,6 +360,7 @@ class Driver {
     env["HOME"] = h;
     env["XDG_DATA_HOME"] = h + "/.local/share";
     env["XDG_CONFIG_HOME"] = o_.work + "/config";
+    env["XDG_STATE_HOME"] = h + "/.local/state";
     env["XDG_CACHE_HOME"] = o_.work + "/cache";
     env["XDG_RUNTIME_DIR"] = o_.work + "/runtime";
     env["QT_QPA_PLATFORM"] = "offscreen";

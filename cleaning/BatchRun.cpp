@@ -8,12 +8,14 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
 #include "cleaning/DeleteScope.h"
 #include "cleaning/FolderCleaner.h"
 #include "cleaning/FolderTree.h"
+#include "cleaning/record/RunRecorder.h"
 #include "platform/files/PathText.h"
 #include "platform/interfaces/FileSystem.h"
 #include "platform/interfaces/Trash.h"
@@ -36,8 +38,9 @@ class BatchRun::Worker {
  public:
   Worker(BatchRun& run, const DeleteScope& scope)
       : run_(run),
-        cleaner_(run.fs_, scope, run.pattern_,
-                 run.options_.forGood ? Removal::kForGood : Removal::kTrash, run.options_.dryRun) {}
+        scope_(scope),
+        removal_(run.options_.forGood ? Removal::kForGood : Removal::kTrash),
+        cleaner_(run.fs_, scope, run.pattern_, removal_, run.options_.dryRun) {}
 
   FolderResult Clean(const std::string& entry, std::unique_ptr<Trash>& trash) const {
     FolderResult result;
@@ -57,6 +60,9 @@ class BatchRun::Worker {
     }
     const std::string prefix = WithTrailingSeparator(folder.path);
     const bool dryRun = run_.options_.dryRun;
+    std::optional<FolderLines> lines;
+    if (run_.options_.record && folder.handle && !folder.names->empty())
+      lines.emplace(*run_.options_.record, RecordedFolderOf(scope_, folder, removal_));
     result.outcome = cleaner_.Clean(
         folder, trash, [this] { return !run_.StopRequested(); },
         [&](const std::string& name, TrashOutcome*) {
@@ -65,7 +71,8 @@ class BatchRun::Worker {
             result.listed.push_back(prefix + name);
           else
             run_.Removed(prefix + name);
-        });
+        },
+        lines ? &*lines : nullptr);
     run_.progress_.stayed.fetch_add(result.outcome.stayed, std::memory_order_relaxed);
     // One folder's paths differ in their names alone.
     if (dryRun) std::sort(result.listed.begin(), result.listed.end());
@@ -74,6 +81,8 @@ class BatchRun::Worker {
 
  private:
   BatchRun& run_;
+  const DeleteScope& scope_;
+  const Removal removal_;
   const FolderCleaner cleaner_;
 };
 

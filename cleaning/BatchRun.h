@@ -12,6 +12,7 @@
 class FileSystem;
 class FolderTree;
 class MessageBoxService;
+class RunRecorder;
 
 // How a run without a window cleans: the scope and the removal, as the
 // window's option group and recycle box would set them.
@@ -29,6 +30,9 @@ struct BatchOptions {
   // Told the full path of each file as it goes (never in a dry run): one
   // call at a time, from whichever worker removed it.
   std::function<void(const std::string& file)> onRemoved;
+  // The run's record, which each folder's files go on as it is done (never
+  // in a dry run); none, nothing is recorded.
+  RunRecorder* record = nullptr;
 };
 
 // How far a run has come, readable from any thread while it works.

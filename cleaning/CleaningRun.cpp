@@ -5,6 +5,8 @@
 #include "cleaning/FilePatternFromList.h"
 #include "cleaning/FolderCleaner.h"
 #include "cleaning/RunTally.h"
+#include "cleaning/record/NotOnRecord.h"
+#include "cleaning/record/RunRecorder.h"
 #include "platform/files/FileListing.h"
 #include "platform/files/NativePath.h"
 #include "platform/files/PathText.h"
@@ -23,7 +25,7 @@ CleaningRun::CleaningRun(CleaningRunView& view, MessageBoxService& messageBox, E
 
 CleaningRun::~CleaningRun() = default;
 
-void CleaningRun::File1_OLEDragDrop(const std::vector<std::string>& paths) {
+void CleaningRun::File1_OLEDragDrop(const std::vector<std::string>& paths, RunVia via) {
   if (paths.empty() || running_ || shuttingDown_) return;
   running_ = true;
   AbortRequested_ = false;
@@ -33,6 +35,13 @@ void CleaningRun::File1_OLEDragDrop(const std::vector<std::string>& paths) {
   const bool folderOnly = view_.FolderOnlyChosen();
   frame_.Open(folderOnly ? Texts::kCaptionFolderRun : Texts::kCaptionTreeRun);
   const std::string path = paths.front();
+  record_ = std::make_unique<RunRecorder>(RecordedRun{{},
+                                                      RecordTime(),
+                                                      via,
+                                                      path,
+                                                      folderOnly,
+                                                      tally_.toTrash,
+                                                      RecordedPatterns(FilePatternFromList())});
   // Listings as long as a folder of a million names keep the window answering.
   fs_.SetBetweenBatches([this] { pump_.PumpIfDue(); });
 
@@ -57,6 +66,11 @@ void CleaningRun::File1_OLEDragDrop(const std::vector<std::string>& paths) {
   trash_.reset();
   cleaner_.reset();
   fs_.SetBetweenBatches(nullptr);
+  record_->End({RecordTime(), Stopping() ? RunEnd::kCancelled : RunEnd::kDone, 0, tally_.files,
+                leftBehind_.Count(), tally_.visited});
+  recordId_ = record_->Id();
+  const bool notOnRecord = record_->NotOnRecord();
+  record_.reset();
   frame_.Close(RunOutcomeLine(tally_), shuttingDown_);
   // Said once, at the end: a run that left files must not look like one
   // that removed everything.
@@ -64,6 +78,7 @@ void CleaningRun::File1_OLEDragDrop(const std::vector<std::string>& paths) {
     messageBox_.Show(leftBehind_.Message(), MsgIcon::kExclamation);
   if (leftBehind_.PassedOverCount() != 0 && !shuttingDown_)
     messageBox_.Show(leftBehind_.PassedOverMessage(), MsgIcon::kExclamation);
+  if (notOnRecord && !shuttingDown_) messageBox_.Show(NotOnRecordMessage(), MsgIcon::kExclamation);
   running_ = false;
   if (shuttingDown_) tree_.reset();
 }
@@ -123,8 +138,14 @@ void CleaningRun::ShowFolder(const ReachedFolder& folder) {
 }
 
 FolderOutcome CleaningRun::RemoveFiles(const FolderCleaner& cleaner, const ReachedFolder& folder) {
+  const Removal removal = view_.RecycleChosen() ? Removal::kTrash : Removal::kForGood;
   std::string below;
-  if (view_.RecycleChosen()) below = scope_.Below(folder.path);
+  if (removal == Removal::kTrash) below = scope_.Below(folder.path);
+  // Its lines on the run's record, when it has files to remove: with where
+  // the undo would put them back.
+  std::optional<FolderLines> lines;
+  if (record_ && folder.handle && !folder.names->empty())
+    lines.emplace(*record_, RecordedFolderOf(scope_, folder, removal));
   return cleaner.Clean(
       folder, trash_,
       [this] {
@@ -133,7 +154,8 @@ FolderOutcome CleaningRun::RemoveFiles(const FolderCleaner& cleaner, const Reach
       },
       [&](const std::string& name, TrashOutcome* moved) {
         if (moved) RecordTrashed(folder, below, name, *moved);
-      });
+      },
+      lines ? &*lines : nullptr);
 }
 
 void CleaningRun::RecordTrashed(const ReachedFolder& folder, const std::string& below,

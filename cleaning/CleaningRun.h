@@ -12,6 +12,7 @@
 #include "cleaning/RunFrame.h"
 #include "cleaning/RunTally.h"
 #include "cleaning/TrashRunRecord.h"
+#include "cleaning/record/RunRecord.h"
 #include "platform/services/PacedPump.h"
 
 class CleaningRunView;
@@ -21,6 +22,7 @@ class FolderCleaner;
 class MessageBoxService;
 struct MsgStyle;
 struct ReachedFolder;
+class RunRecorder;
 class Trash;
 struct TrashOutcome;
 
@@ -36,8 +38,8 @@ class CleaningRun {
   ~CleaningRun();
 
   // The drop on File1: the run, on the first dropped path. A drop without a
-  // path starts nothing.
-  void File1_OLEDragDrop(const std::vector<std::string>& paths);
+  // path starts nothing. The run goes on record as having come `via` there.
+  void File1_OLEDragDrop(const std::vector<std::string>& paths, RunVia via = RunVia::kWindow);
   // The cancel button.
   void Command1_Click();
 
@@ -67,6 +69,8 @@ class CleaningRun {
   const RunTally& LastTally() const { return tally_; }
   const LeftBehind& LastLeftBehind() const { return leftBehind_; }
   const std::deque<TrashedByRun>& Trashed() const { return trashed_->files; }
+  // The id of the last run's record; empty when it left none.
+  const std::string& LastRecordId() const { return recordId_; }
 
  private:
   std::string FilePatternFromList() const;
@@ -93,6 +97,8 @@ class CleaningRun {
   std::unique_ptr<FolderCleaner> cleaner_;  // of the run under way
   std::string pattern_;                     // its pattern
   LeftBehind leftBehind_;
+  std::unique_ptr<RunRecorder> record_;  // of the run under way
+  std::string recordId_;
   std::shared_ptr<TrashRunRecord> trashed_ = std::make_shared<TrashRunRecord>();
   RunTally tally_;
   bool AbortRequested_ = false;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cleaning/DeleteScope.h"
+#include "cleaning/record/RunRecorder.h"
 #include "platform/files/NativePath.h"
 #include "platform/files/PathText.h"
 #include "platform/interfaces/FileSystem.h"
@@ -12,6 +13,13 @@
 
 std::string FolderStoodFor(const FileSystem& fs, const std::string& path) {
   return fs.IsFolder(path) ? path : SplitAtLast(path, kPathSeparator, true);
+}
+
+RecordedFolder RecordedFolderOf(const DeleteScope& scope, const ReachedFolder& folder,
+                                Removal removal) {
+  if (removal != Removal::kTrash || !folder.handle) return {folder.path, {}, {}, {}, {}};
+  return {folder.path, scope.RootPath(), scope.RootIdentity().value_or(FileIdentity{}),
+          scope.Below(folder.path), folder.handle->Identity()};
 }
 
 FolderCleaner::FolderCleaner(const FileSystem& fs, const DeleteScope& scope,
@@ -57,9 +65,11 @@ ReachedFolder FolderCleaner::Reach(const std::string& entry,
 }
 
 FolderOutcome FolderCleaner::Clean(const ReachedFolder& folder, std::unique_ptr<Trash>& trash,
-                                   const BeforeFile& beforeFile, const FileGone& gone) const {
+                                   const BeforeFile& beforeFile, const FileGone& gone,
+                                   FolderLines* record) const {
   FolderOutcome outcome;
   outcome.passedOver = folder.passedOver;
+  if (dryRun_) record = nullptr;  // a run that only looks is no run
   if (!folder.handle || folder.names->empty()) return outcome;
   // Its path must still lead to it: a folder moved away since it was
   // reached, its place taken by a link, loses nothing. One that has simply
@@ -96,9 +106,11 @@ FolderOutcome FolderCleaner::Clean(const ReachedFolder& folder, std::unique_ptr<
       if (!dryRun_ && FileStayed(reason) && !folder.handle->HoldsFile(name))
         reason = StayReason::kGone;
       outcome.NotGone(reason);
+      if (record && FileStayed(reason)) record->Stayed(name, reason);
       continue;
     }
     ++outcome.removed;
+    if (record) record->Removed(name, toTrash ? &moved : nullptr);
     if (gone) gone(name, toTrash && !dryRun_ ? &moved : nullptr);
   }
   return outcome;

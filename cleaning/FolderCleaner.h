@@ -10,6 +10,7 @@
 
 class DeleteScope;
 class FileSystem;
+class FolderLines;
 class FolderHandle;
 class Trash;
 struct TrashOutcome;
@@ -18,6 +19,9 @@ struct TrashOutcome;
 // folder, otherwise (a dropped file, a folder gone since it was collected)
 // the folder that holds it.
 std::string FolderStoodFor(const FileSystem& fs, const std::string& path);
+
+struct RecordedFolder;
+struct ReachedFolder;
 
 // How the files of a run go.
 enum class Removal { kTrash, kForGood };
@@ -37,6 +41,11 @@ struct ReachedFolder {
   // without links: it has become a link since the walk. It loses nothing.
   bool passedOver = false;
 };
+
+// A reached folder as the run's record gives it: for a trash run, with the
+// start folder the undo reaches it from and which folder it must find there.
+RecordedFolder RecordedFolderOf(const DeleteScope& scope, const ReachedFolder& folder,
+                                Removal removal);
 
 // Cleans the folders of one run, one at a time, the same way for the
 // window, the command line and a dry run. Every folder is reached once,
@@ -61,9 +70,12 @@ class FolderCleaner {
 
   // Removes the listed files of a reached folder, in their order, into the
   // trash (opened into `trash` at its first use) or for good. A dry run
-  // removes nothing and tells of what would go.
+  // removes nothing and tells of what would go. Each file that went, and
+  // each that stayed with its reason, goes on the run's record (`record`,
+  // when there is one).
   FolderOutcome Clean(const ReachedFolder& folder, std::unique_ptr<Trash>& trash,
-                      const BeforeFile& beforeFile, const FileGone& gone) const;
+                      const BeforeFile& beforeFile, const FileGone& gone,
+                      FolderLines* record = nullptr) const;
 
  private:
   const FileSystem& fs_;

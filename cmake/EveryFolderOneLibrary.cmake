@@ -5,7 +5,7 @@
 # reader who opens one knows what its files may include. The folders of each
 # library:
 set(baksweep_folders_of_baksweep_logic
-  app/session cleaning extensions util
+  app/session cleaning cleaning/record extensions util
   platform/files platform/trash platform/text platform/services)
 set(baksweep_folders_of_baksweep_ui app platform/widgets)
 set(baksweep_folders_of_baksweep app app/commandline)

@@ -19,6 +19,8 @@ program=(
 tests=(
   libgtest-dev googletest
   libglib2.0-bin gvfs dbus-daemon dbus-bin trash-cli e2fsprogs util-linux mount
+  # A script's reader of the run records (JSON Lines).
+  jq
   clang-14 libclang-rt-14-dev llvm-14
   clang-format
   dpkg-dev file appstream desktop-file-utils man-db

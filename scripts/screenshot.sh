@@ -71,7 +71,7 @@ sleep 1
 program="" window=""
 open_window() {
   # As a Japanese user sees it: Qt's own texts, the order of the names.
-  (cd "$folder" && exec env HOME="$work" XDG_CONFIG_HOME="$work/.config" \
+  (cd "$folder" && exec env HOME="$work" XDG_CONFIG_HOME="$work/.config" XDG_STATE_HOME="$work/.local/state" \
     LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8 LANGUAGE=ja "$@") \
     >>"$work/program.log" 2>&1 &
   program=$!

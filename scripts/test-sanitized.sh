@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything once more with clang under AddressSanitizer and
 # UndefinedBehaviorSanitizer and runs every test there, then fuzzes the list
-# file reader and the registration for a bounded time from the committed
-# seeds. Any sanitizer report, leak or fuzzer finding fails the script.
+# file reader and the registration, and the reader of the run records, each
+# for a bounded time from the committed seeds. Any sanitizer report, leak or fuzzer finding fails the script.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -24,13 +24,18 @@ ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
 
 # New inputs the fuzzer finds stay in the build folder; the seeds in the
 # repository are only read.
-mkdir -p "$build/fuzz-corpus" "$build/fuzz-artifacts"
-echo "Fuzzing the list file and the registration for ${fuzz_seconds} s"
-"$build/fuzz/list_file_fuzz" -max_total_time="$fuzz_seconds" -timeout=10 -rss_limit_mb=4096 \
-  -artifact_prefix="$build/fuzz-artifacts/" -print_final_stats=1 \
-  "$build/fuzz-corpus" fuzz/corpus 2>"$build/fuzz.log" || {
-  tail -n 60 "$build/fuzz.log"
-  echo "The fuzzer found a fault; the input is in $build/fuzz-artifacts/" >&2
-  exit 1
+fuzz() {
+  local target=$1 seeds=$2 what=$3
+  mkdir -p "$build/fuzz-corpus-$target" "$build/fuzz-artifacts"
+  echo "Fuzzing $what for ${fuzz_seconds} s"
+  "$build/fuzz/$target" -max_total_time="$fuzz_seconds" -timeout=10 -rss_limit_mb=4096 \
+    -artifact_prefix="$build/fuzz-artifacts/" -print_final_stats=1 \
+    "$build/fuzz-corpus-$target" "$seeds" 2>"$build/$target.log" || {
+    tail -n 60 "$build/$target.log"
+    echo "The fuzzer found a fault; the input is in $build/fuzz-artifacts/" >&2
+    exit 1
+  }
+  grep -E '^(Done|stat::)' "$build/$target.log"
 }
-grep -E '^(Done|stat::)' "$build/fuzz.log"
+fuzz list_file_fuzz fuzz/corpus "the list file and the registration"
+fuzz record_fuzz fuzz/record-corpus "the reader of the run records"

@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "support/ProgramRun.h"
+#include "support/RecordFiles.h"
+#include "support/ScopedEnv.h"
 #include "support/SwapCases.h"
 #include "support/TempTree.h"
 #include "support/TreeSnapshot.h"
@@ -69,15 +71,33 @@ class CommandLineTest : public ::testing::Test {
                                     "LANG=C.UTF-8",
                                     "HOME=" + tree.Path("home"),
                                     "XDG_DATA_HOME=" + tree.Path("home/.local/share"),
-                                    "XDG_CONFIG_HOME=" + tree.Path("home/.config")};
+                                    "XDG_CONFIG_HOME=" + tree.Path("home/.config"),
+                                    "XDG_STATE_HOME=" + tree.Path("home/.local/state")};
     all.insert(all.end(), env.begin(), env.end());
     run_ = std::make_unique<ProgramRun>(Program(), args, all, streams);
     return *run_;
   }
 
-  // The last line of standard error: the summary.
-  static std::string Summary(const ProgramRun& r) {
-    const auto lines = Lines(r.err);
+  // What a run's summary ends with when it is on record: the newest
+  // record's id.
+  std::string RecordMark(bool japanese = false) const {
+    const std::vector<std::string> ids = RecordedIds();
+    if (ids.empty()) return "<no record>";
+    return (japanese ? " (記録 " : " (record ") + ids.back() + ")";
+  }
+  // The lines of standard error, the mark of the run's record (checked to
+  // be the newest's) left out of the last, the summary.
+  std::vector<std::string> ErrLines(const ProgramRun& r) const {
+    std::vector<std::string> lines = Lines(r.err);
+    if (lines.empty()) return lines;
+    std::string& line = lines.back();
+    for (const std::string& mark : {RecordMark(false), RecordMark(true)})
+      if (line.ends_with(mark)) line.resize(line.size() - mark.size());
+    return lines;
+  }
+  // The last line of standard error: the summary, without its record's mark.
+  std::string Summary(const ProgramRun& r) const {
+    const auto lines = ErrLines(r);
     return lines.empty() ? std::string() : lines.back();
   }
 
@@ -90,6 +110,8 @@ class CommandLineTest : public ::testing::Test {
   }
 
   TempTree tree;
+  // The records the program writes are read from here.
+  const ScopedEnv state{"XDG_STATE_HOME", tree.Path("home/.local/state")};
 
  private:
   std::unique_ptr<ProgramRun> run_;
@@ -516,7 +538,7 @@ TEST_F(CommandLineTest, output_that_fails_stops_a_verbose_run) {
   const std::size_t went = 1500 - FilesIn(w);
   EXPECT_GE(went, 1u);
   EXPECT_LT(went, 1500u);
-  EXPECT_EQ(Lines(r.err),
+  EXPECT_EQ(ErrLines(r),
             (std::vector<std::string>{
                 "baksweep: cannot write to standard output: no space left on the device",
                 "baksweep: files removed: " + std::to_string(went) +
@@ -612,7 +634,7 @@ TEST_F(CommandLineTest, a_signal_stops_the_run_between_files_and_the_summary_say
     EXPECT_EQ(listed, gone);
     EXPECT_GT(gone.size(), 0u);
     EXPECT_LT(gone.size(), 1500u) << "the run went to its end";
-    EXPECT_EQ(Lines(r.err),
+    EXPECT_EQ(ErrLines(r),
               std::vector<std::string>{"baksweep: files removed: " + std::to_string(gone.size()) +
                                        ", files that stayed: 0, folders visited: 1 (interrupted)"});
     std::set<std::string> records;
@@ -690,7 +712,8 @@ TEST_F(CommandLineTest, a_terminal_shows_one_progress_line_rewritten_in_place_an
     EXPECT_EQ(Lines(r.out).size(), 1500u);
     TempTree::RemoveAll(tree.Path("w"));
     const std::string summary =
-        "baksweep: files removed: 1500, files that stayed: 0, folders visited: 1\n";
+        "baksweep: files removed: 1500, files that stayed: 0, folders visited: 1" + RecordMark() +
+        "\n";
     if (!c.terminal) {
       EXPECT_EQ(r.err, summary);
       continue;
@@ -754,10 +777,11 @@ TEST_F(CommandLineTest, files_that_stay_make_the_exit_code_1_and_are_counted) {
   const ProgramRun& dry = Run({"--no-window", "--dry-run", folder});
   const std::string drySummary = Summary(dry);
   const std::string dryOut = dry.out;
-  const std::string japanese = Run({"--no-window", folder}, {"LANG=ja_JP.UTF-8"}).err;
+  const std::vector<std::string> japanese =
+      ErrLines(Run({"--no-window", folder}, {"LANG=ja_JP.UTF-8"}));
   const ProgramRun& r = Run({"--no-window", folder});
   const std::string summary = Summary(r);
-  const std::string said = r.err;
+  const std::vector<std::string> said = ErrLines(r);
   const bool stayed = access((folder + "/a.bak").c_str(), F_OK) == 0;
   TempTree::RemoveAll(folder);
   ASSERT_TRUE(stayed) << "the trash took a file on a tmpfs";
@@ -765,11 +789,11 @@ TEST_F(CommandLineTest, files_that_stay_make_the_exit_code_1_and_are_counted) {
   EXPECT_EQ(summary, "baksweep: files removed: 0, files that stayed: 2, folders visited: 1");
   // The window's end-of-run message, once, before the summary, a line for
   // each of its lines.
-  EXPECT_EQ(Lines(said),
+  EXPECT_EQ(said,
             (std::vector<std::string>{"baksweep: 2 files could not be removed",
                                       "baksweep: reason: this file system has no trash",
                                       "baksweep: folder: " + folder, summary}));
-  EXPECT_EQ(Lines(japanese),
+  EXPECT_EQ(japanese,
             (std::vector<std::string>{"baksweep: 2個のﾌｧｲﾙを削除出来ませんでした",
                                       "baksweep: 理由: このﾌｧｲﾙｼｽﾃﾑにはごみ箱がありません",
                                       "baksweep: ﾌｫﾙﾀﾞ: " + folder,
@@ -907,7 +931,7 @@ TEST_F(CommandLineTest, every_message_speaks_the_locale_s_one_language_a_line_fo
       std::vector<std::string> expected;
       for (const std::string& line : japanese ? c.japanese : c.english)
         expected.push_back("baksweep: " + line);
-      EXPECT_EQ(Lines(r.err), expected);
+      EXPECT_EQ(ErrLines(r), expected);
       EXPECT_EQ(r.err.back(), '\n');
       EXPECT_EQ(r.err.find('\r'), std::string::npos);
     }

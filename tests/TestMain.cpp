@@ -15,6 +15,7 @@ int main(int argc, char** argv) {
   setenv("HOME", home.c_str(), 1);
   setenv("XDG_DATA_HOME", (home + "/.local/share").c_str(), 1);
   setenv("XDG_CONFIG_HOME", (home + "/.config").c_str(), 1);
+  setenv("XDG_STATE_HOME", (home + "/.local/state").c_str(), 1);
   // And a runtime folder of our own, for the sockets of the window and of
   // the trash clients' session bus: outside the build tree, as a socket's
   // path must be short. The program would otherwise share one in /tmp with

@@ -124,6 +124,8 @@ inline const Text kDrySummary{
     QStringLiteral("削除されるﾌｧｲﾙ: %1、残るﾌｧｲﾙ: %2、調べたﾌｫﾙﾀﾞ: %3")};
 inline const Text kDryRunMark{QStringLiteral(" (dry run)"),
                               QStringLiteral(" (実際には削除していません)")};
+// After the summary of a run that is on record: its id (%1).
+inline const Text kRecordMark{QStringLiteral(" (record %1)"), QStringLiteral(" (記録 %1)")};
 inline const Text kInterruptedMark{QStringLiteral(" (interrupted)"),
                                    QStringLiteral(" (中断しました)")};
 // The progress line on a terminal: folders visited (%1) and files removed
@@ -171,6 +173,10 @@ inline const WindowText kWindowTexts[] = {
      {QStringLiteral("reason: %1"), QStringLiteral("理由: %1")}},
     {Texts::kStayedFolder + QStringLiteral("%1"),
      {QStringLiteral("folder: %1"), QStringLiteral("ﾌｫﾙﾀﾞ: %1")}},
+    {Texts::kNotOnRecord,
+     {QStringLiteral("this run could not be put on record"), Texts::kNotOnRecord}},
+    {Texts::kRecordFolder + QStringLiteral("%1"),
+     {QStringLiteral("record folder: %1"), QStringLiteral("記録ﾌｫﾙﾀﾞ: %1")}},
     {Texts::kReasonNoTrash,
      {QStringLiteral("this file system has no trash"), Texts::kReasonNoTrash}},
     {Texts::kReasonPermission, {QStringLiteral("permission denied"), Texts::kReasonPermission}},

@@ -124,6 +124,11 @@ inline const QString kDescriptionCommand1 = QStringLiteral("処理を中断");
 inline const QString kNameStatusBar1 = QStringLiteral("ｽﾃｰﾀｽﾊﾞｰ");
 inline const QString kDescriptionStatusBar1 = QStringLiteral("ﾋﾝﾄと処理の結果を表示");
 
+// At the end of a run whose record could not be written: kNotOnRecord, CR
+// LF, kRecordFolder and the folder of the records.
+inline const QString kNotOnRecord = QStringLiteral("この処理の記録を残せませんでした");
+inline const QString kRecordFolder = QStringLiteral("記録ﾌｫﾙﾀﾞ: ");
+
 // Ctrl+Z when the last run put nothing into the trash (or all came back).
 inline const QString kNothingToUndo = QStringLiteral("元に戻すﾌｧｲﾙはありません");
 

@@ -17,6 +17,8 @@
 #include "app/commandline/StopSignals.h"
 #include "app/commandline/SummaryLine.h"
 #include "app/commandline/TerminalMessages.h"
+#include "cleaning/record/NotOnRecord.h"
+#include "cleaning/record/RunRecorder.h"
 #include "platform/files/AbsolutePath.h"
 #include "platform/files/PosixFileSystem.h"
 #include "platform/text/ShownName.h"
@@ -109,15 +111,31 @@ void CleanEvery(BatchRun& run, const std::vector<std::string>& paths,
 
 // Said once, as the window says it at the end of its run, and then the
 // summary line.
+// The run's record ends, with the run's summary.
+void EndRecord(RunRecorder& record, const BatchSummary& summary, int stoppedBy) {
+  record.End({RecordTime(),
+              stoppedBy != 0    ? RunEnd::kSignal
+              : summary.stopped ? RunEnd::kCancelled
+                                : RunEnd::kDone,
+              stoppedBy, summary.removed, summary.stayed, summary.folders});
+}
+
+// Said once, as the window says it at the end of its run, and then the
+// summary line, with the id of the run's record.
 void TellEnd(const BatchRun& run, const NoWindowRequest& request, bool stoppedBySignal,
-             MessageBoxService& boxes, ErrorOutput& errors) {
+             const std::optional<RunRecorder>& record, MessageBoxService& boxes,
+             ErrorOutput& errors) {
   if (run.Left().Count() != 0) boxes.Show(run.Left().Message(), MsgIcon::kExclamation);
   if (run.Left().PassedOverCount() != 0)
     boxes.Show(run.Left().PassedOverMessage(), MsgIcon::kExclamation);
+  if (record && record->NotOnRecord()) boxes.Show(NotOnRecordMessage(), MsgIcon::kExclamation);
   const BatchSummary& summary = run.Summary();
   QString line = SummaryLine(request.japanese, request.options.dryRun, summary.removed,
                              summary.stayed, summary.folders);
   if (summary.stopped || stoppedBySignal) line += kInterruptedMark.In(request.japanese);
+  // The id a script gives --undo or --history to reach exactly this run.
+  if (record && !record->Id().empty())
+    line += kRecordMark.In(request.japanese).arg(QString::fromStdString(record->Id()));
   errors.Message(line);
 }
 
@@ -145,15 +163,27 @@ int RunWithoutWindow(const NoWindowRequest& request, StandardOutput& out) {
   if (!pattern) return 2;
 
   const ListedFile list = FileList(request, out, errors, stop);
+  // A run that only looks removes nothing, and is no run to keep.
+  std::optional<RunRecorder> record;
+  if (!request.options.dryRun)
+    record.emplace(RecordedRun{{},
+                               RecordTime(),
+                               RunVia::kCommandLine,
+                               paths->front(),
+                               request.options.folderOnly,
+                               !request.options.forGood,
+                               RecordedPatterns(*pattern)});
   BatchOptions options = request.options;
   options.stop = &stop;
+  if (record) options.record = &*record;
   if (request.verbose && !options.dryRun) options.onRemoved = list;
   BatchRun run(fs, boxes, *pattern, options);
   CleanEvery(run, *paths, request, list, errors);
 
   const int stoppedBy = stopSignals.Signal();
+  if (record) EndRecord(*record, run.Summary(), stoppedBy);
   const bool written = out.Finish();
   if (!written) errors.Message(OutputFailure(out.Error(), request.japanese));
-  TellEnd(run, request, stoppedBy != 0, boxes, errors);
+  TellEnd(run, request, stoppedBy != 0, record, boxes, errors);
   return ExitStatus(run.Summary(), stoppedBy, written);
 }

@@ -128,7 +128,7 @@ std::optional<RequestOutcome> WindowSession::Serve(const Request& request) {
     if (unloaded_) return RequestOutcome{RequestEnd::kRefused};
     if (answer != MsgAnswer::kYes) return RequestOutcome{RequestEnd::kDeclined};
   }
-  run_->File1_OLEDragDrop({request.path});
+  run_->File1_OLEDragDrop({request.path}, request.ask ? RunVia::kHandOver : RunVia::kWindow);
   // The line the run left and the undo offered now speak of the same run.
   undo_->Remember(run_->LastTrashRun());
   return RunOutcome();

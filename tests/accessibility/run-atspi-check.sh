@@ -37,7 +37,7 @@ chmod 700 "$work/run"
 cp "$program" "$work/bin/baksweep"
 : >"$work/folder/report.doc.bak"
 
-export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share"
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share" XDG_STATE_HOME="$work/home/.local/state"
 export XDG_RUNTIME_DIR="$work/run"
 
 # Xvfb writes the number of the display it took to the descriptor.

@@ -34,6 +34,7 @@ display=wayland-baksweep
 # The rest of the environment stays (a sanitizer build's options); no X
 # display is left to fall back on.
 session=(env -u DISPLAY -u QT_QPA_PLATFORM HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config"
+  XDG_STATE_HOME="$work/home/.local/state"
   XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$display")
 
 # --debug lets weston-debug read the scene graph.
