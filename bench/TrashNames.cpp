@@ -147,8 +147,8 @@ Result Run(const std::vector<std::string>& argv, const Case& c, const Options& o
   for (const std::string& kv :
        {"HOME=" + c.home, "XDG_DATA_HOME=" + c.home + "/.local/share",
         "XDG_CONFIG_HOME=" + c.dir + "/config", "XDG_STATE_HOME=" + c.home + "/.local/state",
-        "XDG_RUNTIME_DIR=" + o.work + "/runtime",
-        std::string("QT_QPA_PLATFORM=offscreen"), std::string("LC_ALL=C.UTF-8")})
+        "XDG_RUNTIME_DIR=" + o.work + "/runtime", std::string("QT_QPA_PLATFORM=offscreen"),
+        std::string("LC_ALL=C.UTF-8")})
     env.push_back(kv);
   std::vector<char*> args, envp;
   for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));

@@ -789,10 +789,9 @@ TEST_F(CommandLineTest, files_that_stay_make_the_exit_code_1_and_are_counted) {
   EXPECT_EQ(summary, "baksweep: files removed: 0, files that stayed: 2, folders visited: 1");
   // The window's end-of-run message, once, before the summary, a line for
   // each of its lines.
-  EXPECT_EQ(said,
-            (std::vector<std::string>{"baksweep: 2 files could not be removed",
-                                      "baksweep: reason: this file system has no trash",
-                                      "baksweep: folder: " + folder, summary}));
+  EXPECT_EQ(said, (std::vector<std::string>{"baksweep: 2 files could not be removed",
+                                            "baksweep: reason: this file system has no trash",
+                                            "baksweep: folder: " + folder, summary}));
   EXPECT_EQ(japanese,
             (std::vector<std::string>{"baksweep: 2個のﾌｧｲﾙを削除出来ませんでした",
                                       "baksweep: 理由: このﾌｧｲﾙｼｽﾃﾑにはごみ箱がありません",

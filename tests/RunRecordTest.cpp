@@ -326,7 +326,7 @@ TEST_F(WindowRecordTest, a_trash_run_records_each_file_and_where_it_is_as_it_com
   ASSERT_FALSE(tree.Exists("w/s/b.bak"));
 
   const std::string id = LastId();
-  ASSERT_EQ(form->Session().Run().LastRecordId(), id);
+  ASSERT_EQ(session->Run().LastRecordId(), id);
   ReadRecord read = ReadWholeRecord(id);
   ASSERT_EQ(read.trouble, RecordTrouble::kNone);
   EXPECT_EQ(read.run.via, RunVia::kWindow);
@@ -341,7 +341,7 @@ TEST_F(WindowRecordTest, a_trash_run_records_each_file_and_where_it_is_as_it_com
 
   // One emptied from the trash by another tool, the other put back by Ctrl+Z.
   ASSERT_EQ(unlink((TrashFolder() + "/files/" + read.files[0].file.trashEntry).c_str()), 0);
-  form->Session().UndoKey();
+  session->UndoKey();
   QCoreApplication::processEvents();
   ASSERT_TRUE(tree.Exists("w/s/b.bak"));
   read = ReadWholeRecord(id);
@@ -370,7 +370,7 @@ TEST_F(WindowRecordTest, a_delete_for_good_records_its_files_and_a_run_off_recor
   EXPECT_FALSE(tree.Exists("w/c.bak"));
   ASSERT_EQ(boxes.shown.size(), 1u);
   EXPECT_EQ(boxes.shown[0].text, NotOnRecordMessage());
-  EXPECT_EQ(form->Session().Run().LastRecordId(), "");
+  EXPECT_EQ(session->Run().LastRecordId(), "");
   ExpectIdle();
 }
 
