@@ -12,7 +12,7 @@
 #include "cleaning/record/RecordFolder.h"
 #include "cleaning/record/RecordJson.h"
 #include "cleaning/record/RunRecorder.h"
-#include "platform/files/NativePath.h"
+#include "platform/files/PathText.h"
 
 namespace {
 
@@ -149,7 +149,7 @@ std::optional<RecordedFolder> ParseFolderLine(std::string_view text, bool toTras
       !identity)
     return std::nullopt;
   const std::string joined =
-      below->empty() ? *start : NormalizeFolderPath(*start + kPathSeparator + *below);
+      below->empty() ? *start : NormalizeFolderPath(JoinPath(*start, *below));
   if (NormalizeFolderPath(*start) != *start || joined != folder.path) return std::nullopt;
   folder.start = *start;
   folder.startIdentity = *startIdentity;

@@ -5,8 +5,8 @@
 #include <unistd.h>
 
 #include "platform/files/FileIdentityOf.h"
-#include "platform/files/NativePath.h"
 #include "platform/files/OwnFolder.h"
+#include "platform/files/PathText.h"
 
 int WhereaboutsLookup::FilesOf(const std::string& trashFolder) {
   auto found = files_.find(trashFolder);
@@ -28,7 +28,7 @@ Whereabouts WhereaboutsLookup::Of(const RecordedFolder& folder, const RecordedFi
     return Whereabouts::kInTrash;
   // A move keeps a file's identity, its time included: the file at its old
   // path is the one that went only when it is that very file.
-  const std::string path = folder.path + kPathSeparator + file.name;
+  const std::string path = JoinPath(folder.path, file.name);
   if (lstat(path.c_str(), &st) == 0 && FileIdentityOf(st) == file.identity)
     return Whereabouts::kPutBack;
   return Whereabouts::kNotInTrash;
