@@ -64,9 +64,9 @@ bool HungUp(int fd, const QElapsedTimer& since, qint64 deadlineMs) {
   }
 }
 
-std::size_t OpenDescriptors() {
-  return static_cast<std::size_t>(std::distance(
-      std::filesystem::directory_iterator("/proc/self/fd"), std::filesystem::directory_iterator()));
+std::ptrdiff_t OpenDescriptors() {
+  return std::distance(std::filesystem::directory_iterator("/proc/self/fd"),
+                       std::filesystem::directory_iterator());
 }
 
 // This process's resident memory, in bytes.
@@ -267,7 +267,7 @@ TEST_F(OneWindowPerListTest, a_flood_of_unfinished_messages_holds_little_and_del
   files.rlim_cur = std::max<rlim_t>(files.rlim_cur, 3 * kFlood);
   ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &files), 0);
 
-  const std::size_t descriptorsBefore = OpenDescriptors();
+  const std::ptrdiff_t descriptorsBefore = OpenDescriptors();
   // Each sends the header of a message, and never its path.
   std::vector<UniqueFd> flood;
   const QByteArray header = Message("/srv/never").left(8);
@@ -278,8 +278,9 @@ TEST_F(OneWindowPerListTest, a_flood_of_unfinished_messages_holds_little_and_del
     flood.push_back(std::move(fd));
   }
   for (int i = 0; i < 50; ++i) QCoreApplication::processEvents();
-  const std::size_t windowHolds = OpenDescriptors() - descriptorsBefore - kFlood;
-  EXPECT_LE(windowHolds, 16u + 8u) << "descriptors the window holds for the flood";
+  const std::ptrdiff_t windowHolds =
+      OpenDescriptors() - descriptorsBefore - static_cast<std::ptrdiff_t>(kFlood);
+  EXPECT_LE(windowHolds, 16 + 8) << "descriptors the window holds for the flood";
 
   QLocalSocket start;
   EXPECT_EQ(Send(guard.ServerName(), {Message("/srv/x")}, &start), "T");
