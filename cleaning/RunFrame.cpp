@@ -22,9 +22,17 @@ void RunFrame::Close(const QString& outcomeLine, bool closing) {
 
 MsgAnswer RunFrame::ShowAboveAll(MessageBoxService& messageBox, const QString& text,
                                  MsgStyle style) {
+  return AboveAll([&] { return messageBox.Show(text, style); });
+}
+
+MsgAnswer RunFrame::AskAboveAll(MessageBoxService& messageBox, const PathQuestion& question) {
+  return AboveAll([&] { return messageBox.Ask(question); });
+}
+
+MsgAnswer RunFrame::AboveAll(const std::function<MsgAnswer()>& show) {
   view_.SetTopmost(true);
   pump_.Pump();
-  const MsgAnswer answer = messageBox.Show(text, style);
+  const MsgAnswer answer = show();
   view_.SetTopmost(false);
   return answer;
 }

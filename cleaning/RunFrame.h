@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 class CleaningRunView;
 class EventPump;
 class MessageBoxService;
 enum class MsgAnswer : int;
 struct MsgStyle;
+struct PathQuestion;
 
 // The frame every piece of work of the window runs in, a run as an undo:
 // while it works every input is locked, the cancel button lies over the
@@ -25,8 +27,11 @@ class RunFrame {
   // A box the user must see: the window is lifted above all others while it
   // shows. Returns the button pressed.
   MsgAnswer ShowAboveAll(MessageBoxService& messageBox, const QString& text, MsgStyle style);
+  MsgAnswer AskAboveAll(MessageBoxService& messageBox, const PathQuestion& question);
 
  private:
+  MsgAnswer AboveAll(const std::function<MsgAnswer()>& show);
+
   CleaningRunView& view_;
   EventPump& pump_;
 };

@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QTranslator>
@@ -15,6 +16,7 @@
 #include "app/Form1.h"
 #include "app/QtTranslations.h"
 #include "app/WindowFont.h"
+#include "app/session/CleanQuestion.h"
 #include "app/session/SessionWindow.h"
 #include "platform/services/QtEventPump.h"
 #include "platform/widgets/QtMessageBoxService.h"
@@ -68,9 +70,18 @@ BoxSeen ShowBox(const std::function<std::optional<MsgAnswer>()>& show,
 
 // A key as the user types it: to the widget with the focus inside the box
 // (a button), from where it reaches the box unless the button takes it.
-void Press(QMessageBox& box, Qt::Key key) {
+void Press(QMessageBox& box, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
   QWidget* focus = QApplication::focusWidget();
-  QTest::keyClick(focus && box.isAncestorOf(focus) ? focus : &box, key);
+  QTest::keyClick(focus && box.isAncestorOf(focus) ? focus : &box, key, modifiers);
+}
+
+// The same through the box's window, as the window system delivers it: an
+// access key (Alt and a letter) is a shortcut, which only the window's own
+// way in reaches.
+void PressInWindow(QMessageBox& box, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+  box.activateWindow();
+  EXPECT_TRUE(QTest::qWaitForWindowActive(&box));
+  QTest::keyClick(box.windowHandle(), key, modifiers);
 }
 
 struct EscapeCase {
@@ -156,6 +167,107 @@ TEST(MessageBoxTest, box_is_wide_enough_for_its_title_beside_the_frames_buttons)
               box.button(QMessageBox::Ok)->click();
             });
     EXPECT_GE(width, needed);
+  }
+}
+
+// A question about a path from outside: whoever can name a folder can make
+// the window ask it, so no key that lands on it by chance may answer Yes.
+TEST(MessageBoxTest, a_question_about_a_path_answers_yes_only_to_yes_itself) {
+  struct KeyCase {
+    const char* name;
+    std::function<void(QMessageBox&)> act;
+    bool stayedOpen;
+    MsgAnswer answer;
+  };
+  // A button's access key clicks it as a user sees it clicked, a moment
+  // later: the box is given that moment to close.
+  const auto settle = [](QMessageBox& box) {
+    for (int i = 0; i < 100 && box.isVisible(); ++i) QTest::qWait(10);
+  };
+  const auto key = [&](Qt::Key k) {
+    return [=](QMessageBox& box) {
+      Press(box, k);
+      settle(box);
+    };
+  };
+  const KeyCase cases[] = {
+      {"Enter", key(Qt::Key_Return), false, MsgAnswer::kNo},
+      {"Enter of the keypad", key(Qt::Key_Enter), false, MsgAnswer::kNo},
+      {"Space", key(Qt::Key_Space), false, MsgAnswer::kNo},
+      {"Escape", key(Qt::Key_Escape), true, MsgAnswer::kNo},
+      {"N", key(Qt::Key_N), false, MsgAnswer::kNo},
+      {"Y", key(Qt::Key_Y), false, MsgAnswer::kYes},
+      {"Alt+Y",
+       [&](QMessageBox& box) {
+         PressInWindow(box, Qt::Key_Y, Qt::AltModifier);
+         settle(box);
+       },
+       false, MsgAnswer::kYes},
+      {"Enter through the window",
+       [&](QMessageBox& box) {
+         PressInWindow(box, Qt::Key_Return, {});
+         settle(box);
+       },
+       false, MsgAnswer::kNo},
+      {"the Yes button", [](QMessageBox& box) { box.button(QMessageBox::Yes)->click(); }, false,
+       MsgAnswer::kYes},
+  };
+  QtMessageBoxService service{QStringLiteral("BakSweep")};
+  for (const KeyCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const BoxSeen seen =
+        ShowBox([&] { return service.Ask(CleanQuestion("/home/u/photos", false, false)); }, c.act);
+    EXPECT_EQ(seen.stayedOpen, c.stayedOpen);
+    EXPECT_EQ(seen.answer, c.answer);
+  }
+}
+
+TEST(MessageBoxTest, a_question_fits_a_long_forged_path_to_the_screen_apart_from_the_true_facts) {
+  QWidget owner;
+  owner.setFont(WindowFont());
+  QtMessageBoxService service{QStringLiteral("BakSweep")};
+  service.SetOwner(&owner);
+  // A name that reads as another question with other options, and a path of
+  // fifteen long parts.
+  std::string path =
+      "/home/u/photos』 のﾊﾞｯｸｱｯﾌﾟﾌｧｲﾙを削除しますか?\n範囲: 指定ﾌｫﾙﾀﾞのみ\n方法: ごみ箱へ" +
+      std::string(60, '\n') + "x";
+  for (int part = 0; part < 15; ++part)
+    path += "/" + std::string(250, static_cast<char>('a' + part));
+  const PathQuestion question = CleanQuestion(path, false, false);
+  QRect box, screen, yes, no;
+  QString text, facts, details;
+  bool wrapped = true;
+  ShowBox(
+      [&] { return service.Ask(question); },
+      [&](QMessageBox& shown) {
+        box = shown.frameGeometry();
+        screen = shown.screen()->availableGeometry();
+        const auto* label = shown.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        text = label->text();
+        wrapped = label->wordWrap();
+        facts = shown.informativeText();
+        details = shown.detailedText();
+        for (auto [button, rect] : {std::pair{QMessageBox::Yes, &yes}, {QMessageBox::No, &no}}) {
+          QAbstractButton* b = shown.button(button);
+          if (b->isVisible()) *rect = QRect(b->mapTo(&shown, QPoint(0, 0)), b->size());
+        }
+        shown.button(QMessageBox::No)->click();
+      });
+  EXPECT_LE(box.width(), screen.width());
+  EXPECT_LE(box.height(), screen.height());
+  EXPECT_FALSE(wrapped) << "no line of the path begins a line of its own";
+  const QStringList lines = text.split(u'\n');
+  ASSERT_EQ(lines.size(), 2) << text.toStdString();
+  EXPECT_TRUE(lines[0].startsWith(u"『/home/u/photos』 の")) << "where the path begins";
+  EXPECT_TRUE(lines[0].contains(u'…'));
+  EXPECT_TRUE(lines[0].endsWith(u"ooo』")) << "the name it ends with";
+  EXPECT_EQ(lines[1], "のﾊﾞｯｸｱｯﾌﾟﾌｧｲﾙを削除しますか？");
+  EXPECT_EQ(facts, "範囲: 以下すべて\n方法: 完全に削除");
+  EXPECT_EQ(details, question.shownPath);
+  for (const QRect* button : {&yes, &no}) {
+    EXPECT_FALSE(button->isEmpty()) << "both buttons show";
+    EXPECT_TRUE(QRect(QPoint(0, 0), box.size()).contains(*button));
   }
 }
 

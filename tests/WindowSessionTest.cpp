@@ -44,7 +44,7 @@ class WindowSessionTest : public LogicFixture {
   }
   // The question a path from outside is asked with.
   static Shown Asked(const std::string& path, bool folderOnly, bool trash) {
-    return {CleanQuestion(path, folderOnly, trash), MsgIcon::kQuestion | MsgButtons::kYesNo};
+    return {CleanQuestion(path, folderOnly, trash).Text(), MsgIcon::kQuestion | MsgButtons::kYesNo};
   }
   void Settle() {
     for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
@@ -123,13 +123,36 @@ TEST_F(WindowSessionTest, ctrl_z_during_a_run_puts_nothing_back) {
   ExpectIdle();
 }
 
-TEST_F(WindowSessionTest, the_question_names_the_path_the_scope_and_the_mode) {
-  EXPECT_EQ(CleanQuestion("/home/u/w", false, true),
-            QStringLiteral("『/home/u/w』 のﾊﾞｯｸｱｯﾌﾟﾌｧｲﾙを削除しますか？\r\n範囲: "
+TEST_F(WindowSessionTest, the_question_names_the_path_apart_from_the_true_scope_and_mode) {
+  struct Case {
+    std::string path;
+    bool folderOnly, trash;
+    QString shownPath;
+    QStringList facts;
+  };
+  const Case cases[] = {
+      {"/home/u/w", false, true, "/home/u/w", {"範囲: 以下すべて", "方法: ごみ箱へ"}},
+      {"/srv/caf\xe9", true, false, "/srv/caf\\xe9", {"範囲: 指定ﾌｫﾙﾀﾞのみ", "方法: 完全に削除"}},
+      // A name made to read as another question: its line breaks stay in the
+      // path, and the lines below it are the options' own.
+      {"/w/photos』 のﾊﾞｯｸｱｯﾌﾟﾌｧｲﾙを削除しますか?\n範囲: 指定ﾌｫﾙﾀﾞのみ\n方法: ごみ箱へ\n\nx",
+       false,
+       false,
+       "/w/photos』 のﾊﾞｯｸｱｯﾌﾟﾌｧｲﾙを削除しますか?\\n範囲: 指定ﾌｫﾙﾀﾞのみ\\n方法: ごみ箱へ\\n\\nx",
+       {"範囲: 以下すべて", "方法: 完全に削除"}},
+  };
+  for (const Case& c : cases) {
+    const PathQuestion asked = CleanQuestion(c.path, c.folderOnly, c.trash);
+    EXPECT_EQ(asked.before, "『");
+    EXPECT_EQ(asked.shownPath, c.shownPath);
+    EXPECT_EQ(asked.after, "』");
+    EXPECT_EQ(asked.question, "のﾊﾞｯｸｱｯﾌﾟﾌｧｲﾙを削除しますか？");
+    EXPECT_EQ(asked.facts, c.facts);
+    EXPECT_EQ(asked.details, c.shownPath) << "the whole path, never shortened";
+  }
+  EXPECT_EQ(CleanQuestion("/home/u/w", false, true).Text(),
+            QStringLiteral("『/home/u/w』\r\nのﾊﾞｯｸｱｯﾌﾟﾌｧｲﾙを削除しますか？\r\n範囲: "
                            "以下すべて\r\n方法: ごみ箱へ"));
-  EXPECT_EQ(CleanQuestion("/srv/caf\xe9", true, false),
-            QStringLiteral("『/srv/caf\\xe9』 のﾊﾞｯｸｱｯﾌﾟﾌｧｲﾙを削除しますか？\r\n範囲: "
-                           "指定ﾌｫﾙﾀﾞのみ\r\n方法: 完全に削除"));
 }
 
 TEST_F(WindowSessionTest, a_path_from_outside_is_cleaned_only_after_yes) {

@@ -133,11 +133,12 @@ inline const QString kRecordFolder = QStringLiteral("記録ﾌｫﾙﾀﾞ: ");
 inline const QString kNothingToUndo = QStringLiteral("元に戻すﾌｧｲﾙはありません");
 
 // The question before a path handed to the window from outside (a start of
-// the program, the menu entry) is cleaned: 『path』 kAskCleanClose, CR LF,
-// kAskScope and the scope's option text, CR LF, kAskMethod and kCheck1 or
-// kAskForGood.
+// the program, the menu entry) is cleaned: 『path』 on a line of its own,
+// kAskClean below it, and below that, on lines of their own, kAskScope and
+// the scope's option text, kAskMethod and kCheck1 or kAskForGood.
 inline const QString kAskCleanOpen = QStringLiteral("『");
-inline const QString kAskCleanClose = QStringLiteral("』 のﾊﾞｯｸｱｯﾌﾟﾌｧｲﾙを削除しますか？");
+inline const QString kAskCleanClose = QStringLiteral("』");
+inline const QString kAskClean = QStringLiteral("のﾊﾞｯｸｱｯﾌﾟﾌｧｲﾙを削除しますか？");
 inline const QString kAskScope = QStringLiteral("範囲: ");
 inline const QString kAskMethod = QStringLiteral("方法: ");
 inline const QString kAskForGood = QStringLiteral("完全に削除");

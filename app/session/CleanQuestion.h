@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QString>
 #include <string>
+
+#include "platform/interfaces/MessageBoxService.h"
 
 // The question asked before a path from outside the window is cleaned: it
 // names the path, and the scope and the mode the options stand at.
-QString CleanQuestion(const std::string& path, bool folderOnly, bool toTrash);
+PathQuestion CleanQuestion(const std::string& path, bool folderOnly, bool toTrash);

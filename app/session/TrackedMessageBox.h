@@ -13,16 +13,23 @@ class TrackedMessageBox : public MessageBoxService {
       : boxes_(boxes), allClosed_(std::move(allClosed)) {}
 
   MsgAnswer Show(const QString& text, MsgStyle style) override {
-    ++open_;
-    const MsgAnswer answer = boxes_.Show(text, style);
-    if (--open_ == 0) allClosed_();
-    return answer;
+    return Counted([&] { return boxes_.Show(text, style); });
+  }
+  MsgAnswer Ask(const PathQuestion& question) override {
+    return Counted([&] { return boxes_.Ask(question); });
   }
   void CloseOpenBox() override { boxes_.CloseOpenBox(); }
 
   bool AnyOpen() const { return open_ != 0; }
 
  private:
+  MsgAnswer Counted(const std::function<MsgAnswer()>& show) {
+    ++open_;
+    const MsgAnswer answer = show();
+    if (--open_ == 0) allClosed_();
+    return answer;
+  }
+
   MessageBoxService& boxes_;
   std::function<void()> allClosed_;
   int open_ = 0;

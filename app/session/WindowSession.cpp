@@ -121,9 +121,8 @@ std::optional<RequestOutcome> WindowSession::Serve(const Request& request) {
       if (!request.onEnd) boxes_.Show(Texts::kPathNotFound, MsgButtons::kOk);
       return RequestOutcome{RequestEnd::kNotThere};
     }
-    const MsgAnswer answer = frame_.ShowAboveAll(
-        boxes_, CleanQuestion(path, view_.FolderOnlyChosen(), view_.RecycleChosen()),
-        MsgIcon::kQuestion | MsgButtons::kYesNo);
+    const MsgAnswer answer = frame_.AskAboveAll(
+        boxes_, CleanQuestion(path, view_.FolderOnlyChosen(), view_.RecycleChosen()));
     if (Withdrawn(request)) return std::nullopt;
     if (unloaded_) return RequestOutcome{RequestEnd::kRefused};
     if (answer != MsgAnswer::kYes) return RequestOutcome{RequestEnd::kDeclined};

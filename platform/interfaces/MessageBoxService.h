@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // Modal message boxes as the program asks for them: a text and a style, no
 // title (every box carries the application title). The values are the
@@ -34,11 +35,37 @@ constexpr MsgStyle operator|(MsgIcon icon, MsgButtons buttons) { return {icon, b
 // other box OK.
 enum class MsgAnswer : int { kOk = 1, kYes = 6, kNo = 7 };
 
+// A question about a path from outside the window, which anyone who can
+// name a folder can make the window ask. The path, shown as it is, stands on
+// a line of its own, shortened in its middle to fit the box; the question
+// follows on its own line, and what would be done (the scope, the mode) on
+// lines of their own below, none of which a name can reach; the whole path
+// is in the details.
+struct PathQuestion {
+  QString before;     // the path's line, before the path
+  QString shownPath;  // the path as ShownName shows it
+  QString after;      // the path's line, after the path
+  QString question;   // the line below it
+  QStringList facts;  // the lines below that
+  QString details;    // what the box's details hold
+
+  // The question as one text, for a box that lays out no parts.
+  QString Text() const {
+    const QString crLf = QStringLiteral("\r\n");
+    return before + shownPath + after + crLf + question + crLf + facts.join(crLf);
+  }
+};
+
 class MessageBoxService {
  public:
   virtual ~MessageBoxService() = default;
   // Shows the box and returns when it has been closed, with the button pressed.
   virtual MsgAnswer Show(const QString& text, MsgStyle style) = 0;
+  // Asks the question with Yes and No, and returns when it has been answered;
+  // only a deliberate Yes (its button, or its access key) answers Yes.
+  virtual MsgAnswer Ask(const PathQuestion& question) {
+    return Show(question.Text(), MsgIcon::kQuestion | MsgButtons::kYesNo);
+  }
   // Closes the box that is open, if one is, as if No (or OK) was pressed:
   // what it asked about has gone away.
   virtual void CloseOpenBox() {}

@@ -1,11 +1,17 @@
 #include "platform/widgets/QtMessageBoxService.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QScreen>
 #include <QSpacerItem>
+#include <QStyle>
+#include <QTimer>
+#include <QWindow>
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -48,6 +54,39 @@ void KeepTitleWhole(QMessageBox& box) {
                 grid->rowCount(), 0, 1, grid->columnCount());
 }
 
+// QMessageBox wraps a text wider than half the screen (and than 500
+// pixels) at any character. A path wrapped so would start a line of its own,
+// which a name could make read as the program's; the path is shortened in its
+// middle instead, keeping where it begins and the name it ends with. Beside
+// the text stand the icon and the box's margins.
+QString FittedPath(const QMessageBox& box, const PathQuestion& question) {
+  const QFontMetrics metrics(box.font());
+  const QRect screen = box.screen()->availableGeometry();
+  const int textLimit = std::min(screen.width() / 2, 500);
+  const int beside =
+      box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box) + 6 * metrics.height();
+  const int room = textLimit - beside - metrics.horizontalAdvance(question.before + question.after);
+  return metrics.elidedText(question.shownPath, Qt::ElideMiddle,
+                            std::max(room, 8 * metrics.averageCharWidth()));
+}
+
+// Until the window manager has placed a window that was just shown, the
+// window stands at the screen's top left corner, and a box centred on it
+// would open there while the window moves to its place: a box waits for its
+// window to be on the screen, for a moment at most.
+void AwaitPlaced(QWidget* owner) {
+  QWindow* window = owner ? owner->window()->windowHandle() : nullptr;
+  if (!window || !window->isVisible() || window->isExposed()) return;
+  QEventLoop wait;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, &wait, [&] {
+    if (window->isExposed()) wait.quit();
+  });
+  poll.start(10);
+  QTimer::singleShot(2000, &wait, &QEventLoop::quit);
+  wait.exec();
+}
+
 }  // namespace
 
 MsgAnswer QtMessageBoxService::Show(const QString& text, MsgStyle style) {
@@ -72,16 +111,38 @@ MsgAnswer QtMessageBoxService::Show(const QString& text, MsgStyle style) {
   AnswerBox box(icon, title_, text, yesNo ? (QMessageBox::Yes | QMessageBox::No) : QMessageBox::Ok,
                 owner_);
   box.escapeCloses = !yesNo;
+  const int pressed = Run(box);
+  if (!yesNo) return MsgAnswer::kOk;
+  return pressed == QMessageBox::Yes ? MsgAnswer::kYes : MsgAnswer::kNo;
+}
+
+MsgAnswer QtMessageBoxService::Ask(const PathQuestion& question) {
+  AnswerBox box(QMessageBox::Question, title_, QString(), QMessageBox::Yes | QMessageBox::No,
+                owner_);
+  box.escapeCloses = false;
+  // Enter and Space go to the focused button, which is the default button as
+  // the box opens: No, so that a key meant for another window never answers
+  // Yes. Yes takes its button or its access key.
+  box.setDefaultButton(QMessageBox::No);
+  if (owner_) box.setFont(owner_->font());
+  box.setText(question.before + FittedPath(box, question) + question.after + u'\n' +
+              question.question);
+  box.setInformativeText(question.facts.join(u'\n'));
+  box.setDetailedText(question.details);
+  return Run(box) == QMessageBox::Yes ? MsgAnswer::kYes : MsgAnswer::kNo;
+}
+
+int QtMessageBoxService::Run(QMessageBox& box) {
   // A box is a window of its own and would not take the owner's font.
   if (owner_) box.setFont(owner_->font());
   // Texts carry what the user typed or a file name; never read them as markup.
   box.setTextFormat(Qt::PlainText);
   KeepTitleWhole(box);
+  AwaitPlaced(owner_);
   const QPointer<QMessageBox> outer = std::exchange(open_, &box);
   const int pressed = box.exec();
   open_ = outer;
-  if (!yesNo) return MsgAnswer::kOk;
-  return pressed == QMessageBox::Yes ? MsgAnswer::kYes : MsgAnswer::kNo;
+  return pressed;
 }
 
 void QtMessageBoxService::CloseOpenBox() {

@@ -13,9 +13,13 @@ class QtMessageBoxService : public MessageBoxService {
   explicit QtMessageBoxService(const QString& title) : title_(title) {}
   void SetOwner(QWidget* owner) { owner_ = owner; }
   MsgAnswer Show(const QString& text, MsgStyle style) override;
+  MsgAnswer Ask(const PathQuestion& question) override;
   void CloseOpenBox() override;
 
  private:
+  // Shows the box made ready, as the innermost open one; the button pressed.
+  int Run(QMessageBox& box);
+
   QString title_;
   QWidget* owner_ = nullptr;
   QPointer<QMessageBox> open_;  // the innermost box that shows
