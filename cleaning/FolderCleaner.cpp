@@ -17,9 +17,8 @@ std::string FolderStoodFor(const FileSystem& fs, const std::string& path) {
 
 RecordedFolder RecordedFolderOf(const DeleteScope& scope, const ReachedFolder& folder,
                                 Removal removal) {
-  if (removal != Removal::kTrash || !folder.handle) return {folder.path, {}, {}, {}, {}};
-  return {folder.path, scope.RootPath(), scope.RootIdentity().value_or(FileIdentity{}),
-          scope.Below(folder.path), folder.handle->Identity()};
+  if (removal != Removal::kTrash || !folder.handle) return {folder.path, {}, {}, {}};
+  return {folder.path, scope.RootPath(), scope.Below(folder.path), folder.handle->Identity()};
 }
 
 FolderCleaner::FolderCleaner(const FileSystem& fs, const DeleteScope& scope,

@@ -63,7 +63,7 @@ TEST_F(RecordTest, every_name_reads_back_byte_for_byte_and_jq_reads_every_line) 
   const std::string folderPath = "/data/w/\x81\x40sub";  // a code page 932 name
   RunRecorder recorder(ARun(true));
   {
-    FolderLines lines(recorder, {folderPath, "/data/w", {1, 2, 3, 4}, "\x81\x40sub", {1, 5, 6, 4}});
+    FolderLines lines(recorder, {folderPath, "/data/w", "\x81\x40sub", {1, 5, 6, 4}});
     for (std::size_t i = 0; i < names.size(); ++i) {
       TrashOutcome moved;
       moved.file = {"/home/u/.local/share/Trash", names[i] + ".2", folderPath + "/" + names[i]};
@@ -127,7 +127,7 @@ TEST_F(RecordTest, a_record_changed_by_hand_is_read_as_far_as_it_holds_and_its_b
     r.id = id;
     return r;
   }());
-  const std::string folder = FolderLine({"/data/w/s", "/data/w", {1, 2, 3, 4}, "s", {1, 3, 3, 4}});
+  const std::string folder = FolderLine({"/data/w/s", "/data/w", "s", {1, 3, 3, 4}});
   const std::string file =
       "{\"type\":\"removed\",\"name\":\"a.bak\",\"trash\":\"/"
       "t\",\"entry\":\"a.bak\",\"id\":\"1:9:9:4\"}\n";
@@ -150,11 +150,11 @@ TEST_F(RecordTest, a_record_changed_by_hand_is_read_as_far_as_it_holds_and_its_b
       {"a line after the end", run + folder + file + end + file, RecordTrouble::kBadLine, 5, 1,
        false},
       {"a folder that climbs out of its start",
-       run + FolderLine({"/data/w/../x", "/data/w", {1, 2, 3, 4}, "../x", {1, 3, 3, 4}}) + file,
+       run + FolderLine({"/data/w/../x", "/data/w", "../x", {1, 3, 3, 4}}) + file,
        RecordTrouble::kBadLine, 2, 0, true},
       {"a folder that is not where its start says",
-       run + FolderLine({"/etc", "/data/w", {1, 2, 3, 4}, "s", {1, 3, 3, 4}}) + file,
-       RecordTrouble::kBadLine, 2, 0, true},
+       run + FolderLine({"/etc", "/data/w", "s", {1, 3, 3, 4}}) + file, RecordTrouble::kBadLine, 2,
+       0, true},
       {"a trash entry that is a path",
        run + folder +
            "{\"type\":\"removed\",\"name\":\"a.bak\",\"trash\":\"/t\",\"entry\":\"../../x\","
@@ -211,7 +211,7 @@ TEST_F(RecordTest, a_record_that_is_a_link_a_fifo_or_open_to_others_is_not_read)
 
 TEST_F(RecordTest, the_folder_and_each_record_are_this_users_alone) {
   RunRecorder recorder(ARun(false));
-  FolderLines(recorder, {"/data/w", {}, {}, {}, {}}).Removed("a.bak", nullptr);
+  FolderLines(recorder, {"/data/w", {}, {}, {}}).Removed("a.bak", nullptr);
   recorder.End({"t", RunEnd::kDone, 0, 1, 0, 1});
   struct stat folder, file;
   ASSERT_EQ(stat(tree.Path("state/baksweep").c_str(), &folder), 0);
@@ -239,7 +239,7 @@ TEST_F(RecordTest, a_record_that_cannot_be_made_says_so_and_makes_nothing_elsewh
     tree.Folder("state");
     c.make();
     RunRecorder recorder(ARun(false));
-    FolderLines(recorder, {"/data/w", {}, {}, {}, {}}).Removed("a.bak", nullptr);
+    FolderLines(recorder, {"/data/w", {}, {}, {}}).Removed("a.bak", nullptr);
     recorder.End({"t", RunEnd::kDone, 0, 1, 0, 1});
     EXPECT_TRUE(recorder.NotOnRecord());
     EXPECT_EQ(recorder.Id(), "");
@@ -249,7 +249,7 @@ TEST_F(RecordTest, a_record_that_cannot_be_made_says_so_and_makes_nothing_elsewh
 
 TEST_F(RecordTest, a_run_with_nothing_to_say_leaves_no_record) {
   RunRecorder recorder(ARun(true));
-  { FolderLines lines(recorder, {"/data/w", "/data/w", {}, "", {}}); }
+  { FolderLines lines(recorder, {"/data/w", "/data/w", "", {}}); }
   recorder.End({"t", RunEnd::kDone, 0, 0, 0, 3});
   EXPECT_FALSE(recorder.NotOnRecord());
   EXPECT_EQ(recorder.Id(), "");

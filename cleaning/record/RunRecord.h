@@ -45,7 +45,6 @@ struct RecordedEnd {
 struct RecordedFolder {
   std::string path;   // absolute
   std::string start;  // the folder the run held; its files lie below it
-  FileIdentity startIdentity;
   std::string below;  // the folder's path below the start; "" for the start itself
   FileIdentity identity;
 };

@@ -142,17 +142,14 @@ std::optional<RecordedFolder> ParseFolderLine(std::string_view text, bool toTras
   if (!toTrash) return folder;
   // Where the undo puts the files back, which must be where they came from.
   const auto start = Bytes(*line, QStringLiteral("start"));
-  const auto startIdentity = Identity(*line, QStringLiteral("start_id"));
   const auto below = Bytes(*line, QStringLiteral("below"));
   const auto identity = Identity(*line, QStringLiteral("id"));
-  if (!start || !IsAbsolute(*start) || !startIdentity || !below || !IsPlainBelow(*below) ||
-      !identity)
+  if (!start || !IsAbsolute(*start) || !below || !IsPlainBelow(*below) || !identity)
     return std::nullopt;
   const std::string joined =
       below->empty() ? *start : NormalizeFolderPath(JoinPath(*start, *below));
   if (NormalizeFolderPath(*start) != *start || joined != folder.path) return std::nullopt;
   folder.start = *start;
-  folder.startIdentity = *startIdentity;
   folder.below = *below;
   folder.identity = *identity;
   return folder;

@@ -117,7 +117,6 @@ std::string FolderLine(const RecordedFolder& folder) {
   RecordJson::AppendBytes(line, "path", folder.path);
   if (!folder.start.empty()) {
     RecordJson::AppendBytes(line, "start", folder.start);
-    RecordJson::AppendIdentity(line, "start_id", folder.startIdentity);
     RecordJson::AppendBytes(line, "below", folder.below);
     RecordJson::AppendIdentity(line, "id", folder.identity);
   }
