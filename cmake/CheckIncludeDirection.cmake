@@ -47,6 +47,12 @@ string(REGEX REPLACE "([][+.*()^$?|\\\\])" "\\\\\\1" source_pattern "${SOURCE_DI
 set(failed "")
 foreach(object_dir IN LISTS OBJECT_DIRS)
   file(GLOB_RECURSE depfiles "${object_dir}/*.d")
+  # A check that read nothing would pass for nothing.
+  if(NOT depfiles)
+    message(FATAL_ERROR "No dependency file in ${object_dir}: the include check reads the "
+                        "compiler's, which a generator that folds them into a log of its own "
+                        "(Ninja) does not leave; build with the Makefile generator")
+  endif()
   foreach(depfile IN LISTS depfiles)
     file(READ "${depfile}" text)
     # "object: source header header ...", lines continued by a backslash.
