@@ -152,6 +152,6 @@ void Form1::ShowRunOutcome(const QString& line) {
   hints_->HoldOverFile1();
 }
 
-FileListing& Form1::File1() { return c_.File1->Listing(); }
+FileListView& Form1::File1() { return c_.File1->Listing(); }
 
 const ExtensionListView& Form1::List1() const { return *c_.List1; }

@@ -40,7 +40,7 @@ class Form1 : public QWidget, public CleaningRunView {
   void SetCaption(const QString& text) override;
   void SetTopmost(bool topmost) override;
   void ShowRunOutcome(const QString& line) override;
-  FileListing& File1() override;
+  FileListView& File1() override;
   const ExtensionListView& List1() const override;
 
  Q_SIGNALS:

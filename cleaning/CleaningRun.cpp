@@ -7,11 +7,11 @@
 #include "cleaning/RunTally.h"
 #include "cleaning/record/NotOnRecord.h"
 #include "cleaning/record/RunRecorder.h"
-#include "platform/files/FileListing.h"
 #include "platform/files/NativePath.h"
 #include "platform/files/PathText.h"
 #include "platform/interfaces/CleaningRunView.h"
 #include "platform/interfaces/EventPump.h"
+#include "platform/interfaces/FileListView.h"
 #include "platform/interfaces/FileSystem.h"
 #include "platform/interfaces/MessageBoxService.h"
 #include "platform/interfaces/Trash.h"
@@ -122,7 +122,7 @@ void CleaningRun::CleanFolder(const std::string& givenPath) {
 }
 
 void CleaningRun::ShowFolder(const ReachedFolder& folder) {
-  FileListing& File1 = view_.File1();
+  FileListView& File1 = view_.File1();
   if (!pattern_.empty() && File1.Pattern() != pattern_) File1.SetPattern(pattern_);
   if (folder.handle && !pattern_.empty()) {
     // File1 is re-read with the names just read from the folder reached.

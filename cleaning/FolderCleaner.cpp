@@ -7,6 +7,7 @@
 #include "cleaning/record/RunRecorder.h"
 #include "platform/files/NativePath.h"
 #include "platform/files/PathText.h"
+#include "platform/files/StayReasonFromErrno.h"
 #include "platform/interfaces/FileSystem.h"
 #include "platform/interfaces/Trash.h"
 #include "util/CommonUtil.h"

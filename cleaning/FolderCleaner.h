@@ -5,7 +5,7 @@
 #include <string>
 
 #include "cleaning/FolderOutcome.h"
-#include "platform/files/FileListing.h"
+#include "platform/interfaces/FileListView.h"
 #include "platform/text/FilePattern.h"
 
 class DeleteScope;

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "platform/files/StayReason.h"
+#include "platform/interfaces/StayReason.h"
 
 // What became of the files of one folder of a run.
 struct FolderOutcome {

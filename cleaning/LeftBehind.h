@@ -5,7 +5,7 @@
 #include <string>
 
 #include "cleaning/FolderOutcome.h"
-#include "platform/files/StayReason.h"
+#include "platform/interfaces/StayReason.h"
 
 // The files a run could not remove, told once at its end: how many, and why
 // the first one stayed and in which folder; and the folders of its list it

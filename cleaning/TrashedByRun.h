@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/files/FileIdentity.h"
+#include "platform/interfaces/FileIdentity.h"
 #include "platform/interfaces/Trash.h"
 
 // A file a run moved into the trash: where the trash holds it, and where it

@@ -3,7 +3,10 @@
 # source pulls in by any path, "../" and all): includes go one way,
 # app/ -> cleaning/, extensions/ -> util/ -> platform/, and the logic never
 # reaches the user interface.
-#   cmake -DSOURCE_DIR=dir -DOBJECT_DIRS=a;b -DSTAMP=file -P CheckIncludeDirection.cmake
+#   cmake -DSOURCE_DIR=dir -DOBJECT_DIRS=a;b -DINTERFACE_OBJECTS=dir -DSTAMP=file
+#     -P CheckIncludeDirection.cmake
+# INTERFACE_OBJECTS is the object folder of the headers of platform/interfaces
+# compiled alone, one source each.
 
 cmake_minimum_required(VERSION 3.22)
 
@@ -28,7 +31,9 @@ endfunction()
 # What each part may reach besides itself. The window's session is logic
 # below app/; the command line is the program without a window.
 set(logic_below platform platform/interfaces)
-set(reach_of_platform/interfaces platform)
+# The interfaces and the values they use stand alone: whatever implements
+# them depends on them, never the other way.
+set(reach_of_platform/interfaces "")
 set(reach_of_platform platform/interfaces)
 set(reach_of_util ${logic_below})
 set(reach_of_cleaning util ${logic_below})
@@ -65,6 +70,12 @@ foreach(object_dir IN LISTS OBJECT_DIRS)
     endif()
     file(RELATIVE_PATH source_relative "${SOURCE_DIR}" "${source}")
     part_of("${source_relative}" part)
+    string(FIND "${depfile}" "${INTERFACE_OBJECTS}/" alone)
+    if(alone EQUAL 0)
+      set(part platform/interfaces)
+      get_filename_component(source_relative "${depfile}" NAME_WE)
+      set(source_relative "platform/interfaces/${source_relative}.h")
+    endif()
     if(part STREQUAL "")
       continue()
     endif()

@@ -20,7 +20,7 @@ class WaitingCaption : public CleaningRunView {
   void SetCaption(const QString& text) override;
   void SetTopmost(bool topmost) override { window_.SetTopmost(topmost); }
   void ShowRunOutcome(const QString& line) override { window_.ShowRunOutcome(line); }
-  FileListing& File1() override { return window_.File1(); }
+  FileListView& File1() override { return window_.File1(); }
   const ExtensionListView& List1() const override { return window_.List1(); }
 
  private:

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/files/FileIdentity.h"
+#include "platform/interfaces/FileIdentity.h"
 
 // How the record writes what it cannot leave to JSON alone. A path is bytes
 // and JSON strings are Unicode: a path that is valid UTF-8 is written as a

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/files/FileIdentity.h"
-#include "platform/files/StayReason.h"
+#include "platform/interfaces/FileIdentity.h"
+#include "platform/interfaces/StayReason.h"
 
 // What the record of one run holds, as it is written and as it is read back.
 // The record is a file of JSON Lines (docs/baksweep.1, README): one object a

@@ -2,7 +2,7 @@
 
 #include <sys/stat.h>
 
-#include "platform/files/FileIdentity.h"
+#include "platform/interfaces/FileIdentity.h"
 
 // The identity of the file `st` describes (a link itself when lstat'ed).
 inline FileIdentity FileIdentityOf(const struct stat& st) {

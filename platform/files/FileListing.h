@@ -6,12 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/interfaces/FileListView.h"
 #include "platform/text/FileNameOrder.h"
 
 class FileSystem;
-
-// One listing of a file list, shared by the list and whatever shows it.
-using FileNames = std::shared_ptr<const std::vector<std::string>>;
 
 // What a file list (File1) holds: the files of one folder that match a
 // pattern, hidden and system files left out, in the order a file manager
@@ -21,18 +19,18 @@ using FileNames = std::shared_ptr<const std::vector<std::string>>;
 // Pointing it at a folder and setting the pattern take effect at the next
 // re-read; the listing is read at most once however both were set, and it is
 // read before anyone looks at it.
-class FileListing {
+class FileListing : public FileListView {
  public:
   explicit FileListing(FileSystem& fs);
 
   // Fails, leaving the listing as it was, for a path that is not an existing
   // folder. The folder is kept as a full path without a trailing separator,
   // except for the root.
-  bool SetPath(const std::string& path);
+  bool SetPath(const std::string& path) override;
   const std::string& Path() const { return path_; }
 
-  void SetPattern(const std::string& pattern);
-  const std::string& Pattern() const { return pattern_; }
+  void SetPattern(const std::string& pattern) override;
+  const std::string& Pattern() const override { return pattern_; }
 
   // Reads the folder again.
   void Refresh();
@@ -40,7 +38,7 @@ class FileListing {
   // list's pattern had a moment ago, in the listing's order, as the caller
   // read them from the folder: a re-read without reading it again. They
   // are put in the list's order when they are first looked at.
-  void SetListed(const std::string& folder, FileNames names);
+  void SetListed(const std::string& folder, FileNames names) override;
 
   std::size_t ListCount() const;
   const std::string& List(std::size_t index) const;

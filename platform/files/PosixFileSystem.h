@@ -4,6 +4,7 @@
 #include <mutex>
 #include <unordered_map>
 
+#include "platform/files/FileLock.h"
 #include "platform/interfaces/FileSystem.h"
 
 // The file system of a POSIX system (Linux).

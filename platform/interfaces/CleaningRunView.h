@@ -3,7 +3,7 @@
 #include <QString>
 
 class ExtensionListView;
-class FileListing;
+class FileListView;
 
 // The window as a run sees it: the choices it reads, the busy state it
 // sets, the caption it sets, the file list it points at folders and the extension
@@ -28,6 +28,6 @@ class CleaningRunView {
   // The status-bar line that says what a run did, when it removed something.
   virtual void ShowRunOutcome(const QString& line) = 0;
 
-  virtual FileListing& File1() = 0;
+  virtual FileListView& File1() = 0;
   virtual const ExtensionListView& List1() const = 0;
 };

@@ -8,8 +8,11 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/files/FileIdentity.h"
-#include "platform/files/FileLock.h"
+#include "platform/interfaces/FileIdentity.h"
+
+// A lock comes back as the held descriptor of platform/files/FileLock.h:
+// named here, included only by those who take or make one.
+class FileLock;
 
 class Trash;
 class TrashReturn;

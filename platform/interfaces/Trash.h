@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/files/FileIdentity.h"
-#include "platform/files/StayReason.h"
+#include "platform/interfaces/FileIdentity.h"
+#include "platform/interfaces/StayReason.h"
 
 class FolderHandle;
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/files/FileIdentity.h"
+#include "platform/interfaces/FileIdentity.h"
 #include "platform/interfaces/Trash.h"
 
 class FolderHandle;

@@ -13,6 +13,7 @@
 #include "platform/files/OwnFolder.h"
 #include "platform/files/PathText.h"
 #include "platform/files/RenameNoReplace.h"
+#include "platform/files/StayReasonFromErrno.h"
 #include "platform/files/UniqueFd.h"
 #include "platform/interfaces/FileSystem.h"
 #include "platform/trash/TrashInfo.h"

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "platform/files/StayReason.h"
 #include "platform/files/UniqueFd.h"
+#include "platform/interfaces/StayReason.h"
 #include "platform/trash/RunMark.h"
 
 // One trash folder, held open by the trash and by the way back alike: its

@@ -21,6 +21,3 @@ inline bool FileStayed(StayReason reason) {
   return reason != StayReason::kNone && reason != StayReason::kGone &&
          reason != StayReason::kFolderChanged;
 }
-
-// The reason for a failed call, from its errno.
-StayReason StayReasonFromErrno(int error);

@@ -1,4 +1,4 @@
-#include "platform/files/StayReason.h"
+#include "platform/files/StayReasonFromErrno.h"
 
 #include <cerrno>
 
