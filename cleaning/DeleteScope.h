@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/files/FileIdentity.h"
+#include "platform/interfaces/FileIdentity.h"
 
 class FileSystem;
 class FolderHandle;
