@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Form1.h"
+#include "app/history/HistoryAccess.h"
 #include "app/session/SessionWindow.h"
 #include "platform/files/PosixFileSystem.h"
 #include "platform/widgets/QtMessageBoxService.h"
@@ -12,6 +13,7 @@
 struct ProgramWindow {
   ProgramWindow() {
     messageBox.SetOwner(&window);
+    WireHistory(window.Controls(), session);
     session.Load();
   }
 

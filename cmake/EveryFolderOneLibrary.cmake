@@ -5,9 +5,9 @@
 # reader who opens one knows what its files may include. The folders of each
 # library:
 set(baksweep_folders_of_baksweep_logic
-  app/session cleaning cleaning/record extensions util
+  app/session cleaning cleaning/history cleaning/record extensions util
   platform/files platform/trash platform/text platform/services)
-set(baksweep_folders_of_baksweep_ui app platform/widgets)
+set(baksweep_folders_of_baksweep_ui app app/history platform/widgets)
 set(baksweep_folders_of_baksweep app app/commandline)
 set(baksweep_libraries_of_folders baksweep_logic baksweep_ui baksweep)
 

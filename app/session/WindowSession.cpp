@@ -17,6 +17,7 @@ WindowSession::WindowSession(CleaningRunView& view, const RegistrationView& entr
       frame_(view_, services.pump),
       run_(std::make_unique<CleaningRun>(view_, boxes_, services.pump, services.fs)),
       undo_(std::make_unique<TrashRunUndo>(view_, boxes_, services.pump, services.fs)),
+      historyUndo_(std::make_unique<TrashRunUndo>(view_, boxes_, services.pump, services.fs)),
       registration_(std::make_unique<ExtensionRegistration>(entries, boxes_)),
       listFile_(std::make_unique<ExtensionListFile>(entries, *registration_, boxes_, services.fs)) {
 }
@@ -39,6 +40,7 @@ void WindowSession::Unload() {
   if (registration_->ListLoaded()) listFile_->SaveExtensionList();
   run_->Shutdown();
   undo_->Shutdown();
+  historyUndo_->Shutdown();
   // A question still open goes unanswered: its request ends refused.
   if (serving_ != 0) boxes_.CloseOpenBox();
   for (const Request& request : std::exchange(queue_, {}))
@@ -160,8 +162,21 @@ void WindowSession::UndoKey() {
       Qt::QueuedConnection);
 }
 
+bool WindowSession::UndoRecorded(const std::vector<std::shared_ptr<const TrashRunRecord>>& runs) {
+  if (Busy()) return false;
+  for (const auto& run : runs) {
+    if (unloaded_) break;
+    historyUndo_->Remember(run);
+    historyUndo_->Undo();
+  }
+  ServeSoon();
+  return true;
+}
+
 void WindowSession::CancelClicked() {
-  if (undo_->Running())
+  if (historyUndo_->Running())
+    historyUndo_->Command1_Click();
+  else if (undo_->Running())
     undo_->Command1_Click();
   else
     run_->Command1_Click();
@@ -176,6 +191,6 @@ void WindowSession::List1_KeyDown(Key key, ShiftState shift) {
 }
 
 bool WindowSession::Busy() const {
-  return run_->Running() || undo_->Running() || serving_ != 0 || undoPending_ || boxes_.AnyOpen() ||
-         unloaded_;
+  return run_->Running() || undo_->Running() || historyUndo_->Running() || serving_ != 0 ||
+         undoPending_ || boxes_.AnyOpen() || unloaded_;
 }

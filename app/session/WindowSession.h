@@ -24,6 +24,7 @@ class ExtensionRegistration;
 class FileSystem;
 class MessageBoxService;
 class TrashRunUndo;
+struct TrashRunRecord;
 
 // Everything one window does, behind whatever shows it: the run, its undo,
 // the registration and the list file, and the window's state between them.
@@ -79,6 +80,11 @@ class WindowSession {
   // back, started from the event loop as a run is; when it put nothing into
   // the trash, the line says there is nothing to put back.
   void UndoKey();
+  // 元に戻す in the history: what the trash still holds of a recorded run
+  // goes back by the rules of Ctrl+Z, one start folder after the other, the
+  // window locked as during an undo. Ctrl+Z keeps its own run. False when
+  // the window is busy, and nothing is done.
+  bool UndoRecorded(const std::vector<std::shared_ptr<const TrashRunRecord>>& runs);
   // The cancel button, for the run or the undo that works.
   void CancelClicked();
   void Text1_KeyDown(Key key, ShiftState shift);
@@ -121,6 +127,7 @@ class WindowSession {
   RunFrame frame_;
   std::unique_ptr<CleaningRun> run_;
   std::unique_ptr<TrashRunUndo> undo_;
+  std::unique_ptr<TrashRunUndo> historyUndo_;
   std::unique_ptr<ExtensionRegistration> registration_;
   std::unique_ptr<ExtensionListFile> listFile_;
   std::deque<Request> queue_;

@@ -57,8 +57,13 @@ std::vector<RecordFile> RecordFiles(int folderFd) {
     files.push_back({entry->d_name, static_cast<std::uint64_t>(st.st_size), st.st_mtime});
   }
   closedir(dir);
+  // By id, not by file name: a second run of the same second and process
+  // ("...-4242-2.jsonl") would sort before its first by the '-' and '.'.
+  const auto id = [](const RecordFile& file) {
+    return std::string_view(file.name).substr(0, file.name.size() - kSuffix.size());
+  };
   std::sort(files.begin(), files.end(),
-            [](const RecordFile& a, const RecordFile& b) { return a.name < b.name; });
+            [&id](const RecordFile& a, const RecordFile& b) { return id(a) < id(b); });
   return files;
 }
 

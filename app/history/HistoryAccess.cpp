@@ -1,0 +1,51 @@
+#include "app/history/HistoryAccess.h"
+
+#include <QEvent>
+#include <QPointer>
+#include <QShortcut>
+
+#include "app/history/HistoryWindow.h"
+#include "platform/widgets/StatusBar.h"
+
+namespace {
+
+// A double click on the status line, where the result of the last run
+// stands, opens its history.
+class OpensOnDoubleClick : public QObject {
+ public:
+  OpensOnDoubleClick(QWidget* watched, std::function<void()> open)
+      : QObject(watched), open_(std::move(open)) {
+    watched->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::MouseButtonDblClick) open_();
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  std::function<void()> open_;
+};
+
+}  // namespace
+
+void WireHistory(const MainWindowControls& c, WindowSession& session) {
+  auto history = std::make_shared<QPointer<HistoryWindow>>();
+  QWidget* const form = c.Form1;
+  const auto open = [history, form, &session] {
+    const bool made = !*history;
+    if (made) *history = new HistoryWindow(session, form);
+    HistoryWindow* const window = *history;
+    window->Refresh();
+    // Over the main window, where the user looks, the first time; where the
+    // user left it after that.
+    if (made) window->move(form->geometry().center() - window->rect().center());
+    window->show();
+    window->raise();
+    window->activateWindow();
+  };
+  auto* key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_H), form);
+  QObject::connect(key, &QShortcut::activated, form, open);
+  new OpensOnDoubleClick(c.StatusBar1, open);
+}

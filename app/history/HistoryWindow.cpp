@@ -1,0 +1,220 @@
+#include "app/history/HistoryWindow.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMimeData>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTreeView>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "app/history/HistoryTexts.h"
+#include "app/history/RunFilesModel.h"
+#include "app/history/RunListModel.h"
+#include "app/history/ShowInFileManager.h"
+#include "app/session/WindowSession.h"
+#include "cleaning/LeftBehind.h"
+#include "cleaning/history/RecordedTrashRun.h"
+#include "util/Texts.h"
+
+namespace {
+
+QTreeView* ListView(QWidget* parent, const QString& objectName, const QString& accessibleName) {
+  auto* view = new QTreeView(parent);
+  view->setObjectName(objectName);
+  view->setAccessibleName(accessibleName);
+  view->setRootIsDecorated(false);
+  view->setUniformRowHeights(true);  // a million rows are laid out without measuring each
+  view->setAllColumnsShowFocus(true);
+  view->header()->setStretchLastSection(true);
+  return view;
+}
+
+// A column as wide as the widest of its texts, measured once: a column
+// sized to its contents would measure every row of a million.
+void FitColumn(QTreeView* view, int column, std::initializer_list<QString> texts) {
+  const QFontMetrics metrics = view->fontMetrics();
+  int width = view->header()->sectionSizeHint(column);
+  for (const QString& text : texts) width = std::max(width, metrics.horizontalAdvance(text));
+  view->setColumnWidth(column, width + 2 * metrics.averageCharWidth());
+}
+
+QLabel* Caption(const QString& text, QWidget* buddy, QWidget* parent) {
+  auto* label = new QLabel(text, parent);
+  label->setBuddy(buddy);
+  return label;
+}
+
+}  // namespace
+
+HistoryWindow::HistoryWindow(WindowSession& session, QWidget* owner)
+    : QWidget(owner, Qt::Window), session_(session) {
+  setObjectName(QStringLiteral("History1"));
+  setWindowTitle(HistoryTexts::kTitle);
+  setAccessibleName(HistoryTexts::kTitle);
+
+  runs_ = new RunListModel(this);
+  files_ = new RunFilesModel(this);
+  runList_ = ListView(this, QStringLiteral("RunList"), HistoryTexts::kNameRuns);
+  runList_->setModel(runs_);
+  runList_->setSelectionMode(QAbstractItemView::SingleSelection);
+  fileList_ = ListView(this, QStringLiteral("RunFiles"), HistoryTexts::kNameFiles);
+  fileList_->setModel(files_);
+  fileList_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+
+  status_ = new QLabel(this);
+  status_->setObjectName(QStringLiteral("HistoryStatus"));
+  status_->setAccessibleName(HistoryTexts::kNameStatus);
+  undo_ = new QPushButton(HistoryTexts::kUndo, this);
+  undo_->setObjectName(QStringLiteral("UndoButton"));
+  open_ = new QPushButton(HistoryTexts::kOpenFolder, this);
+  open_->setObjectName(QStringLiteral("OpenFolderButton"));
+  auto* close = new QPushButton(HistoryTexts::kClose, this);
+  close->setObjectName(QStringLiteral("CloseButton"));
+  for (QPushButton* button : {undo_, open_, close}) button->setAutoDefault(false);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(status_, 1);
+  buttons->addWidget(undo_);
+  buttons->addWidget(open_);
+  buttons->addWidget(close);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(Caption(HistoryTexts::kRunsLabel, runList_, this));
+  layout->addWidget(runList_, 1);
+  layout->addWidget(Caption(HistoryTexts::kFilesLabel, fileList_, this));
+  layout->addWidget(fileList_, 2);
+  layout->addLayout(buttons);
+  // The path goes last, where the row's width is left for it.
+  runList_->header()->moveSection(RunListModel::kPath, RunListModel::kColumns - 1);
+  FitColumn(runList_, RunListModel::kWhen, {QStringLiteral("0000/00/00 00:00:00")});
+  FitColumn(runList_, RunListModel::kScope, {Texts::kOption1Folder, Texts::kOption1Tree});
+  FitColumn(runList_, RunListModel::kMode, {Texts::kCheck1, Texts::kAskForGood});
+  FitColumn(runList_, RunListModel::kFiles, {QStringLiteral("0000000 (0000000)")});
+  FitColumn(runList_, RunListModel::kEnd,
+            {HistoryTexts::kEndDone, HistoryTexts::kEndCancelled, HistoryTexts::kEndSignal,
+             HistoryTexts::kEndCutShort});
+  fileList_->header()->moveSection(RunFilesModel::kPath, RunFilesModel::kColumns - 1);
+  FitColumn(fileList_, RunFilesModel::kWhere,
+            {HistoryTexts::kInTrash, HistoryTexts::kPutBack, HistoryTexts::kNotInTrash,
+             HistoryTexts::kRemovedForGood,
+             HistoryTexts::kStayed.arg(StayReasonText(StayReason::kPermissionDenied))});
+  resize(760, 480);
+
+  connect(runList_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+          [this] { ShowChosenRun(); });
+  connect(fileList_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+          [this] { UpdateButtons(); });
+  connect(files_, &RunFilesModel::Finished, this, [this] { FilesListed(); });
+  connect(undo_, &QPushButton::clicked, this, [this] { UndoChosen(); });
+  connect(open_, &QPushButton::clicked, this, [this] { OpenChosen(); });
+  connect(close, &QPushButton::clicked, this, &QWidget::close);
+  auto* copy = new QShortcut(QKeySequence::Copy, fileList_);
+  copy->setContext(Qt::WidgetShortcut);
+  connect(copy, &QShortcut::activated, this, [this] { CopyChosen(); });
+  auto* escape = new QShortcut(QKeySequence::Cancel, this);
+  connect(escape, &QShortcut::activated, this, &QWidget::close);
+  Refresh();
+}
+
+void HistoryWindow::Refresh() {
+  const int row = runList_->currentIndex().isValid() ? runList_->currentIndex().row() : 0;
+  runs_->Reload();
+  if (runs_->rowCount() == 0) {
+    files_->Show({});
+    status_->setText(HistoryTexts::kNoRuns);
+    UpdateButtons();
+    return;
+  }
+  runList_->setCurrentIndex(runs_->index(std::min(row, runs_->rowCount() - 1), 0));
+  ShowChosenRun();
+}
+
+void HistoryWindow::ShowChosenRun() {
+  const ListedRun* listed = runs_->RunAt(runList_->currentIndex().row());
+  if (!listed || listed->trouble != RecordTrouble::kNone) {
+    files_->Show({});
+    status_->setText(listed ? HistoryTexts::kRecordUnreadable : HistoryTexts::kNoRuns);
+  } else {
+    status_->setText(HistoryTexts::kReading.arg(0));
+    files_->Show(listed->id);
+  }
+  UpdateButtons();
+}
+
+void HistoryWindow::FilesListed() {
+  const RunFiles* files = files_->Files();
+  if (!files) return;
+  const std::size_t count = files->Files().size();
+  if (files->Trouble() != RecordTrouble::kNone)
+    status_->setText(HistoryTexts::kRecordBroken.arg(count).arg(files->BadLine()));
+  else if (files->CutShort())
+    status_->setText(HistoryTexts::kFilesListedCutShort.arg(count));
+  else
+    status_->setText(HistoryTexts::kFilesListed.arg(count));
+  UpdateButtons();
+}
+
+std::vector<int> HistoryWindow::ChosenRows(bool allWhenNone) const {
+  std::vector<int> rows;
+  for (const QModelIndex& index : fileList_->selectionModel()->selectedRows())
+    rows.push_back(index.row());
+  if (rows.empty() && allWhenNone)
+    for (int row = 0; row < files_->rowCount(); ++row) rows.push_back(row);
+  std::sort(rows.begin(), rows.end());
+  return rows;
+}
+
+void HistoryWindow::UpdateButtons() {
+  const RunFiles* files = files_->Files();
+  // Only a record read to its end, or to where it was cut short, is undone:
+  // one that fails a check somewhere offers nothing; nor does one whose
+  // chosen files the trash no longer holds.
+  bool offered = files && files->Done() && files->Run().toTrash &&
+                 files->Trouble() == RecordTrouble::kNone && !session_.Busy();
+  if (offered) {
+    offered = false;
+    for (int row : ChosenRows(true))
+      if (files->Files()[static_cast<std::size_t>(row)].where == Whereabouts::kInTrash) {
+        offered = true;
+        break;
+      }
+  }
+  undo_->setEnabled(offered);
+  open_->setEnabled(files_->rowCount() > 0);
+}
+
+void HistoryWindow::UndoChosen() {
+  const RunFiles* files = files_->Files();
+  if (!files || !files->Done() || files->Trouble() != RecordTrouble::kNone) return;
+  std::vector<std::size_t> chosen;
+  for (int row : ChosenRows(true)) chosen.push_back(static_cast<std::size_t>(row));
+  session_.UndoRecorded(TrashRunsOf(*files, chosen));
+  Refresh();
+}
+
+void HistoryWindow::OpenChosen() const {
+  std::vector<std::string> paths;
+  for (int row : ChosenRows(false)) paths.push_back(files_->OriginalPathAt(row));
+  if (paths.empty() && files_->rowCount() > 0) paths.push_back(files_->OriginalPathAt(0));
+  ShowInFileManager(paths);
+}
+
+void HistoryWindow::CopyChosen() const {
+  QStringList text;
+  QList<QUrl> urls;
+  for (int row : ChosenRows(false)) {
+    const std::string path = files_->OriginalPathAt(row);
+    text << QString::fromLocal8Bit(path);
+    urls << QUrl::fromEncoded(
+        "file://" + QByteArray::fromStdString(path).toPercentEncoding(QByteArrayLiteral("/")));
+  }
+  if (text.isEmpty()) return;
+  auto* data = new QMimeData;
+  data->setText(text.join(u'\n'));
+  data->setUrls(urls);
+  QApplication::clipboard()->setMimeData(data);
+}

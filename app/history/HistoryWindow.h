@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QWidget>
+#include <string>
+#include <vector>
+
+class QLabel;
+class QPushButton;
+class QTreeView;
+class RunFilesModel;
+class RunListModel;
+class WindowSession;
+
+// The history (Ctrl+H): the runs on record, newest first, and the files of
+// the run chosen, each with where it is now. 元に戻す puts back what the
+// trash still holds of the files chosen (all of the run's when none is), by
+// the rules of Ctrl+Z; ﾌｫﾙﾀﾞを開く shows them in the file manager; Ctrl+C
+// copies their paths.
+class HistoryWindow : public QWidget {
+ public:
+  HistoryWindow(WindowSession& session, QWidget* owner);
+
+  // Reads the records again and shows the newest run.
+  void Refresh();
+
+ private:
+  void ShowChosenRun();
+  void FilesListed();
+  // The rows of the files chosen; every row when none is.
+  std::vector<int> ChosenRows(bool allWhenNone) const;
+  void UndoChosen();
+  void OpenChosen() const;
+  void CopyChosen() const;
+  void UpdateButtons();
+
+  WindowSession& session_;
+  RunListModel* runs_;
+  RunFilesModel* files_;
+  QTreeView* runList_;
+  QTreeView* fileList_;
+  QLabel* status_;
+  QPushButton* undo_;
+  QPushButton* open_;
+};

@@ -1,0 +1,30 @@
+#include "cleaning/history/RunFiles.h"
+
+#include "platform/files/PathText.h"
+
+RunFiles::RunFiles(int folderFd, const std::string& id) : reader_(folderFd, id) {
+  done_ = reader_.Trouble() != RecordTrouble::kNone;
+}
+
+bool RunFiles::ReadMore(std::size_t count) {
+  const RecordedFolder* folder = nullptr;
+  RecordedFile file;
+  for (std::size_t read = 0; !done_ && read < count; ++read) {
+    if (!reader_.Next(folder, file)) {
+      done_ = true;
+      break;
+    }
+    // The reader hands each folder's line once, before its files: a folder
+    // is new when its path differs from the last one kept.
+    if (folders_.empty() || folders_.back().path != folder->path ||
+        !(folders_.back().identity == folder->identity))
+      folders_.push_back(*folder);
+    const Whereabouts where = lookup_.Of(*folder, file);
+    files_.push_back({static_cast<std::uint32_t>(folders_.size() - 1), std::move(file), where});
+  }
+  return !done_;
+}
+
+std::string RunFiles::OriginalPath(const File& file) const {
+  return JoinPath(folders_[file.folder].path, file.file.name);
+}
