@@ -26,7 +26,7 @@ enum class Fate {
 
 // The folder the files now being put back came from, reached beneath the
 // start folder. The run's files come folder by folder: each is reached once.
-struct ReachedFolder {
+struct OriginFolder {
   const std::string* below = nullptr;    // its place below the start folder
   std::unique_ptr<FolderHandle> handle;  // null when it is not there, or replaced
   bool replaced = false;
@@ -35,9 +35,9 @@ struct ReachedFolder {
   }
 };
 
-ReachedFolder Reach(const FolderHandle* start, const TrashedByRun& file) {
-  ReachedFolder folder{&file.folderBelowStart,
-                       start ? start->OpenBeneath(file.folderBelowStart) : nullptr};
+OriginFolder ReachOrigin(const FolderHandle* start, const TrashedByRun& file) {
+  OriginFolder folder{&file.folderBelowStart,
+                      start ? start->OpenBeneath(file.folderBelowStart) : nullptr};
   // Whoever may write the folder above can have put a folder of theirs in
   // the place of the one the files came from (the start folder among them):
   // it gets none of them.
@@ -46,7 +46,7 @@ ReachedFolder Reach(const FolderHandle* start, const TrashedByRun& file) {
   return folder;
 }
 
-Fate PutBack(TrashReturn& trash, const ReachedFolder& folder, const TrashedByRun& file) {
+Fate PutBack(TrashReturn& trash, const OriginFolder& folder, const TrashedByRun& file) {
   if (!folder.handle) {
     if (!trash.StillHolds(file.trash, file.identity)) return Fate::kGone;
     return folder.replaced ? Fate::kStayedReplaced : Fate::kStayed;
@@ -131,7 +131,7 @@ TrashRunUndo::Tally TrashRunUndo::PutBackFiles() {
   auto left = std::make_shared<TrashRunRecord>();
   left->start = record.start;
   Tally tally;
-  ReachedFolder folder;
+  OriginFolder folder;
   auto file = record.files.begin();
   for (; file != record.files.end(); ++file) {
     const bool newFolder = !folder.IsFolderOf(*file);
@@ -140,7 +140,7 @@ TrashRunUndo::Tally TrashRunUndo::PutBackFiles() {
     else
       pump_.PumpIfDue();
     if (cancelled_ || shuttingDown_) break;
-    if (newFolder) folder = Reach(start.get(), *file);
+    if (newFolder) folder = ReachOrigin(start.get(), *file);
     const Fate fate = PutBack(*trash, folder, *file);
     tally.Count(fate);
     if (StaysInTrash(fate)) left->files.push_back(*file);
