@@ -34,6 +34,9 @@ tests=(
   weston
   # A screen and the accessibility bus, where tests read the real program's boxes.
   xvfb at-spi2-core
+  # A window manager that places the windows and their boxes, as a desktop's
+  # does, and xprop to see it has taken the screen.
+  openbox x11-utils
 )
 
 packages=("${program[@]}")

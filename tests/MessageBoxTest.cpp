@@ -70,9 +70,15 @@ BoxSeen ShowBox(const std::function<std::optional<MsgAnswer>()>& show,
 
 // A key as the user types it: to the widget with the focus inside the box
 // (a button), from where it reaches the box unless the button takes it.
+// A box takes the focus once it is the active window, which a busy machine
+// may take a moment to make it.
 void Press(QMessageBox& box, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-  QWidget* focus = QApplication::focusWidget();
-  QTest::keyClick(focus && box.isAncestorOf(focus) ? focus : &box, key, modifiers);
+  const auto focusInBox = [&] {
+    QWidget* focus = QApplication::focusWidget();
+    return focus && box.isAncestorOf(focus);
+  };
+  const bool focused = QTest::qWaitFor(focusInBox, 5000);
+  QTest::keyClick(focused ? QApplication::focusWidget() : &box, key, modifiers);
 }
 
 // The same through the box's window, as the window system delivers it: an
@@ -182,7 +188,7 @@ TEST(MessageBoxTest, a_question_about_a_path_answers_yes_only_to_yes_itself) {
   // A button's access key clicks it as a user sees it clicked, a moment
   // later: the box is given that moment to close.
   const auto settle = [](QMessageBox& box) {
-    for (int i = 0; i < 100 && box.isVisible(); ++i) QTest::qWait(10);
+    for (int i = 0; i < 500 && box.isVisible(); ++i) QTest::qWait(10);
   };
   const auto key = [&](Qt::Key k) {
     return [=](QMessageBox& box) {

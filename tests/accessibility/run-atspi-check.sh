@@ -2,7 +2,10 @@
 # Starts the real program as a screen reader meets it and checks what the
 # desktop's accessibility bus says of its window:
 #
-#   run-atspi-check.sh PROGRAM AT_SPI_BUS_LAUNCHER PYTHON3 CHECKER
+#   run-atspi-check.sh PROGRAM AT_SPI_BUS_LAUNCHER PYTHON3 CHECKER [WINDOW_MANAGER]
+#
+# With a window manager, the screen has one that places windows and their
+# boxes, as a desktop's does; without, windows stand where they ask to.
 #
 # Everything is the test's own: a session bus (dbus-run-session) with the
 # AT-SPI bus launcher on it, an X display of its own number (Xvfb picks a
@@ -18,6 +21,7 @@ program=$1
 bus_launcher=$2
 python=$3
 checker=$4
+window_manager=${5:-}
 
 if [ -z "${BAKSWEEP_ATSPI_SESSION:-}" ]; then
   BAKSWEEP_ATSPI_SESSION=1 exec dbus-run-session -- "$0" "$@"
@@ -48,6 +52,16 @@ exec 5>&-
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || { cat "$work/xvfb.log" >&2; exit 1; }
 export DISPLAY=":$(head -n1 "$work/display")"
+
+if [ -n "$window_manager" ]; then
+  "$window_manager" >"$work/wm.log" 2>&1 &
+  pids+=($!)
+  # A window manager of the desktop's conventions names itself on the root
+  # window once it manages the screen.
+  wm_up() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+  for _ in $(seq 100); do wm_up && break; sleep 0.1; done
+  wm_up || { cat "$work/wm.log" >&2; exit 1; }
+fi
 
 # The bus a screen reader and the program find through org.a11y.Bus; its
 # socket goes into the runtime folder above.
