@@ -2,8 +2,10 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/files/UniqueFd.h"
 #include "support/TempTree.h"
 
 // The real program as users start it: twice for one list, after a crash,
@@ -171,6 +174,30 @@ class ProgramStartTest : public ::testing::Test {
     return out;
   }
 
+  // Sends `message` to the window's socket as no start would, and gives
+  // every byte it answered until it hung up (or a generous while passed).
+  std::string SendRaw(const std::string& message) const {
+    const std::vector<std::string> sockets = Sockets();
+    if (sockets.size() != 1) return "<no one socket>";
+    const std::string path = runtime_ + "/" + sockets[0];
+    UniqueFd fd(socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (!fd || path.size() >= sizeof address.sun_path) return "<no socket>";
+    std::memcpy(address.sun_path, path.c_str(), path.size());
+    const timeval hang{20, 0};
+    setsockopt(fd.Get(), SOL_SOCKET, SO_RCVTIMEO, &hang, sizeof hang);
+    if (connect(fd.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+        send(fd.Get(), message.data(), message.size(), MSG_NOSIGNAL) !=
+            static_cast<ssize_t>(message.size()))
+      return "<not sent>";
+    std::string answer;
+    char buffer[64];
+    for (ssize_t got; (got = recv(fd.Get(), buffer, sizeof buffer, 0)) > 0;)
+      answer.append(buffer, static_cast<std::size_t>(got));
+    return answer;
+  }
+
   TempTree tree;
   std::string program, list;
 
@@ -225,6 +252,28 @@ TEST_F(ProgramStartTest, a_start_waits_for_its_paths_question_and_one_killed_mea
   EXPECT_EQ(FileBytes(err), "baksweep: " + tree.Path("w/gone") + ": no such file or folder\n");
   EXPECT_TRUE(tree.Exists("w/a.bak")) << "the withdrawn path is left whole";
   EXPECT_EQ(WaitExit(window, kStaysWait), std::nullopt);
+  kill(window, SIGTERM);
+  EXPECT_EQ(WaitExit(window), 0);
+}
+
+TEST_F(ProgramStartTest, a_handed_path_that_names_no_place_is_answered_not_there_and_never_asked) {
+  tree.File("w/a.bak");
+  const pid_t window = Start(program);
+  ASSERT_TRUE(WaitUntilUp(window));
+  // "not there", and nothing of it cleaned, removed or counted.
+  const std::string notThere("TE\x02\0\0\0\0\0\0\0\0\0\0\0\0", 15);
+  // The part before the NUL is a folder with a file to clean.
+  const std::string paths[] = {tree.Path("w") + std::string("\0/elsewhere", 11), "w"};
+  for (const std::string& path : paths) {
+    SCOPED_TRACE(path);
+    std::string message = "BSW2";
+    for (int shift = 24; shift >= 0; shift -= 8)
+      message += static_cast<char>((path.size() >> shift) & 0xFF);
+    EXPECT_EQ(SendRaw(message + path), notThere) << "answered at once: no question waits for it";
+  }
+  // Nothing waits in the window: a real start behind them is answered.
+  EXPECT_EQ(WaitExit(Start(program, nullptr, {tree.Path("gone")})), 2);
+  EXPECT_TRUE(tree.Exists("w/a.bak"));
   kill(window, SIGTERM);
   EXPECT_EQ(WaitExit(window), 0);
 }
