@@ -81,8 +81,47 @@ inline const Text kNulOption{
 inline const Text kNeedsNoWindow{QStringLiteral("%1 is only for --no-window."),
                                  QStringLiteral("%1 は --no-window と一緒にしか使えません。")};
 inline const Text kNulNeedsAList{
-    QStringLiteral("-0 is only for --dry-run or --verbose."),
-    QStringLiteral("-0 は --dry-run か --verbose と一緒にしか使えません。")};
+    QStringLiteral("-0 is only for --dry-run or --verbose, or --history ID."),
+    QStringLiteral("-0 は --dry-run か --verbose、または --history ID と一緒にしか使えません。")};
+inline const Text kHistoryOption{
+    QStringLiteral("Lists the runs on record, one a line: id, began, mode, files removed, files\n"
+                   "that stayed, how it ended, path. With an ID, lists that run's files instead,\n"
+                   "each with where it is now (with -0, each ends with a NUL)."),
+    QStringLiteral("記録された処理を 1 行にひとつ表示します (ID、開始時刻、方法、削除した\n"
+                   "ﾌｧｲﾙ数、残ったﾌｧｲﾙ数、終わり方、パス)。ID を指定すると、その処理の\n"
+                   "ﾌｧｲﾙを今ある場所とともに表示します (-0 でそれぞれを NUL で終えます)。")};
+inline const Text kUndoOption{
+    QStringLiteral("Puts the files of the last trash run on record (or of the run ID) back into\n"
+                   "the folders they came from, where their names are free."),
+    QStringLiteral("最後にごみ箱へ移した処理 (または ID の処理) のﾌｧｲﾙを、元のﾌｫﾙﾀﾞの\n"
+                   "同じ名前が空いている場所へ戻します。")};
+inline const Text kRecordArguments{
+    QStringLiteral("--history and --undo take at most one ID and no option but -0."),
+    QStringLiteral("--history と --undo に指定できるのは ID ひとつと -0 だけです。")};
+// About a record (%1: its id).
+inline const Text kNoSuchRun{QStringLiteral("%1: no such run on record"),
+                             QStringLiteral("%1: その処理の記録はありません")};
+inline const Text kNoTrashRun{QStringLiteral("no trash run is on record"),
+                              QStringLiteral("ごみ箱へ移した処理の記録はありません")};
+inline const Text kRecordNotOwn{
+    QStringLiteral("%1: the record is not a file of this user's alone and is not read"),
+    QStringLiteral("%1: 記録がこのユーザーだけのﾌｧｲﾙではないため、読みません")};
+inline const Text kRecordUnreadable{QStringLiteral("%1: the record could not be read"),
+                                    QStringLiteral("%1: 記録を読めませんでした")};
+inline const Text kNotARecord{QStringLiteral("%1: this is not the record of a run"),
+                              QStringLiteral("%1: 処理の記録ではありません")};
+inline const Text kRecordBadLine{
+    QStringLiteral("%1: line %2 of the record is not a line of a record; nothing of it is undone"),
+    QStringLiteral("%1: 記録の %2 行目が正しくありません (この記録からは何も戻しません)")};
+inline const Text kRecordCutShort{
+    QStringLiteral("%1: the record was cut short: the run was killed before its end"),
+    QStringLiteral("%1: 記録が途中で終わっています (処理が最後まで終わる前に強制終了しました)")};
+inline const Text kNotATrashRun{
+    QStringLiteral("%1: this run removed its files for good; there is nothing to put back"),
+    QStringLiteral("%1: この処理はﾌｧｲﾙを完全に削除したため、戻せるものはありません")};
+inline const Text kNothingLeft{QStringLiteral("%1: nothing of this run is left in the trash"),
+                               QStringLiteral("%1: この処理のﾌｧｲﾙはごみ箱に残っていません")};
+
 inline const Text kNoPath{QStringLiteral("No PATH given."),
                           QStringLiteral("PATH が指定されていません。")};
 inline const Text kSeeHelp{QStringLiteral("See %1 --help."),
@@ -173,6 +212,21 @@ inline const WindowText kWindowTexts[] = {
      {QStringLiteral("reason: %1"), QStringLiteral("理由: %1")}},
     {Texts::kStayedFolder + QStringLiteral("%1"),
      {QStringLiteral("folder: %1"), QStringLiteral("ﾌｫﾙﾀﾞ: %1")}},
+    {Texts::kUndoBack, {QStringLiteral("%1 files were put back"), Texts::kUndoBack}},
+    {QStringLiteral("%1") + Texts::kUndoStayed,
+     {QStringLiteral("%1 files could not be put back"), QStringLiteral("%1") + Texts::kUndoStayed}},
+    {Texts::kUndoStayedWhere,
+     {QStringLiteral("they stay in the trash: another file has their name, or their folder is "
+                     "gone"),
+      Texts::kUndoStayedWhere}},
+    {Texts::kUndoStayedReplaced,
+     {QStringLiteral("they stay in the trash: their folder was replaced by another"),
+      Texts::kUndoStayedReplaced}},
+    {Texts::kUndoGone,
+     {QStringLiteral("%1 files are no longer in the trash: put back or removed by other means"),
+      Texts::kUndoGone}},
+    {Texts::kNothingToUndo,
+     {QStringLiteral("there are no files to put back"), Texts::kNothingToUndo}},
     {Texts::kNotOnRecord,
      {QStringLiteral("this run could not be put on record"), Texts::kNotOnRecord}},
     {Texts::kRecordFolder + QStringLiteral("%1"),

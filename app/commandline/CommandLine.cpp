@@ -12,6 +12,7 @@
 #include "app/commandline/ErrorOutput.h"
 #include "app/commandline/NoWindowRun.h"
 #include "app/commandline/OutputFailure.h"
+#include "app/commandline/RecordCommands.h"
 #include "app/commandline/StandardOutput.h"
 #include "util/CommandLineTexts.h"
 
@@ -50,7 +51,8 @@ namespace {
 struct ProgramOptions {
   explicit ProgramOptions(bool japanese);
 
-  QCommandLineOption help, version, noWindow, folderOnly, forGood, dryRun, verbose, nul;
+  QCommandLineOption help, version, noWindow, folderOnly, forGood, dryRun, verbose, nul, history,
+      undo;
 };
 
 ProgramOptions::ProgramOptions(bool japanese)
@@ -63,7 +65,9 @@ ProgramOptions::ProgramOptions(bool japanese)
       dryRun(QStringLiteral("dry-run"), CommandLineTexts::kDryRunOption.In(japanese)),
       verbose({QStringLiteral("v"), QStringLiteral("verbose")},
               CommandLineTexts::kVerboseOption.In(japanese)),
-      nul(QStringLiteral("0"), CommandLineTexts::kNulOption.In(japanese)) {}
+      nul(QStringLiteral("0"), CommandLineTexts::kNulOption.In(japanese)),
+      history(QStringLiteral("history"), CommandLineTexts::kHistoryOption.In(japanese)),
+      undo(QStringLiteral("undo"), CommandLineTexts::kUndoOption.In(japanese)) {}
 
 // What the command line asks for: a text to show (the help, the version), a
 // mistake in its usage to tell, or a run.
@@ -73,7 +77,36 @@ struct ShownText {
 struct UsageMistake {
   QString message;
 };
-using CommandLineRequest = std::variant<ShownText, UsageMistake, NoWindowRequest>;
+// --history [ID] and --undo [ID]: the runs on record.
+struct HistoryRequest {
+  std::optional<std::string> id;
+  bool nul = false;
+};
+struct UndoRequest {
+  std::optional<std::string> id;
+};
+using CommandLineRequest =
+    std::variant<ShownText, UsageMistake, NoWindowRequest, HistoryRequest, UndoRequest>;
+
+// --history or --undo, with at most one ID and no option of a run.
+CommandLineRequest ReadRecordRequest(const QCommandLineParser& parser,
+                                     const ProgramOptions& options, int argc, char** argv,
+                                     bool japanese) {
+  const std::vector<std::string> ids = PathArguments(argc, argv);
+  bool others = parser.isSet(options.history) && parser.isSet(options.undo);
+  for (const QCommandLineOption* option : {&options.noWindow, &options.folderOnly, &options.forGood,
+                                           &options.dryRun, &options.verbose})
+    others = others || parser.isSet(*option);
+  if (parser.isSet(options.undo)) others = others || parser.isSet(options.nul);
+  if (others || ids.size() > 1)
+    return UsageMistake{CommandLineTexts::kRecordArguments.In(japanese)};
+  std::optional<std::string> id;
+  if (!ids.empty()) id = ids.front();
+  if (parser.isSet(options.undo)) return UndoRequest{id};
+  if (parser.isSet(options.nul) && !id)
+    return UsageMistake{CommandLineTexts::kNulNeedsAList.In(japanese)};
+  return HistoryRequest{id, parser.isSet(options.nul)};
+}
 
 // An option that only a run without a window reads, given without
 // --no-window; nothing when there is none.
@@ -95,7 +128,8 @@ CommandLineRequest ReadRequest(int argc, char** argv, bool japanese) {
   QCommandLineParser parser;
   parser.setApplicationDescription(kDescription.In(japanese));
   parser.addOptions({options.help, options.version, options.noWindow, options.folderOnly,
-                     options.forGood, options.dryRun, options.verbose, options.nul});
+                     options.forGood, options.dryRun, options.verbose, options.nul, options.history,
+                     options.undo});
   parser.addPositionalArgument(QStringLiteral("PATH"), kPathArgument.In(japanese),
                                QStringLiteral("[PATH...]"));
 
@@ -103,6 +137,8 @@ CommandLineRequest ReadRequest(int argc, char** argv, bool japanese) {
   if (parser.isSet(options.help)) return ShownText{parser.helpText()};
   if (parser.isSet(options.version))
     return ShownText{kProgram + u' ' + QCoreApplication::applicationVersion() + u'\n'};
+  if (parser.isSet(options.history) || parser.isSet(options.undo))
+    return ReadRecordRequest(parser, options, argc, argv, japanese);
   if (const auto needless = OptionNeedingNoWindow(parser, options))
     return UsageMistake{kNeedsNoWindow.In(japanese).arg(*needless)};
   const bool listing = parser.isSet(options.dryRun) || parser.isSet(options.verbose);
@@ -166,5 +202,10 @@ int RunCommandLine(int argc, char** argv) {
     return Show(out, errors, *shown, japanese);
   if (const auto* mistake = std::get_if<UsageMistake>(&request))
     return TellUsageMistake(errors, *mistake, japanese);
+  if (const auto* history = std::get_if<HistoryRequest>(&request))
+    return history->id ? ListRunFiles(*history->id, history->nul, out, errors, japanese)
+                       : ListRuns(out, errors, japanese);
+  if (const auto* undo = std::get_if<UndoRequest>(&request))
+    return UndoRun(undo->id, errors, japanese);
   return Run(out, errors, std::get<NoWindowRequest>(request));
 }

@@ -1,0 +1,99 @@
+#include <QString>
+
+#include "app/commandline/ErrorOutput.h"
+#include "app/commandline/RecordCommands.h"
+#include "app/commandline/RecordTrouble.h"
+#include "app/commandline/TerminalMessages.h"
+#include "cleaning/TrashRunUndo.h"
+#include "cleaning/record/RecordFolder.h"
+#include "cleaning/record/RecordedUndo.h"
+#include "platform/files/FileListing.h"
+#include "platform/files/PosixFileSystem.h"
+#include "platform/interfaces/CleaningRunView.h"
+#include "platform/interfaces/EventPump.h"
+#include "platform/services/MemoryExtensionList.h"
+#include "platform/text/ShownName.h"
+#include "util/CommandLineTexts.h"
+
+namespace {
+
+// The window as the undo sees it, on a terminal: nothing to lock, nothing
+// to lift, and the line the status bar would show goes to standard error.
+class TerminalUndoView : public CleaningRunView {
+ public:
+  TerminalUndoView(FileSystem& fs, ErrorOutput& errors, bool japanese)
+      : list_(fs), errors_(errors), japanese_(japanese) {}
+  bool FolderOnlyChosen() const override { return false; }
+  bool RecycleChosen() const override { return true; }
+  void SetBusy(bool) override {}
+  void SetCaption(const QString&) override {}
+  void SetTopmost(bool) override {}
+  void ShowRunOutcome(const QString& line) override {
+    errors_.Message(OnTerminal(line, japanese_));
+  }
+  FileListing& File1() override { return list_; }
+  const ExtensionListView& List1() const override { return extensions_; }
+
+ private:
+  FileListing list_;
+  MemoryExtensionList extensions_;
+  ErrorOutput& errors_;
+  const bool japanese_;
+};
+
+// Nothing waits for events without a window.
+class NoEvents : public EventPump {
+ public:
+  void Pump() override {}
+};
+
+// The undo's messages on the terminal; any of them says a file did not
+// come back.
+class CountedMessages : public TerminalMessages {
+ public:
+  using TerminalMessages::TerminalMessages;
+  MsgAnswer Show(const QString& text, MsgStyle style) override {
+    ++shown;
+    return TerminalMessages::Show(text, style);
+  }
+  int shown = 0;
+};
+
+}  // namespace
+
+int UndoRun(const std::optional<std::string>& given, ErrorOutput& errors, bool japanese) {
+  using namespace CommandLineTexts;
+  const UniqueFd folder = OpenRecordFolder(/*make=*/false);
+  const std::string id = given ? *given : folder ? LastTrashRunId(folder.Get()) : std::string();
+  if (id.empty()) {
+    errors.Message(kNoTrashRun.In(japanese));
+    return 2;
+  }
+  const RecordedUndo undo = UndoOfRecord(folder ? folder.Get() : -1, id);
+  const QString shown = ShownName(id);
+  if (undo.trouble != RecordTrouble::kNone) {
+    errors.Message(RecordTroubleText(undo.trouble, undo.line, id, japanese));
+    return 2;
+  }
+  if (!undo.toTrash) {
+    errors.Message(kNotATrashRun.In(japanese).arg(shown));
+    return 2;
+  }
+  if (undo.files == 0) {
+    errors.Message(kNothingLeft.In(japanese).arg(shown));
+    return 2;
+  }
+  PosixFileSystem fs;
+  TerminalUndoView view(fs, errors, japanese);
+  CountedMessages messages(errors, japanese);
+  NoEvents pump;
+  bool allBack = true;
+  // A run of several paths put back from each of its start folders in turn.
+  for (const auto& run : undo.runs) {
+    TrashRunUndo putBack(view, messages, pump, fs);
+    putBack.Remember(run);
+    putBack.Undo();
+    if (putBack.Offered() || messages.shown != 0) allBack = false;
+  }
+  return allBack ? 0 : 1;
+}

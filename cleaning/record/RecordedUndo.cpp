@@ -1,0 +1,50 @@
+#include "cleaning/record/RecordedUndo.h"
+
+#include <map>
+
+#include "cleaning/record/RecordFolder.h"
+#include "cleaning/record/Whereabouts.h"
+#include "platform/files/PathText.h"
+
+RecordedUndo UndoOfRecord(int folderFd, std::string_view id) {
+  RecordedUndo undo;
+  RunRecordReader reader(folderFd, id);
+  std::map<std::string, std::shared_ptr<TrashRunRecord>> byStart;
+  if (reader.Trouble() == RecordTrouble::kNone) {
+    undo.toTrash = reader.Run().toTrash;
+    WhereaboutsLookup lookup;
+    const RecordedFolder* folder = nullptr;
+    RecordedFile file;
+    while (reader.Next(folder, file)) {
+      if (lookup.Of(*folder, file) != Whereabouts::kInTrash) continue;
+      std::shared_ptr<TrashRunRecord>& run = byStart[folder->start];
+      if (!run) {
+        run = std::make_shared<TrashRunRecord>();
+        run->start = folder->start;
+        undo.runs.push_back(run);
+      }
+      run->files.push_back(TrashedByRun{
+          TrashedFile{file.trashFolder, file.trashEntry, JoinPath(folder->path, file.name)},
+          folder->below, folder->identity, file.name, file.identity});
+      ++undo.files;
+    }
+  }
+  // Nothing of a record that fails a check is acted on, not even what came
+  // before the line that failed.
+  undo.trouble = reader.Trouble();
+  undo.line = reader.Line();
+  if (undo.trouble != RecordTrouble::kNone) {
+    undo.runs.clear();
+    undo.files = 0;
+  }
+  return undo;
+}
+
+std::string LastTrashRunId(int folderFd) {
+  const std::vector<std::string> ids = RecordIds(folderFd);
+  for (auto id = ids.rbegin(); id != ids.rend(); ++id) {
+    const RunRecordReader reader(folderFd, *id);
+    if (reader.Trouble() == RecordTrouble::kNone && reader.Run().toTrash) return *id;
+  }
+  return std::string();
+}
