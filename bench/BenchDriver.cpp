@@ -2,7 +2,8 @@
 // what each one left behind, and writes one line per run to a results file;
 // the report phase turns that file into the table.
 //
-//   bench_driver --phase delete|collect|startup|trash|gaps|undo|report|generate|clean --bin DIR
+//   bench_driver --phase delete|collect|startup|trash|gaps|undo|record|report|generate|clean --bin
+//   DIR
 //   --work DIR
 //                [--reps N] [--seed N] [--sizes small,large] [--label nobus|bus]
 //                [--settle SECONDS]
@@ -263,6 +264,55 @@ class Driver {
     }
   }
 
+  // What keeping the record costs: the window's trash (small) and delete
+  // (small, large) and the run without a window deleting on all cores
+  // (large), each with the record kept and without it
+  // (BAKSWEEP_BENCH_NO_RECORD), the two in turn. The trash runs come first,
+  // before any mass delete (see Trash). Prints the medians side by side.
+  void RecordCost() {
+    RemoveCases("trash-record-");
+    ::sync();
+    std::this_thread::sleep_for(std::chrono::seconds(kInodeAgeSeconds));
+    const std::string allCores = "cli-" + std::to_string(CoreCounts().back());
+    struct Step {
+      std::string phase, size, who;
+    };
+    const std::vector<Step> steps = {{"record-trash", "small", "baksweep"},
+                                     {"record-delete", "small", "baksweep"},
+                                     {"record-delete", "large", "baksweep"},
+                                     {"record-cli", "large", allCores}};
+    std::map<std::string, std::vector<double>> times;
+    for (const Step& step : steps) {
+      for (int rep = 0; rep < o_.reps; ++rep) {
+        for (const bool on : {rep % 2 == 0, rep % 2 != 0}) {
+          o_.label = on ? "record-on" : "record-off";
+          recordOff_ = !on;
+          if (step.phase == "record-trash")
+            TrashOnce(step.size, step.who, rep, step.phase);
+          else
+            DeleteOnce(step.size, step.who, rep, step.phase);
+          times[step.phase + " " + step.size + "\t" + o_.label].push_back(lastSeconds_);
+        }
+      }
+    }
+    recordOff_ = false;
+    std::printf("| run | record kept (s) | no record (s) | cost |\n| --- | ---: | ---: | ---: |\n");
+    for (const Step& step : steps) {
+      const std::string key = step.phase + " " + step.size;
+      const double on = Median(times[key + "\trecord-on"]);
+      const double off = Median(times[key + "\trecord-off"]);
+      std::printf("| %s | %.4f | %.4f | %+.1f %% |\n", key.c_str(), on, off,
+                  off > 0 ? (on / off - 1) * 100 : 0.0);
+    }
+  }
+
+  static double Median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+  }
+
   // Removes every tree this work folder holds.
   void Clean() { RemoveCases(""); }
 
@@ -364,6 +414,7 @@ class Driver {
     env["XDG_CACHE_HOME"] = o_.work + "/cache";
     env["XDG_RUNTIME_DIR"] = o_.work + "/runtime";
     env["QT_QPA_PLATFORM"] = "offscreen";
+    if (recordOff_) env["BAKSWEEP_BENCH_NO_RECORD"] = "1";
     env["LC_ALL"] = cLocale ? "C" : "C.UTF-8";
     std::vector<std::string> out;
     for (const auto& [k, v] : env) out.push_back(k + "=" + v);
@@ -484,7 +535,8 @@ class Driver {
     ::sync();
   }
 
-  void TrashOnce(const std::string& size, const std::string& who, int rep) {
+  void TrashOnce(const std::string& size, const std::string& who, int rep,
+                 const std::string& phase = "trash") {
     const bool ours = who == "baksweep";
     const std::string caseDir =
         FreshCase(size, "trash-" + o_.label + "-" + who + "-" + std::to_string(rep));
@@ -519,7 +571,7 @@ class Driver {
     if (problem.empty())
       problem = CompareAfterRemoval(outsideBefore, ListTree(caseDir + "/outside"), {});
     if (problem.empty()) problem = CheckTrash(home + "/.local/share/Trash", tree, before, trashed);
-    Record("trash", size, who, rep, seconds, r.maxrssKb, problem,
+    Record(phase, size, who, rep, seconds, r.maxrssKb, problem,
            "files=" + std::to_string(trashed.size()));
   }
 
@@ -547,6 +599,7 @@ class Driver {
              << seconds << '\t' << maxrssKb << '\t' << (problem.empty() ? "ok" : "FAILED") << '\t'
              << (note.empty() ? flat : note) << '\n';
     results_.flush();
+    lastSeconds_ = seconds;
     if (phase == "tree") {
       std::fprintf(stderr, "tree %s: %s\n", size.c_str(), note.c_str());
     } else {
@@ -558,6 +611,8 @@ class Driver {
 
   Options o_;
   std::ofstream results_;
+  bool recordOff_ = false;  // the runs keep no record
+  double lastSeconds_ = 0;  // of the run recorded last
   std::map<std::string, bool> countsNoted_;
   bool cliCopied_ = false;
 };
@@ -619,6 +674,8 @@ int main(int argc, char** argv) {
       d.Generate();
     else if (o.phase == "cli")
       d.Cli();
+    else if (o.phase == "record")
+      d.RecordCost();
     else if (o.phase == "clean")
       d.Clean();
     else

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the benchmark in Release and runs BakSweep beside GNU find, a floor
 # walker and gio trash on fresh copies of the same trees; prints the table of
-# medians and ratios and draws the plot. Takes about 50 minutes.
+# medians and ratios and draws the plot. Takes about 55 minutes.
 #
 #   bench/run.sh [--dir FOLDER] [--reps N] [--quick]
 #
@@ -53,6 +53,9 @@ dbus-run-session -- "$bin/bench_driver" --bin "$bin" --work "$work" --reps "$rep
   --phase trash --sizes small --settle "$settle" --label bus
 # The undo of the small tree's trash run, before any mass delete too.
 driver --phase undo --sizes small --settle "$settle"
+# What keeping the record of each run costs, each run with the record and
+# without it side by side; its trash runs before any mass delete too.
+driver --phase record >"$work/record-cost.md"
 # Names that repeat (20,000 files of one name into a trash holding 20,000
 # of it) and a small tree of distinct names, each beside gio trash; before
 # the clean phase's mass delete, and after the same pause as the trash.
@@ -77,6 +80,9 @@ driver --phase report >"$work/report.md" || status=$?
 echo
 echo "$(date +%F), $(nproc) cores, bench/run.sh ${reps} repetitions"
 cat "$work/report.md"
+echo
+echo "The record of each run, kept and not kept (medians):"
+cat "$work/record-cost.md"
 echo
 cat "$work/trash-names.md"
 echo

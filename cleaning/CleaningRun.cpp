@@ -6,6 +6,7 @@
 #include "cleaning/FolderCleaner.h"
 #include "cleaning/RunTally.h"
 #include "cleaning/record/NotOnRecord.h"
+#include "cleaning/record/RecordFolder.h"
 #include "cleaning/record/RunRecorder.h"
 #include "platform/files/NativePath.h"
 #include "platform/files/PathText.h"
@@ -35,13 +36,14 @@ void CleaningRun::File1_OLEDragDrop(const std::vector<std::string>& paths, RunVi
   const bool folderOnly = view_.FolderOnlyChosen();
   frame_.Open(folderOnly ? Texts::kCaptionFolderRun : Texts::kCaptionTreeRun);
   const std::string path = paths.front();
-  record_ = std::make_unique<RunRecorder>(RecordedRun{{},
-                                                      RecordTime(),
-                                                      via,
-                                                      path,
-                                                      folderOnly,
-                                                      tally_.toTrash,
-                                                      RecordedPatterns(FilePatternFromList())});
+  if (RunsOnRecord())
+    record_ = std::make_unique<RunRecorder>(RecordedRun{{},
+                                                        RecordTime(),
+                                                        via,
+                                                        path,
+                                                        folderOnly,
+                                                        tally_.toTrash,
+                                                        RecordedPatterns(FilePatternFromList())});
   // Listings as long as a folder of a million names keep the window answering.
   fs_.SetBetweenBatches([this] { pump_.PumpIfDue(); });
 
@@ -66,11 +68,15 @@ void CleaningRun::File1_OLEDragDrop(const std::vector<std::string>& paths, RunVi
   trash_.reset();
   cleaner_.reset();
   fs_.SetBetweenBatches(nullptr);
-  record_->End({RecordTime(), Stopping() ? RunEnd::kCancelled : RunEnd::kDone, 0, tally_.files,
-                leftBehind_.Count(), tally_.visited});
-  recordId_ = record_->Id();
-  const bool notOnRecord = record_->NotOnRecord();
-  record_.reset();
+  bool notOnRecord = false;
+  recordId_.clear();
+  if (record_) {
+    record_->End({RecordTime(), Stopping() ? RunEnd::kCancelled : RunEnd::kDone, 0, tally_.files,
+                  leftBehind_.Count(), tally_.visited});
+    recordId_ = record_->Id();
+    notOnRecord = record_->NotOnRecord();
+    record_.reset();
+  }
   frame_.Close(RunOutcomeLine(tally_), shuttingDown_);
   // Said once, at the end: a run that left files must not look like one
   // that removed everything.

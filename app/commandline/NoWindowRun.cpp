@@ -18,6 +18,7 @@
 #include "app/commandline/SummaryLine.h"
 #include "app/commandline/TerminalMessages.h"
 #include "cleaning/record/NotOnRecord.h"
+#include "cleaning/record/RecordFolder.h"
 #include "cleaning/record/RunRecorder.h"
 #include "platform/files/AbsolutePath.h"
 #include "platform/files/PosixFileSystem.h"
@@ -165,7 +166,7 @@ int RunWithoutWindow(const NoWindowRequest& request, StandardOutput& out) {
   const ListedFile list = FileList(request, out, errors, stop);
   // A run that only looks removes nothing, and is no run to keep.
   std::optional<RunRecorder> record;
-  if (!request.options.dryRun)
+  if (!request.options.dryRun && RunsOnRecord())
     record.emplace(RecordedRun{{},
                                RecordTime(),
                                RunVia::kCommandLine,

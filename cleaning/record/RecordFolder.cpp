@@ -143,6 +143,8 @@ UniqueFd CreateRecordFile(int folderFd, std::string& id) {
   return UniqueFd();
 }
 
+bool RunsOnRecord() { return std::getenv("BAKSWEEP_BENCH_NO_RECORD") == nullptr; }
+
 std::string NewRecordId() {
   return QDateTime::currentDateTimeUtc()
              .toString(QStringLiteral("yyyyMMdd-HHmmss-"))

@@ -41,5 +41,9 @@ std::string RecordFileName(std::string_view id);
 // the same process gets "-2" added).
 UniqueFd CreateRecordFile(int folderFd, std::string& id);
 
+// Whether runs are put on record: always, but for the bench's side-by-side
+// measure of what the record costs (BAKSWEEP_BENCH_NO_RECORD set).
+bool RunsOnRecord();
+
 // The id of a run that begins now.
 std::string NewRecordId();
