@@ -87,10 +87,11 @@ void Form1::CreateControls(FileSystem& fs) {
   SetAccessibleNames(c_);
 }
 
-RegistrationView Form1::Entries() const { return {c_.List1, c_.Text1}; }
+RegistrationView Form1::RegistrationControls() const { return {c_.List1, c_.Text1}; }
 
 void Form1::Attach(WindowSession& session) {
   session_ = &session;
+  c_.List1->setModel(&session.Extensions());
   connect(c_.File1, &FileListBox::OLEDragDrop, this, [this](const std::vector<std::string>& paths) {
     // The list the folder went to is where the keyboard goes on from there.
     c_.File1->setFocus(Qt::OtherFocusReason);
@@ -153,5 +154,3 @@ void Form1::ShowRunOutcome(const QString& line) {
 }
 
 FileListView& Form1::File1() { return c_.File1->Listing(); }
-
-const ExtensionListView& Form1::List1() const { return *c_.List1; }

@@ -31,7 +31,7 @@ class Form1 : public QWidget, public CleaningRunView {
   // The controls, by their names in the window.
   const MainWindowControls& Controls() const { return c_; }
   // The extension list and the text box, as registration works on them.
-  RegistrationView Entries() const;
+  RegistrationView RegistrationControls() const;
 
   // The window as a run sees it.
   bool FolderOnlyChosen() const override;
@@ -41,7 +41,6 @@ class Form1 : public QWidget, public CleaningRunView {
   void SetTopmost(bool topmost) override;
   void ShowRunOutcome(const QString& line) override;
   FileListView& File1() override;
-  const ExtensionListView& List1() const override;
 
  Q_SIGNALS:
   // The window has closed and saved; the program may end, even when a box

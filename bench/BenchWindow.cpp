@@ -28,6 +28,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/ApplicationIdentity.h"
 #include "app/Form1.h"
@@ -38,8 +39,8 @@
 #include "bench/PeakMemory.h"
 #include "cleaning/CleaningRun.h"
 #include "cleaning/TrashRunUndo.h"
+#include "extensions/ExtensionList.h"
 #include "extensions/ExtensionListFile.h"
-#include "platform/widgets/CheckListBox.h"
 #include "platform/widgets/FileListBox.h"
 
 namespace {
@@ -205,9 +206,9 @@ int main(int argc, char* argv[]) {
         }
         // The checked extensions must be the two defaults, or the run would
         // remove other files than the benchmark expects.
-        const CheckListBox& List1 = *c.List1;
-        if (List1.ListCount() != 2 || List1.List(0) != QLatin1String("bak") ||
-            List1.List(1) != QLatin1String("xlk") || !List1.Selected(0) || !List1.Selected(1)) {
+        const std::vector<ExtensionList::Entry> defaults = {{QStringLiteral("bak"), true},
+                                                            {QStringLiteral("xlk"), true}};
+        if (program.session.Extensions().Entries() != defaults) {
           std::fprintf(stderr, "the extension list is not bak and xlk, both checked\n");
           std::_Exit(5);
         }

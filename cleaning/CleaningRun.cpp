@@ -1,8 +1,8 @@
 #include "cleaning/CleaningRun.h"
 
 #include <optional>
+#include <utility>
 
-#include "cleaning/FilePatternFromList.h"
 #include "cleaning/FolderCleaner.h"
 #include "cleaning/RunTally.h"
 #include "cleaning/record/NotOnRecord.h"
@@ -20,9 +20,14 @@
 #include "util/CommonUtil.h"
 #include "util/Texts.h"
 
-CleaningRun::CleaningRun(CleaningRunView& view, MessageBoxService& messageBox, EventPump& pump,
-                         FileSystem& fs)
-    : view_(view), messageBox_(messageBox), pump_(pump), frame_(view, pump_), fs_(fs) {}
+CleaningRun::CleaningRun(CleaningRunView& view, CheckedPattern checkedPattern,
+                         MessageBoxService& messageBox, EventPump& pump, FileSystem& fs)
+    : view_(view),
+      checkedPattern_(std::move(checkedPattern)),
+      messageBox_(messageBox),
+      pump_(pump),
+      frame_(view, pump_),
+      fs_(fs) {}
 
 CleaningRun::~CleaningRun() = default;
 
@@ -43,7 +48,7 @@ void CleaningRun::File1_OLEDragDrop(const std::vector<std::string>& paths, RunVi
                                                         path,
                                                         folderOnly,
                                                         tally_.toTrash,
-                                                        RecordedPatterns(FilePatternFromList())});
+                                                        RecordedPatterns(checkedPattern_())});
   // Listings as long as a folder of a million names keep the window answering.
   fs_.SetBetweenBatches([this] { pump_.PumpIfDue(); });
 
@@ -176,16 +181,12 @@ const FolderCleaner& CleaningRun::Cleaner() {
   // Built once a run: the extension list and the recycle box are locked
   // while it lasts.
   if (!cleaner_) {
-    pattern_ = FilePatternFromList();
+    pattern_ = checkedPattern_();
     cleaner_ = std::make_unique<FolderCleaner>(
         fs_, scope_, pattern_, view_.RecycleChosen() ? Removal::kTrash : Removal::kForGood,
         /*dryRun=*/false);
   }
   return *cleaner_;
-}
-
-std::string CleaningRun::FilePatternFromList() const {
-  return ::FilePatternFromList(view_.List1());
 }
 
 void CleaningRun::Shutdown() {

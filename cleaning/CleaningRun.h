@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,8 +34,12 @@ struct TrashOutcome;
 // stop request acts at the next file.
 class CleaningRun {
  public:
-  CleaningRun(CleaningRunView& view, MessageBoxService& messageBox, EventPump& pump,
-              FileSystem& fs);
+  // The file list's pattern of the extensions a run removes ("*.bak;*.xlk"),
+  // read as each run starts.
+  using CheckedPattern = std::function<std::string()>;
+
+  CleaningRun(CleaningRunView& view, CheckedPattern checkedPattern, MessageBoxService& messageBox,
+              EventPump& pump, FileSystem& fs);
   ~CleaningRun();
 
   // The drop on File1: the run, on the first dropped path. A drop without a
@@ -73,7 +78,6 @@ class CleaningRun {
   const std::string& LastRecordId() const { return recordId_; }
 
  private:
-  std::string FilePatternFromList() const;
   // The run's folder cleaner, with the pattern of the checked extensions.
   const FolderCleaner& Cleaner();
   // The steps of a folder: File1 shows it and the caption names it; its
@@ -86,6 +90,7 @@ class CleaningRun {
   bool Stopping() const { return AbortRequested_ || shuttingDown_; }
 
   CleaningRunView& view_;
+  CheckedPattern checkedPattern_;
   MessageBoxService& messageBox_;
   PacedPump pump_;
   RunFrame frame_;

@@ -5,6 +5,7 @@
 
 #include "InstallPaths.h"
 #include "extensions/ExtensionRegistration.h"
+#include "extensions/NewExtensionRule.h"
 #include "platform/files/NativePath.h"
 #include "platform/files/PathText.h"
 #include "platform/interfaces/FileSystem.h"
@@ -43,6 +44,30 @@ bool IsInstalledProgram(const FileSystem& fs, const std::string& folder) {
 
 }  // namespace
 
+std::vector<ExtensionList::Entry> ListFileEntries(QStringView text) {
+  std::vector<ExtensionList::Entry> entries;
+  const QString crLf = Texts::kCrLf;
+  for (qsizetype start = 0;;) {
+    const qsizetype end = text.indexOf(crLf, start);
+    if (end < 0) break;
+    const QStringView line = text.mid(start, end - start);
+    start = end + crLf.size();
+    if (!line.contains(kTab)) break;
+    const QList<QStringView> fields = line.split(kTab);
+    if (fields[0].contains(QChar(QChar::ReplacementCharacter))) continue;
+    // Bad bytes in the flag only make it something other than "False".
+    entries.push_back({fields[0].toString(), fields[1] != kFalse});
+  }
+  return entries;
+}
+
+QString ListFileText(const std::vector<ExtensionList::Entry>& entries) {
+  QString text;
+  for (const ExtensionList::Entry& entry : entries)
+    text += entry.text + kTab + (entry.checked ? kTrue : kFalse) + Texts::kCrLf;
+  return text;
+}
+
 std::string ListFilePathFor(const FileSystem& fs) {
   const std::string folder = fs.ProgramFolder();
   const std::string settings = fs.UserConfigFolder();
@@ -61,10 +86,9 @@ std::string ListFilePathFor(const FileSystem& fs) {
   return inSettings.empty() ? beside : inSettings;
 }
 
-ExtensionListFile::ExtensionListFile(const RegistrationView& view,
-                                     ExtensionRegistration& registration,
-                                     MessageBoxService& messageBox, FileSystem& fs)
-    : c_(view), registration_(registration), messageBox_(messageBox), fs_(fs) {}
+ExtensionListFile::ExtensionListFile(ExtensionList& list, MessageBoxService& messageBox,
+                                     FileSystem& fs)
+    : list_(list), messageBox_(messageBox), fs_(fs) {}
 
 void ExtensionListFile::TakeWriterLock() {
   // The lock file goes beside the list.
@@ -87,34 +111,20 @@ void ExtensionListFile::LoadExtensionList() {
   if (problem == TextFileProblem::kUnreadable || problem == TextFileProblem::kBadBytes)
     KeepUnreadableFile(problem == TextFileProblem::kBadBytes);
 
-  // The lines are the pieces in front of each CR LF; what follows the last
-  // one is not read. The first line without a TAB ends the reading.
-  const QString crLf = Texts::kCrLf;
-  for (qsizetype start = 0;;) {
-    const qsizetype end = text.indexOf(crLf, start);
-    if (end < 0) break;
-    const QStringView line = QStringView(text).mid(start, end - start);
-    start = end + crLf.size();
-    if (!line.contains(kTab)) break;
-    const QList<QStringView> fields = line.split(kTab);
-    // Bytes that were not valid in the code page came back as U+FFFD: such an
-    // extension would come back as another one, so its line is refused,
-    // quietly like any refused line of the file. Bad bytes in the flag only
-    // make it something other than "False"; further fields are not read.
-    if (fields[0].contains(QChar(QChar::ReplacementCharacter))) continue;
-    const int before = c_.List1->ListCount();
-    registration_.RegisterExtension(fields[0].toString());
-    // Only an entry this line added is unchecked, and only by exactly "False".
-    if (fields[1] == kFalse && c_.List1->ListCount() == before + 1)
-      c_.List1->SetSelected(c_.List1->ListCount() - 1, false);
-  }
-  if (c_.List1->ListCount() == 0) AddDefaultExtensions();
-  c_.Text1->SetText(QString());
+  // A line the rule refuses is dropped as the rule says; only an entry a
+  // line added is unchecked by it.
+  for (const ExtensionList::Entry& entry : ListFileEntries(text))
+    if (Offer(entry.text) && !entry.checked) list_.SetChecked(list_.Count() - 1, false);
+  if (list_.Count() == 0) AddDefaultExtensions();
 }
 
 void ExtensionListFile::AddDefaultExtensions() {
-  registration_.RegisterExtension(QStringLiteral("bak"));
-  registration_.RegisterExtension(QStringLiteral("xlk"));
+  Offer(QStringLiteral("bak"));
+  Offer(QStringLiteral("xlk"));
+}
+
+bool ExtensionListFile::Offer(const QString& text) {
+  return CarryOut(JudgeNewExtension(text, list_, OfferedBy::kListFile), list_, messageBox_);
 }
 
 void ExtensionListFile::KeepUnreadableFile(bool partlyRead) {
@@ -135,11 +145,8 @@ void ExtensionListFile::KeepUnreadableFile(bool partlyRead) {
 bool ExtensionListFile::SaveExtensionList() {
   // The user was told at start that this file stays as it is.
   if (keepInPlace_ || readOnly_) return false;
-  QString text;
-  for (int i = 0; i < c_.List1->ListCount(); ++i)
-    text += c_.List1->List(i) + kTab + (c_.List1->Selected(i) ? kTrue : kFalse) + Texts::kCrLf;
   MakeListFolder();
-  if (WriteTextFile(fs_, ListFilePath_, text)) return true;
+  if (WriteTextFile(fs_, ListFilePath_, ListFileText(list_.Entries()))) return true;
   messageBox_.Show(Texts::kListNotSaved + Texts::kCrLf + ShownName(ListFilePath_),
                    MsgIcon::kCritical);
   return false;

@@ -2,37 +2,45 @@
 
 #include <QString>
 
-#include "extensions/EntryTextIndex.h"
+#include "extensions/NewExtensionRule.h"
 #include "platform/interfaces/KeyCodes.h"
 #include "platform/interfaces/RegistrationView.h"
 
+class ExtensionList;
 class MessageBoxService;
 
-// Which texts may enter the extension list (List1) and how an entry leaves
-// it: Enter in Text1 registers, Delete in List1 removes after a question.
+// Carries out what the rule for a new extension said of a text: asks its
+// questions, says why it was refused, or adds it to the list checked. True
+// when it entered.
+bool CarryOut(const NewExtension& verdict, ExtensionList& list, MessageBoxService& messageBox);
+
+// How texts enter the extension list (List1) and how an entry leaves it:
+// Enter in Text1 registers, Delete in List1 removes after a question.
 class ExtensionRegistration {
  public:
-  ExtensionRegistration(const RegistrationView& view, MessageBoxService& messageBox);
+  ExtensionRegistration(ExtensionList& list, const RegistrationView& view,
+                        MessageBoxService& messageBox);
 
   // Enter (whatever the shift state) registers the text of Text1.
   void Text1_KeyDown(Key key, ShiftState shift);
-  // Delete (whatever the shift state) removes the current entry of List1.
+  // Delete (whatever the shift state) removes the entry the user picked in
+  // List1.
   void List1_KeyDown(Key key, ShiftState shift);
 
   // Registers a text as if it had been typed into Text1 and entered; the
-  // folded text stays in Text1. Whether it was taken shows in List1's count.
+  // folded text stays in Text1. Whether it was taken shows in the list.
   void RegisterExtension(const QString& text);
 
-  // False while the list file is being loaded: a forbidden extension is then
-  // dropped without a word and the warning question is not asked.
+  // False until the list file has been read: a text offered before then is
+  // taken as a line of the file (OfferedBy::kListFile).
   bool ListLoaded() const { return ListLoaded_; }
   void SetListLoaded(bool loaded) { ListLoaded_ = loaded; }
 
  private:
   void Register();
 
+  ExtensionList& list_;
   RegistrationView c_;
   MessageBoxService& messageBox_;
-  EntryTextIndex entries_;
   bool ListLoaded_ = false;
 };

@@ -1,6 +1,9 @@
-// Feeds arbitrary bytes to the list file reader, as start-up reads bak.lst,
-// and to the registration, as a person types into Text1 and presses Enter.
-// Whatever the bytes, nothing may crash or upset a sanitizer, and:
+// Feeds arbitrary bytes to the list file reader, alone and as start-up
+// reads bak.lst, and to the registration, as a person types into Text1 and
+// presses Enter. Whatever the bytes, nothing may crash or upset a sanitizer,
+// and:
+// - the reader's entries hold no TAB and no unreadable byte, and the text
+//   written from them reads back to the same entries;
 // - the list that loads is saved, and the saved file loads back to the same
 //   list and saves to the same bytes again;
 // - every entry that the registration let in can be saved.
@@ -18,6 +21,8 @@
 #include <vector>
 
 #include "app/session/SessionWindow.h"
+#include "extensions/ExtensionList.h"
+#include "extensions/ExtensionListFile.h"
 #include "extensions/ExtensionRegistration.h"
 #include "platform/files/PosixFileSystem.h"
 #include "platform/interfaces/EventPump.h"
@@ -92,18 +97,23 @@ class NoPump : public EventPump {
   void Pump() override {}
 };
 
-using Entries = std::vector<std::pair<QString, bool>>;
-
-Entries EntriesOf(ScriptedWindow& form) {
-  Entries entries;
-  const ScriptedListBox& list = *form.Controls().List1;
-  for (int i = 0; i < list.ListCount(); ++i) entries.emplace_back(list.List(i), list.Selected(i));
-  return entries;
-}
+using Entries = std::vector<ExtensionList::Entry>;
 
 // What must hold, or the fuzzer is told of a fault.
 void Require(bool holds) {
   if (!holds) __builtin_trap();
+}
+
+// The reader alone: what it reads holds neither a TAB nor a byte the code
+// page could not read, and the text written from it reads back the same.
+void ReadAlone(const std::string& bytes) {
+  const std::optional<QString> text = FromAnsiCodePage(bytes);
+  if (!text) return;
+  const Entries entries = ListFileEntries(*text);
+  for (const ExtensionList::Entry& entry : entries)
+    Require(!entry.text.contains(QLatin1Char('\t')) &&
+            !entry.text.contains(QChar(QChar::ReplacementCharacter)));
+  Require(ListFileEntries(ListFileText(entries)) == entries);
 }
 
 }  // namespace
@@ -126,7 +136,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   AnsweringBoxes boxes;
   boxes.answers = bytes;
   NoPump pump;
-  if (!typed) fs.list = bytes;
+  if (!typed) {
+    fs.list = bytes;
+    ReadAlone(bytes);
+  }
 
   Entries first;
   {
@@ -143,7 +156,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string piece = bytes.substr(start, end - start);
         start = end + 1;
         if (piece.empty()) {
-          form.Controls().List1->SetListIndex(0);
+          form.Controls().List1->Pick(0);
           shown.session.Registration().List1_KeyDown(Key::kDelete, ShiftState::kNone);
           continue;
         }
@@ -152,7 +165,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                                                         : QString::fromUtf8(piece));
       }
     }
-    first = EntriesOf(form);
+    first = shown.session.Extensions().Entries();
     form.close();
   }
   // Whatever entered through the registration can be saved.
@@ -166,7 +179,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // An emptied list is saved as such, and the next start offers the
     // defaults again.
     const Entries defaults = {{QStringLiteral("bak"), true}, {QStringLiteral("xlk"), true}};
-    Require(EntriesOf(form) == (first.empty() ? defaults : first));
+    Require(shown.session.Extensions().Entries() == (first.empty() ? defaults : first));
     form.close();
   }
   Require(!boxes.saveFailed && (first.empty() || fs.list == saved));

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "extensions/ExtensionList.h"
 #include "extensions/ExtensionListFile.h"
 #include "extensions/ExtensionRegistration.h"
 #include "platform/text/AnsiCodePage.h"
@@ -183,10 +184,10 @@ TEST_F(ExtensionListFileTest, no_ordinary_file_gives_the_defaults) {
 }
 
 TEST_F(ExtensionListFileTest, checked_states_and_order_survive_a_restart_byte_for_byte) {
-  c().List1->SetSelected(1, false);  // xlk unchecked
+  Extensions().SetChecked(1, false);  // xlk unchecked
   session->Registration().RegisterExtension(QStringLiteral("バック"));
   session->Registration().RegisterExtension(QStringLiteral(".Tmp"));
-  c().List1->SetSelected(3, false);
+  Extensions().SetChecked(3, false);
   Restart();
   const Entries expected = {{"bak", true}, {"xlk", false}, {"ﾊﾞｯｸ", true}, {".tmp", false}};
   EXPECT_EQ(List(), expected);
@@ -200,17 +201,17 @@ TEST_F(ExtensionListFileTest, checked_states_and_order_survive_a_restart_byte_fo
 }
 
 TEST_F(ExtensionListFileTest, an_emptied_list_writes_cr_lf_and_the_defaults_come_back) {
-  c().List1->clear();
+  SetList({});
   Restart();
   EXPECT_EQ(List(), kDefaults);
   Reopen();
   ASSERT_TRUE(form->close());
   EXPECT_EQ(ListBytes(), kDefaultFile);
-  c().List1->clear();
+  SetList({});
 }
 
 TEST_F(ExtensionListFileTest, an_emptied_list_file_holds_only_cr_lf) {
-  c().List1->clear();
+  SetList({});
   ASSERT_TRUE(form->close());
   EXPECT_EQ(ListBytes(), "\r\n");
 }
@@ -245,7 +246,7 @@ TEST_F(ExtensionListFileTest, an_entry_the_code_page_cannot_hold_fails_the_save_
   WriteList(kDefaultFile);
   Reopen();
   // Only code that goes round the registration could put it there.
-  c().List1->AddItem(QStringLiteral("ü"));
+  Extensions().Add(QStringLiteral("ü"), false);
   EXPECT_TRUE(form->close());
   EXPECT_EQ(ListBytes(), kDefaultFile);
   EXPECT_EQ(boxes.shown.size(), 1u);
@@ -269,7 +270,7 @@ TEST_F(ExtensionListFileTest, through_a_link_the_linked_file_is_replaced) {
   programTree.File("real/list", kDefaultFile);
   programTree.Link("bak.lst", programTree.Path("real/list"));
   Reopen();
-  c().List1->SetSelected(0, false);
+  Extensions().SetChecked(0, false);
   ASSERT_TRUE(form->close());
   struct stat st;
   ASSERT_EQ(lstat(ListPath().c_str(), &st), 0);
@@ -286,7 +287,7 @@ TEST_F(ExtensionListFileTest,
   const std::string path = settings + "/baksweep/bak.lst";
   EXPECT_EQ(session->ListFile().ListFilePath(), path);
   EXPECT_EQ(List(), kDefaults);
-  c().List1->SetSelected(0, false);
+  Extensions().SetChecked(0, false);
   Restart();
   EXPECT_EQ(FileBytes(path), "bak\tFalse\r\nxlk\tTrue\r\n\r\n");
   EXPECT_EQ(List(), (Entries{{"bak", false}, {"xlk", true}}));
@@ -304,10 +305,10 @@ TEST_F(ExtensionListFileTest, more_entries_than_a_16_bit_count_load_and_save_unc
   bytes += "\r\n";
   WriteList(bytes);
   Reopen();
-  ASSERT_EQ(c().List1->ListCount(), kEntries);
-  EXPECT_EQ(c().List1->List(kEntries - 1), QString("e%1").arg(kEntries - 1));
-  EXPECT_FALSE(c().List1->Selected(39999));
-  EXPECT_TRUE(c().List1->Selected(39998));
+  ASSERT_EQ(Extensions().Count(), kEntries);
+  EXPECT_EQ(Extensions().Text(kEntries - 1), QString("e%1").arg(kEntries - 1));
+  EXPECT_FALSE(Extensions().Checked(39999));
+  EXPECT_TRUE(Extensions().Checked(39998));
   EXPECT_TRUE(boxes.shown.empty());
   ASSERT_TRUE(form->close());
   EXPECT_EQ(ListBytes(), bytes);
@@ -322,11 +323,11 @@ TEST_F(ExtensionListFileTest, a_binary_list_file_of_megabytes_loads_what_can_be_
   WriteList(bytes);
   Reopen();
   ExpectLoaded();
-  ASSERT_GE(c().List1->ListCount(), 1);
-  EXPECT_EQ(c().List1->List(0), "bak");
-  EXPECT_FALSE(c().List1->Selected(0));
-  for (int i = 0; i < c().List1->ListCount(); ++i) {
-    const QString text = c().List1->List(i);
+  ASSERT_GE(Extensions().Count(), 1);
+  EXPECT_EQ(Extensions().Text(0), "bak");
+  EXPECT_FALSE(Extensions().Checked(0));
+  for (int i = 0; i < Extensions().Count(); ++i) {
+    const QString text = Extensions().Text(i);
     EXPECT_FALSE(text.contains(QChar(QChar::ReplacementCharacter))) << i;
     EXPECT_TRUE(FitsAnsiCodePage(text)) << i;
   }
@@ -334,6 +335,49 @@ TEST_F(ExtensionListFileTest, a_binary_list_file_of_megabytes_loads_what_can_be_
   const Entries loaded = List();
   Restart();
   EXPECT_EQ(List(), loaded);
+}
+
+// The reader alone: the entries as the file's lines write them, before the
+// rule for a new extension (no fold, no check against the list); that the
+// loading puts them through the rule is above.
+TEST(ListFileTextTest, the_reader_gives_each_line_as_written) {
+  using Read = std::vector<ExtensionList::Entry>;
+  struct Case {
+    const char* name;
+    QString text;
+    Read read;
+  };
+  const Case cases[] = {
+      {"two lines", "bak\tTrue\r\nxlk\tFalse\r\n", {{"bak", true}, {"xlk", false}}},
+      {"as written: capitals, blanks, a forbidden one, a twin",
+       "BAK \tTrue\r\nexe\tTrue\r\nBAK \tFalse\r\n",
+       {{"BAK ", true}, {"exe", true}, {"BAK ", false}}},
+      {"an empty extension is an entry", "\tFalse\r\n", {{"", false}}},
+      {"only False unchecks",
+       "a\tfalse\r\nb\t\r\nc\tFalse\tx\r\n",
+       {{"a", true}, {"b", true}, {"c", false}}},
+      {"nothing after the last CR LF", "a\tTrue\r\nb\tTrue", {{"a", true}}},
+      {"the first line without a TAB ends it", "a\tTrue\r\nb\r\nc\tTrue\r\n", {{"a", true}}},
+      {"a lone CR or LF stays inside its line", "a\rb\tTrue\nx\r\n", {{"a\rb", true}}},
+      {"an unreadable extension is left out, its line not the end",
+       QStringLiteral("a\uFFFDb\tTrue\r\nc\tTrue\r\n"),
+       {{"c", true}}},
+      {"an unreadable flag only checks", QStringLiteral("a\tFals\uFFFD\r\n"), {{"a", true}}},
+      {"nothing", "", {}},
+  };
+  for (const Case& t : cases) {
+    SCOPED_TRACE(t.name);
+    EXPECT_EQ(ListFileEntries(t.text), t.read);
+  }
+}
+
+TEST(ListFileTextTest, the_writer_gives_one_line_an_entry_that_reads_back_the_same) {
+  const std::vector<ExtensionList::Entry> entries = {
+      {"bak", true}, {"", false}, {"ﾊﾞｯｸ", false}, {"a\rb", true}};
+  const QString text = ListFileText(entries);
+  EXPECT_EQ(text, "bak\tTrue\r\n\tFalse\r\nﾊﾞｯｸ\tFalse\r\na\rb\tTrue\r\n");
+  EXPECT_EQ(ListFileEntries(text), entries);
+  EXPECT_EQ(ListFileText({}), QString());
 }
 
 }  // namespace

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "extensions/ExtensionList.h"
 #include "extensions/ExtensionRegistration.h"
 #include "extensions/ExtensionTables.h"
+#include "extensions/NewExtensionRule.h"
 #include "support/LogicFixture.h"
 #include "util/Texts.h"
 
@@ -273,15 +276,15 @@ TEST_F(ExtensionRegistrationTest, a_text_longer_than_a_16_bit_length_is_register
   SetList({});
   const QString longText(40000, QLatin1Char('q'));
   session->Registration().RegisterExtension(longText);
-  ASSERT_EQ(c().List1->ListCount(), 1);
-  EXPECT_EQ(c().List1->List(0), longText);
+  ASSERT_EQ(Extensions().Count(), 1);
+  EXPECT_EQ(Extensions().Text(0), longText);
   EXPECT_EQ(c().Text1->text(), longText);
 }
 
 TEST_F(ExtensionRegistrationTest,
        a_removed_entry_can_be_registered_again_and_a_duplicate_after_a_clear) {
   SetList({{"bak", true}, {"xlk", false}});
-  c().List1->SetListIndex(1);
+  c().List1->Pick(1);
   Press(c().List1, Qt::Key_Delete);
   session->Registration().RegisterExtension(QStringLiteral("xlk"));
   EXPECT_EQ(List(), (Entries{{"bak", true}, {"xlk", true}}));
@@ -345,8 +348,8 @@ TEST_F(ExtensionRegistrationTest, delete_in_list1_removes_the_current_entry_afte
   for (const auto& t : cases) {
     SCOPED_TRACE(t.name);
     SetList(before);
-    c().List1->SetListIndex(t.current);
-    ASSERT_EQ(c().List1->ListIndex(), t.current);
+    c().List1->Pick(t.current);
+    ASSERT_EQ(c().List1->PickedEntry(), t.current);
     boxes.shown.clear();
     boxes.answers = t.answers;
     Press(c().List1, t.key, t.modifiers);
@@ -357,13 +360,13 @@ TEST_F(ExtensionRegistrationTest, delete_in_list1_removes_the_current_entry_afte
 
 TEST_F(ExtensionRegistrationTest, removal_takes_the_entry_current_after_the_question) {
   SetList({{"bak", true}, {"xlk", true}, {"tmp", true}});
-  c().List1->SetListIndex(0);
+  c().List1->Pick(0);
   // Whatever is current when the answer comes is what goes.
-  boxes.onShow = [this] { c().List1->SetListIndex(2); };
+  boxes.onShow = [this] { c().List1->Pick(2); };
   Press(c().List1, Qt::Key_Delete);
   EXPECT_EQ(List(), (Entries{{"bak", true}, {"xlk", true}}));
-  boxes.onShow = [this] { c().List1->SetListIndex(-1); };
-  c().List1->SetListIndex(0);
+  boxes.onShow = [this] { c().List1->Pick(-1); };
+  c().List1->Pick(0);
   Press(c().List1, Qt::Key_Delete);
   EXPECT_EQ(List(), (Entries{{"bak", true}, {"xlk", true}}));
 }
@@ -379,6 +382,105 @@ TEST(ExtensionTables, read_in_slots_and_pieces_as_written) {
   for (const char* twice : {"sxw", "jtd", "jtt"}) EXPECT_EQ(pieces.count(twice), 2) << twice;
   EXPECT_EQ(pieces.count(""), 1);
   EXPECT_TRUE(pieces.contains("script") && pieces.contains("theme") && pieces.contains("blend"));
+}
+
+// The rule alone, as a text offered by the user or by a line of the list
+// file meets it: what it becomes, what is asked, why it stays out and what
+// says so. That the window shows these boxes in this order is above.
+TEST(NewExtensionRuleTest, says_what_becomes_of_an_offered_text) {
+  const RuleBox cannotRegister{Texts::kCannotRegister, MsgIcon::kInformation};
+  const RuleBox forbidden{Texts::kForbidden, MsgIcon::kCritical};
+  const RuleBox already{Texts::kAlreadyRegistered, MsgIcon::kInformation};
+  const OfferedBy user = OfferedBy::kUser, file = OfferedBy::kListFile;
+  struct Case {
+    const char* name;
+    OfferedBy by;
+    QString offered;
+    std::vector<QString> held;  // the list's texts before
+    QString text;
+    std::vector<QString> questions;
+    Refusal refusal;
+    std::optional<RuleBox> told;
+  };
+  const Case cases[] = {
+      {"folded and trimmed, then taken", user, "  ＢＡＫ　", {}, "bak", {}, Refusal::kNone, {}},
+      {"a text of the file the same way", file, " Bak", {}, "bak", {}, Refusal::kNone, {}},
+      {"nothing left: told to either", user, " 　", {}, "", {}, Refusal::kEmpty, cannotRegister},
+      {"an empty line of the file is told too",
+       file,
+       "",
+       {},
+       "",
+       {},
+       Refusal::kEmpty,
+       cannotRegister},
+      {"forbidden, told to the user", user, "Dll", {}, "dll", {}, Refusal::kForbidden, forbidden},
+      {"forbidden, quiet in the file", file, "386", {}, "386", {}, Refusal::kForbidden, {}},
+      {"a piece of a forbidden slot is no slot", user, "dl", {}, "dl", {}, Refusal::kNone, {}},
+      {"a semicolon, told to the user",
+       user,
+       "a;b",
+       {},
+       "a;b",
+       {},
+       Refusal::kSplitsPattern,
+       cannotRegister},
+      {"a semicolon, quiet in the file", file, "a;b", {}, "a;b", {}, Refusal::kSplitsPattern, {}},
+      {"beyond the code page, told with the text",
+       user,
+       "ü",
+       {},
+       "ü",
+       {},
+       Refusal::kUnstorable,
+       RuleBox{Texts::kUnstorableOpen + "ü" + Texts::kUnstorableClose, MsgIcon::kInformation}},
+      {"a TAB inside, quiet in the file", file, "a\tb", {}, "a\tb", {}, Refusal::kUnstorable, {}},
+      {"advised against: asked once", user, "DOC", {}, "doc", {Warning("doc")}, Refusal::kNone, {}},
+      {"standing twice in the table: asked twice",
+       user,
+       "sxw",
+       {},
+       "sxw",
+       {Warning("sxw"), Warning("sxw")},
+       Refusal::kNone,
+       {}},
+      {"advised against, unasked in the file", file, "doc", {}, "doc", {}, Refusal::kNone, {}},
+      {"already there: asked first, then told",
+       user,
+       "doc",
+       {"bak", "doc"},
+       "doc",
+       {Warning("doc")},
+       Refusal::kAlreadyThere,
+       already},
+      {"already there in the file: told",
+       file,
+       "BAK",
+       {"bak"},
+       "bak",
+       {},
+       Refusal::kAlreadyThere,
+       already},
+      {"a forbidden text already there is forbidden",
+       user,
+       "exe",
+       {"exe"},
+       "exe",
+       {},
+       Refusal::kForbidden,
+       forbidden},
+  };
+  for (const Case& t : cases) {
+    SCOPED_TRACE(t.name);
+    ExtensionList list;
+    for (const QString& text : t.held) list.Add(text, false);
+    const NewExtension verdict = JudgeNewExtension(t.offered, list, t.by);
+    EXPECT_EQ(verdict.text, t.text);
+    EXPECT_EQ(verdict.questions, t.questions);
+    EXPECT_EQ(verdict.refusal, t.refusal);
+    EXPECT_EQ(verdict.told, t.told);
+    EXPECT_EQ(list.Count(), static_cast<int>(t.held.size())) << "the rule changes no list";
+  }
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ TEST_F(ListFileLockTest, a_second_window_only_reads_the_list_and_says_so_once) {
   session->Registration().RegisterExtension(QStringLiteral("tmp"));
   auto second = Beside();
   EXPECT_EQ(besideBoxes.shown, std::vector<Shown>{InUse()});
-  EXPECT_EQ(second->window.Controls().List1->ListCount(), 2) << "the list is read all the same";
+  EXPECT_EQ(second->session.Extensions().Count(), 2) << "the list is read all the same";
   second->session.Registration().RegisterExtension(QStringLiteral("old"));
 
   EXPECT_TRUE(form->close());

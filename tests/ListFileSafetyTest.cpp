@@ -32,8 +32,8 @@ class ListFileSafetyTest : public LogicFixture {
   std::string ListPath() const { return programTree.Path("bak.lst"); }
   QString Entries() const {
     QString out;
-    for (int i = 0; i < c().List1->ListCount(); ++i)
-      out += c().List1->List(i) + (c().List1->Selected(i) ? "+ " : "- ");
+    for (int i = 0; i < Extensions().Count(); ++i)
+      out += Extensions().Text(i) + (Extensions().Checked(i) ? "+ " : "- ");
     return out;
   }
   // Starts a window whose program folder is the given folder of the tree.

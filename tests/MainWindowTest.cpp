@@ -24,6 +24,7 @@
 
 #include "app/Twips.h"
 #include "app/WindowLayout.h"
+#include "extensions/ExtensionList.h"
 #include "platform/widgets/CheckListBox.h"
 #include "platform/widgets/HintFrame.h"
 #include "platform/widgets/StatusBar.h"
@@ -334,7 +335,7 @@ const HintCase kHintCases[] = {
     {"over an entry of List1",
      [](HintTest& t) {
        t.MoveTo(t.c().List1->viewport(),
-                t.c().List1->visualItemRect(t.c().List1->item(0)).center());
+                t.c().List1->visualRect(t.c().List1->model()->index(0, 0)).center());
      },
      kHintList1},
     {"over the border of List1", [](HintTest& t) { t.MoveTo(t.c().List1, QPoint(0, 0)); },
@@ -479,7 +480,7 @@ class ListKeysTest : public MainWindowTest {
  protected:
   ListState State() const {
     return {c().List1->currentIndex().isValid() ? c().List1->currentIndex().row() : -1,
-            c().List1->ListIndex()};
+            c().List1->PickedEntry()};
   }
   // What Delete asks about, if it asks.
   std::vector<ScriptedMessageBox::Shown> DeleteAsks() {
@@ -522,7 +523,7 @@ TEST_F(ListKeysTest, keys_act_on_the_framed_entry) {
   };
   for (const Case& tc : cases) {
     SCOPED_TRACE(tc.name);
-    c().List1->SetListIndex(-1);
+    c().List1->Pick(-1);
     ASSERT_EQ(State(), (ListState{-1, -1}));
     for (Qt::Key key : tc.keys) QTest::keyClick(c().List1, key);
     EXPECT_EQ(State(), tc.after);
@@ -531,11 +532,48 @@ TEST_F(ListKeysTest, keys_act_on_the_framed_entry) {
 }
 
 TEST_F(ListKeysTest, a_click_picks_and_frames_the_same_entry) {
-  const QRect second = c().List1->visualItemRect(c().List1->item(1));
+  const QRect second = c().List1->visualRect(c().List1->model()->index(1, 0));
   // On the text, away from the check box.
   QTest::mouseClick(c().List1->viewport(), Qt::LeftButton, {}, second.center());
   EXPECT_EQ(State(), (ListState{1, 1}));
   EXPECT_EQ(DeleteAsks(), (std::vector<ScriptedMessageBox::Shown>{Asked("xlk")}));
+}
+
+// The check the user sets in List1 is the list's own, which the next run
+// and the saved file read: by the mouse on an entry's check box, by Space
+// on the picked entry.
+TEST_F(ListKeysTest, the_users_check_in_the_list_changes_the_entry) {
+  struct Case {
+    const char* name;
+    std::function<void()> gesture;
+    Entries after;
+  };
+  const Case cases[] = {
+      {"a click on the check box of xlk",
+       [this] {
+         const QRect xlk = c().List1->visualRect(c().List1->model()->index(1, 0));
+         const QPoint box(xlk.left() + xlk.height() / 2, xlk.center().y());
+         QTest::mouseClick(c().List1->viewport(), Qt::LeftButton, {}, box);
+       },
+       {{"bak", true}, {"xlk", false}}},
+      {"Space on the picked bak",
+       [this] {
+         Key(Qt::Key_Down);
+         Key(Qt::Key_Space);
+       },
+       {{"bak", false}, {"xlk", true}}},
+  };
+  for (const Case& tc : cases) {
+    SCOPED_TRACE(tc.name);
+    SetList({{"bak", true}, {"xlk", true}});
+    c().List1->setFocus();
+    tc.gesture();
+    EXPECT_EQ(List(), tc.after) << "as the list shows it";
+    Entries held;
+    for (const ExtensionList::Entry& entry : Extensions().Entries())
+      held.emplace_back(entry.text, entry.checked);
+    EXPECT_EQ(held, tc.after) << "as the list holds it";
+  }
 }
 
 TEST_F(ListKeysTest, after_a_removal_nothing_is_framed_until_the_next_pick) {
@@ -543,7 +581,7 @@ TEST_F(ListKeysTest, after_a_removal_nothing_is_framed_until_the_next_pick) {
   ASSERT_EQ(State(), (ListState{0, 0}));
   boxes.answers = {MsgAnswer::kYes};
   QTest::keyClick(c().List1, Qt::Key_Delete);
-  ASSERT_EQ(c().List1->ListCount(), 1);
+  ASSERT_EQ(Extensions().Count(), 1);
   EXPECT_EQ(State(), (ListState{-1, -1}));
   EXPECT_TRUE(DeleteAsks().empty());
   Key(Qt::Key_Down);
@@ -647,7 +685,7 @@ TEST_F(MainWindowTest, only_the_file_list_takes_drops) {
       {"Text1", at(c().Text1)},
       {"List1", at(c().List1->viewport())},
       {"an entry of List1",
-       at(c().List1->viewport(), c().List1->visualItemRect(c().List1->item(0)).center())},
+       at(c().List1->viewport(), c().List1->visualRect(c().List1->model()->index(0, 0)).center())},
       {"Frame1", at(c().Frame1, FrameSurface())},
       {"Option1(0)", at(c().Option1[0])},
       {"Check1", at(c().Check1)},
@@ -660,7 +698,7 @@ TEST_F(MainWindowTest, only_the_file_list_takes_drops) {
   }
   EXPECT_EQ(drops.count(), 0);
   EXPECT_TRUE(c().Text1->text().isEmpty());
-  EXPECT_EQ(c().List1->ListCount(), 2);
+  EXPECT_EQ(Extensions().Count(), 2);
   EXPECT_TRUE(tree.Exists("keep.bak"));
 
   EXPECT_TRUE(DropOnWindow(form, at(c().File1->viewport()), data));

@@ -365,7 +365,7 @@ TEST_F(QtTranslationsTest, question_for_a_typed_doc_asks_with_hai_and_iie) {
   std::sort(buttons.begin(), buttons.end());
   EXPECT_EQ(buttons, (std::vector<std::string>{kIie, kHai}));
   // No: nothing is registered.
-  EXPECT_EQ(form.Controls().List1->count(), 2);
+  EXPECT_EQ(form.Controls().List1->model()->rowCount(), 2);
   form.close();
 }
 

@@ -49,9 +49,7 @@ class ResponsiveRunTest : public FormFixture {
  protected:
   void SetUp() override {
     FormFixture::SetUp();
-    c().List1->clear();
-    c().List1->AddItem(QStringLiteral("bak"));
-    c().List1->SetSelected(0, true);
+    SetList({{"bak", true}});
   }
 
   void Mode(bool folderOnly, bool trash) {

@@ -44,12 +44,11 @@ class SignalDuringBoxTest : public ::testing::TestWithParam<int> {
     CloseOnSignal(&form);
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    list1().clear();
-    list1().AddItem(QStringLiteral("bak"));
-    list1().SetSelected(0, true);
+    while (list1().Count() > 0) list1().Remove(0);
+    list1().Add(QStringLiteral("bak"), true);
   }
 
-  CheckListBox& list1() { return *form.Controls().List1; }
+  ExtensionList& list1() { return shown.session.Extensions(); }
 
   // Does `act`, which opens a box (or the folder chooser); once it shows,
   // the signal is sent. One the signal left open is closed by its way out
@@ -143,7 +142,7 @@ class SignalDuringRunBoxTest : public SignalDuringBoxTest {
 };
 
 TEST_P(SignalDuringRunBoxTest, nothing_checked_to_clean) {
-  list1().SetSelected(0, false);
+  list1().SetChecked(0, false);
   DropDuringSignal();
   EXPECT_EQ(opened, Texts::kNoExtensionChecked);
   ExpectClosedAndSavedOnce();

@@ -118,7 +118,7 @@ TEST_F(UnprivilegedFaultTest, a_list_file_that_cannot_be_written_stays_and_the_w
     ASSERT_EQ(chmod(programTree.Root().c_str(), c.folderMode), 0);
     ASSERT_EQ(chmod(settings.c_str(), c.settingsMode), 0);
     Start();
-    ASSERT_EQ(this->c().List1->ListCount(), 2);
+    ASSERT_EQ(Extensions().Count(), 2);
 
     EXPECT_TRUE(form->close()) << "the window closes all the same";
 
@@ -160,10 +160,10 @@ TEST_F(UnprivilegedFaultTest, a_writable_list_in_a_read_only_folder_is_used_in_p
     ASSERT_EQ(chmod(programTree.Root().c_str(), 0555), 0);
     Start();
     EXPECT_EQ(session->ListFile().ListFilePath(), programTree.Path("bak.lst"));
-    ASSERT_EQ(this->c().List1->ListCount(), 2);
-    EXPECT_EQ(this->c().List1->List(0), "tmp");
+    ASSERT_EQ(Extensions().Count(), 2);
+    EXPECT_EQ(Extensions().Text(0), "tmp");
     if (t.add) session->Registration().RegisterExtension(QString::fromLatin1(t.add));
-    if (t.removeFirst) this->c().List1->RemoveItem(0);
+    if (t.removeFirst) Extensions().Remove(0);
 
     EXPECT_TRUE(form->close());
 
@@ -197,8 +197,8 @@ TEST_F(UnprivilegedFaultTest, a_list_that_cannot_be_read_is_kept_and_the_default
     ASSERT_EQ(chmod(list.c_str(), t.listMode), 0);
     ASSERT_EQ(chmod(programTree.Root().c_str(), t.folderMode), 0);
     Start();
-    ASSERT_EQ(this->c().List1->ListCount(), 2);
-    EXPECT_EQ(this->c().List1->List(0), "bak") << "the defaults";
+    ASSERT_EQ(Extensions().Count(), 2);
+    EXPECT_EQ(Extensions().Text(0), "bak") << "the defaults";
     const QString told =
         Texts::kListNotRead + Texts::kCrLf + list.c_str() + Texts::kCrLf +
         (t.putAside ? Texts::kListKeptAs + Texts::kCrLf + kept.c_str() : Texts::kListNotReplaced);
@@ -267,7 +267,7 @@ TEST_F(UnprivilegedFaultTest, a_link_another_user_planted_in_a_shared_folder_is_
     fs.programFolder = plantedAfterStart ? programTree.Root() : std::string(planted);
     Start();
     if (plantedAfterStart) session->ListFile().SetListFilePath(link);
-    EXPECT_EQ(this->c().List1->ListCount(), 2);
+    EXPECT_EQ(Extensions().Count(), 2);
 
     EXPECT_TRUE(form->close());
 

@@ -245,7 +245,7 @@ TEST_F(WindowSessionTest,
 TEST_F(WindowSessionTest, a_request_waits_while_any_box_is_open) {
   tree.File("w/a.bak");
   SetList({{"bak", true}, {"xlk", true}});
-  c().List1->SetListIndex(1);
+  c().List1->Pick(1);
   bool cleanedBehindTheBox = false;
   boxes.answers = {MsgAnswer::kNo, MsgAnswer::kYes};
   boxes.onShow = [&] {

@@ -141,7 +141,7 @@ TEST_F(WindowWiringTest, start_up_reads_the_list_file_and_closing_writes_it) {
   EXPECT_EQ(List(), (Entries{{"tmp", false}, {"bak", true}}));
   EXPECT_EQ(session->ListFile().ListFilePath(), ListPath());
   EXPECT_TRUE(session->Registration().ListLoaded());
-  c().List1->SetSelected(0, true);
+  Extensions().SetChecked(0, true);
   EXPECT_TRUE(form->close());
   EXPECT_EQ(ListBytes(), "tmp\tTrue\r\nbak\tTrue\r\n\r\n");
   EXPECT_TRUE(boxes.shown.empty());
@@ -222,9 +222,9 @@ TEST_F(WindowWiringTest, delete_asks_only_about_an_entry_the_user_picked) {
   // The focus alone picks nothing.
   Press(c().List1, Qt::Key_Delete);
   EXPECT_TRUE(boxes.shown.empty());
-  EXPECT_EQ(c().List1->ListIndex(), -1);
+  EXPECT_EQ(c().List1->PickedEntry(), -1);
 
-  c().List1->SetListIndex(0);
+  c().List1->Pick(0);
   Press(c().List1, Qt::Key_Delete);
   EXPECT_EQ(List(), (Entries{{"xlk", true}}));
   // After a removal nothing is picked until the user picks again.

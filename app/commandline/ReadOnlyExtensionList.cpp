@@ -1,19 +1,15 @@
 #include "app/commandline/ReadOnlyExtensionList.h"
 
-#include "cleaning/FilePatternFromList.h"
+#include "extensions/ExtensionList.h"
 #include "extensions/ExtensionListFile.h"
-#include "extensions/ExtensionRegistration.h"
-#include "platform/services/MemoryExtensionList.h"
+#include "extensions/FilePatternFromList.h"
 
 std::string CheckedExtensionsPattern(FileSystem& fs, MessageBoxService& messages,
                                      bool& unreadable) {
-  // The window's own loading, through its registration rules, into a list
-  // that is no control. Nothing here ever saves it.
-  MemoryExtensionList list;
-  MemoryTextInput text;
-  const RegistrationView view{&list, &text};
-  ExtensionRegistration registration(view, messages);
-  ExtensionListFile listFile(view, registration, messages, fs);
+  // The window's own loading, through the rule for a new extension, into a
+  // list no window shows. Nothing here ever saves it.
+  ExtensionList list;
+  ExtensionListFile listFile(list, messages, fs);
   listFile.SetListFilePath(ListFilePathFor(fs));
   listFile.SetReadOnly();
   listFile.LoadExtensionList();

@@ -11,7 +11,6 @@
 #include "platform/files/PosixFileSystem.h"
 #include "platform/interfaces/CleaningRunView.h"
 #include "platform/interfaces/EventPump.h"
-#include "platform/services/MemoryExtensionList.h"
 #include "platform/text/ShownName.h"
 #include "util/CommandLineTexts.h"
 
@@ -32,11 +31,9 @@ class TerminalUndoView : public CleaningRunView {
     errors_.Message(OnTerminal(line, japanese_));
   }
   FileListing& File1() override { return list_; }
-  const ExtensionListView& List1() const override { return extensions_; }
 
  private:
   FileListing list_;
-  MemoryExtensionList extensions_;
   ErrorOutput& errors_;
   const bool japanese_;
 };

@@ -10,11 +10,11 @@
 //
 // Window is any window with the controls the session needs: it is made
 // from the file system its file list reads, shows its extension list and
-// text box as Entries(), and takes the session in Attach().
+// text box as RegistrationControls(), and takes the session in Attach().
 template <typename Window>
 struct SessionWindow {
   explicit SessionWindow(WindowSession::Services services)
-      : window(services.fs), session(window, window.Entries(), services) {
+      : window(services.fs), session(window, window.RegistrationControls(), services) {
     window.Attach(session);
   }
   SessionWindow(const SessionWindow&) = delete;

@@ -21,7 +21,6 @@ class WaitingCaption : public CleaningRunView {
   void SetTopmost(bool topmost) override { window_.SetTopmost(topmost); }
   void ShowRunOutcome(const QString& line) override { window_.ShowRunOutcome(line); }
   FileListView& File1() override { return window_.File1(); }
-  const ExtensionListView& List1() const override { return window_.List1(); }
 
  private:
   CleaningRunView& window_;

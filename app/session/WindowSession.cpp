@@ -5,22 +5,24 @@
 #include "cleaning/TrashRunUndo.h"
 #include "extensions/ExtensionListFile.h"
 #include "extensions/ExtensionRegistration.h"
+#include "extensions/FilePatternFromList.h"
 #include "platform/interfaces/FileSystem.h"
 #include "platform/interfaces/MessageBoxService.h"
 #include "util/Texts.h"
 
-WindowSession::WindowSession(CleaningRunView& view, const RegistrationView& entries,
+WindowSession::WindowSession(CleaningRunView& view, const RegistrationView& controls,
                              Services services)
     : services_(services),
       view_(view),
       boxes_(services.messageBox, [this] { ServeSoon(); }),
       frame_(view_, services.pump),
-      run_(std::make_unique<CleaningRun>(view_, boxes_, services.pump, services.fs)),
+      run_(std::make_unique<CleaningRun>(
+          view_, [this] { return FilePatternFromList(extensions_); }, boxes_, services.pump,
+          services.fs)),
       undo_(std::make_unique<TrashRunUndo>(view_, boxes_, services.pump, services.fs)),
       historyUndo_(std::make_unique<TrashRunUndo>(view_, boxes_, services.pump, services.fs)),
-      registration_(std::make_unique<ExtensionRegistration>(entries, boxes_)),
-      listFile_(std::make_unique<ExtensionListFile>(entries, *registration_, boxes_, services.fs)) {
-}
+      registration_(std::make_unique<ExtensionRegistration>(extensions_, controls, boxes_)),
+      listFile_(std::make_unique<ExtensionListFile>(extensions_, boxes_, services.fs)) {}
 
 WindowSession::~WindowSession() = default;
 

@@ -13,6 +13,7 @@
 #include "app/session/TrackedMessageBox.h"
 #include "app/session/WaitingCaption.h"
 #include "cleaning/RunFrame.h"
+#include "extensions/ExtensionList.h"
 #include "platform/interfaces/KeyCodes.h"
 #include "platform/interfaces/RegistrationView.h"
 
@@ -48,7 +49,7 @@ class WindowSession {
   using RequestId = std::uint64_t;
   using OnEnd = std::function<void(const RequestOutcome&)>;
 
-  WindowSession(CleaningRunView& view, const RegistrationView& entries, Services services);
+  WindowSession(CleaningRunView& view, const RegistrationView& controls, Services services);
   ~WindowSession();
 
   // Start-up: the list file is read, then registration speaks up.
@@ -97,6 +98,8 @@ class WindowSession {
   // The window's boxes, as every box of the window must be shown: a request
   // waits while one is open.
   MessageBoxService& Boxes() { return boxes_; }
+  // The extension list, which the window shows.
+  ExtensionList& Extensions() { return extensions_; }
   CleaningRun& Run() { return *run_; }
   TrashRunUndo& Undo() { return *undo_; }
   ExtensionRegistration& Registration() { return *registration_; }
@@ -125,6 +128,7 @@ class WindowSession {
   WaitingCaption view_;
   TrackedMessageBox boxes_;
   RunFrame frame_;
+  ExtensionList extensions_;
   std::unique_ptr<CleaningRun> run_;
   std::unique_ptr<TrashRunUndo> undo_;
   std::unique_ptr<TrashRunUndo> historyUndo_;

@@ -2,12 +2,11 @@
 
 #include <QString>
 
-class ExtensionListView;
 class FileListView;
 
 // The window as a run sees it: the choices it reads, the busy state it
-// sets, the caption it sets, the file list it points at folders and the extension
-// list it builds its pattern from. The main window implements it.
+// sets, the caption it sets and the file list it points at folders. The
+// main window implements it.
 class CleaningRunView {
  public:
   virtual ~CleaningRunView() = default;
@@ -29,5 +28,4 @@ class CleaningRunView {
   virtual void ShowRunOutcome(const QString& line) = 0;
 
   virtual FileListView& File1() = 0;
-  virtual const ExtensionListView& List1() const = 0;
 };

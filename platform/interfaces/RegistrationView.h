@@ -3,9 +3,9 @@
 #include "platform/interfaces/ExtensionListView.h"
 #include "platform/interfaces/TextInputView.h"
 
-// The controls registration and the list file work on, by their names in
-// the window. The window owns them.
+// The controls registration works on, by their names in the window. The
+// window owns them.
 struct RegistrationView {
-  ExtensionListView* List1 = nullptr;
+  const ExtensionListView* List1 = nullptr;
   TextInputView* Text1 = nullptr;
 };

@@ -1,29 +1,26 @@
 #pragma once
 
-#include <QListWidget>
+#include <QListView>
 
 #include "platform/interfaces/ExtensionListView.h"
 #include "platform/interfaces/KeyCodes.h"
 
-// A list whose entries carry check boxes (List1). It does not sort: entries
-// keep the order in which they were added.
-class CheckListBox : public QListWidget, public ExtensionListView {
+// The list that shows the extension list's entries with their check boxes
+// (List1), in the order its model holds them. The user checks an entry
+// here, and picks one for Delete.
+class CheckListBox : public QListView, public ExtensionListView {
   Q_OBJECT
 
  public:
   explicit CheckListBox(QWidget* parent = nullptr);
 
-  int ListCount() const override { return count(); }
-  QString List(int index) const override;
-  void AddItem(const QString& text) override;
-  void RemoveItem(int index) override;
-  bool Selected(int index) const override;
-  void SetSelected(int index, bool checked) override;
+  // The entries, from a model that holds text and check state in each row.
+  void setModel(QAbstractItemModel* model) override;
+
   // The entry the user picked (the selection), -1 for none; the current
   // entry, which Qt frames and the arrow keys move from, is the same one.
-  int ListIndex() const override;
-  void SetListIndex(int index);
-  QAbstractItemModel* EntryModel() const override { return model(); }
+  int PickedEntry() const override;
+  void Pick(int row);
 
  Q_SIGNALS:
   void KeyDown(Key key, ShiftState shift);
@@ -34,8 +31,12 @@ class CheckListBox : public QListWidget, public ExtensionListView {
   QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
   void keyPressEvent(QKeyEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  void rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) override;
 
  private:
   // Nothing picked and nothing current: no entry is framed.
   void Unpick();
+  int Count() const { return model() ? model()->rowCount() : 0; }
+
+  bool pickRemoved_ = false;
 };

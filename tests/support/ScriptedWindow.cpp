@@ -27,70 +27,23 @@ void ScriptedTextBox::Press(int key, Qt::KeyboardModifiers modifiers) {
   SendKey(onKeyDown, key, modifiers);
 }
 
-int ScriptedEntryModel::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : static_cast<int>(entries_.size());
-}
-
-QVariant ScriptedEntryModel::data(const QModelIndex& index, int role) const {
-  if (!index.isValid() || index.row() >= rowCount()) return {};
-  const Entry& entry = entries_[static_cast<std::size_t>(index.row())];
-  if (role == Qt::DisplayRole) return entry.text;
-  if (role == Qt::CheckStateRole) return entry.checked ? Qt::Checked : Qt::Unchecked;
-  return {};
-}
-
-void ScriptedEntryModel::Append(const QString& text) {
-  const int row = rowCount();
-  beginInsertRows({}, row, row);
-  entries_.push_back({text, false});
-  endInsertRows();
-}
-
-void ScriptedEntryModel::Remove(int row) {
-  beginRemoveRows({}, row, row);
-  entries_.erase(entries_.begin() + row);
-  endRemoveRows();
-}
-
-void ScriptedEntryModel::Clear() {
-  beginResetModel();
-  entries_.clear();
-  endResetModel();
-}
-
-void ScriptedEntryModel::SetChecked(int row, bool checked) {
-  entries_[static_cast<std::size_t>(row)].checked = checked;
-  Q_EMIT dataChanged(index(row), index(row), {Qt::CheckStateRole});
-}
-
-QString ScriptedListBox::List(int index) const {
-  return Valid(index) ? model_.Entries()[static_cast<std::size_t>(index)].text : QString();
-}
-
-void ScriptedListBox::RemoveItem(int index) {
-  if (!Valid(index)) return;
-  model_.Remove(index);
-  if (pick_ == index)
-    pick_ = -1;
-  else if (pick_ > index)
-    --pick_;
-}
-
-bool ScriptedListBox::Selected(int index) const {
-  return Valid(index) && model_.Entries()[static_cast<std::size_t>(index)].checked;
-}
-
-void ScriptedListBox::SetSelected(int index, bool checked) {
-  if (Valid(index)) model_.SetChecked(index, checked);
-}
-
-QAbstractItemModel* ScriptedListBox::EntryModel() const { return &model_; }
-
-void ScriptedListBox::SetListIndex(int index) { pick_ = Valid(index) ? index : -1; }
-
-void ScriptedListBox::clear() {
-  model_.Clear();
+void ScriptedListBox::setModel(QAbstractItemModel* model) {
+  model_ = model;
   pick_ = -1;
+  QObject::connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, &watching_,
+                   [this](const QModelIndex&, int first, int last) { Removing(first, last); });
+  QObject::connect(model, &QAbstractItemModel::modelReset, &watching_, [this] { pick_ = -1; });
+}
+
+void ScriptedListBox::Removing(int first, int last) {
+  if (pick_ > last)
+    pick_ -= last - first + 1;
+  else if (pick_ >= first)
+    pick_ = -1;
+}
+
+void ScriptedListBox::Pick(int row) {
+  pick_ = model_ && row >= 0 && row < model_->rowCount() ? row : -1;
 }
 
 void ScriptedListBox::Press(int key, Qt::KeyboardModifiers modifiers) {
@@ -115,6 +68,7 @@ ScriptedWindow::~ScriptedWindow() = default;
 
 void ScriptedWindow::Attach(WindowSession& session) {
   session_ = &session;
+  list1_.setModel(&session.Extensions());
   command1_.onClick = [this] { session_->CancelClicked(); };
   text1_.onKeyDown = [this](Key key, ShiftState shift) { session_->Text1_KeyDown(key, shift); };
   list1_.onKeyDown = [this](Key key, ShiftState shift) { session_->List1_KeyDown(key, shift); };

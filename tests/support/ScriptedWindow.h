@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QAbstractListModel>
+#include <QAbstractItemModel>
+#include <QObject>
 #include <QString>
 #include <array>
 #include <functional>
@@ -85,51 +86,25 @@ class ScriptedTextBox : public TextInputView, public ScriptedControl {
   QString text_;
 };
 
-// The entries of List1 and their checks, as an item model that tells of
-// each change, as the real list's model does.
-class ScriptedEntryModel : public QAbstractListModel {
- public:
-  struct Entry {
-    QString text;
-    bool checked = false;
-  };
-
-  int rowCount(const QModelIndex& parent = {}) const override;
-  QVariant data(const QModelIndex& index, int role) const override;
-
-  void Append(const QString& text);
-  void Remove(int row);
-  void Clear();
-  void SetChecked(int row, bool checked);
-  const std::vector<Entry>& Entries() const { return entries_; }
-
- private:
-  std::vector<Entry> entries_;
-};
-
-// List1: entries in the order they came, their checks, and the user's pick,
-// which a removal of the picked entry clears (as the real list does).
+// List1: it shows the model it is given (the session's extension list) and
+// keeps the user's pick, which a removal of the picked entry clears (as the
+// real list does).
 class ScriptedListBox : public ExtensionListView, public ScriptedControl {
  public:
-  int ListCount() const override { return model_.rowCount(); }
-  QString List(int index) const override;
-  void AddItem(const QString& text) override { model_.Append(text); }
-  void RemoveItem(int index) override;
-  bool Selected(int index) const override;
-  void SetSelected(int index, bool checked) override;
-  int ListIndex() const override { return pick_; }
-  QAbstractItemModel* EntryModel() const override;
+  void setModel(QAbstractItemModel* model);
+  QAbstractItemModel* model() const { return model_; }
 
-  void SetListIndex(int index);
-  void clear();
+  int PickedEntry() const override { return pick_; }
+  void Pick(int row);
 
   void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
   std::function<void(Key key, ShiftState shift)> onKeyDown;
 
  private:
-  bool Valid(int index) const { return index >= 0 && index < ListCount(); }
+  void Removing(int first, int last);
 
-  mutable ScriptedEntryModel model_;
+  QAbstractItemModel* model_ = nullptr;
+  QObject watching_;  // the model's signals reach the list through this
   int pick_ = -1;
 };
 
@@ -167,7 +142,7 @@ class ScriptedWindow : public CleaningRunView {
   void PressUndo();
 
   const ScriptedControls& Controls() const { return c_; }
-  RegistrationView Entries() { return {&list1_, &text1_}; }
+  RegistrationView RegistrationControls() { return {&list1_, &text1_}; }
 
   QString caption;
   bool topmost = false;  // above all other windows
@@ -181,7 +156,6 @@ class ScriptedWindow : public CleaningRunView {
   void SetTopmost(bool on) override { topmost = on; }
   void ShowRunOutcome(const QString& line) override { runOutcome = line; }
   FileListing& File1() override { return file1_; }
-  const ExtensionListView& List1() const override { return list1_; }
 
  private:
   ScriptedControl frame1_, statusBar1_;

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemModel>
 #include <QString>
 #include <memory>
 #include <utility>
 #include <vector>
 
 #include "app/session/SessionWindow.h"
+#include "extensions/ExtensionList.h"
 #include "platform/widgets/WindowCaption.h"
 #include "support/Fakes.h"
 #include "support/ScriptedWindow.h"
@@ -59,18 +61,22 @@ class WindowFixture : public ::testing::Test {
 
   const auto& c() const { return form->Controls(); }
 
-  // List1 holds exactly these entries.
+  // The session's extension list.
+  ExtensionList& Extensions() const { return session->Extensions(); }
+  // The extension list holds exactly these entries.
   void SetList(const Entries& entries) {
-    c().List1->clear();
-    for (const auto& [text, checked] : entries) {
-      c().List1->AddItem(text);
-      c().List1->SetSelected(c().List1->ListCount() - 1, checked);
-    }
+    while (Extensions().Count() > 0) Extensions().Remove(0);
+    for (const auto& [text, checked] : entries) Extensions().Add(text, checked);
   }
+  // The entries as List1 shows them.
   Entries List() const {
     Entries entries;
-    for (int i = 0; i < c().List1->ListCount(); ++i)
-      entries.emplace_back(c().List1->List(i), c().List1->Selected(i));
+    const QAbstractItemModel& shownList = *c().List1->model();
+    for (int row = 0; row < shownList.rowCount(); ++row) {
+      const QModelIndex at = shownList.index(row, 0);
+      entries.emplace_back(at.data(Qt::DisplayRole).toString(),
+                           at.data(Qt::CheckStateRole).value<Qt::CheckState>() == Qt::Checked);
+    }
     return entries;
   }
   // Into the trash or for good; the folder alone or the whole tree.

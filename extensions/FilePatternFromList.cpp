@@ -1,0 +1,15 @@
+#include "extensions/FilePatternFromList.h"
+
+#include "extensions/ExtensionList.h"
+#include "platform/files/NativePath.h"
+#include "util/TrimBlanks.h"
+
+std::string FilePatternFromList(const ExtensionList& list) {
+  std::string pattern;
+  for (const ExtensionList::Entry& entry : list.Entries()) {
+    if (!entry.checked || TrimBlanks(entry.text).isEmpty()) continue;
+    pattern += ";*.";
+    pattern += ToNative(entry.text);
+  }
+  return pattern.empty() ? pattern : pattern.substr(1);
+}
