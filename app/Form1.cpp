@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QDir>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
@@ -16,7 +15,6 @@
 #include "app/WindowFont.h"
 #include "app/WindowLayout.h"
 #include "app/session/WindowSession.h"
-#include "platform/files/NativePath.h"
 #include "platform/widgets/CheckListBox.h"
 #include "platform/widgets/FileListBox.h"
 #include "platform/widgets/HintFrame.h"
@@ -49,15 +47,12 @@ void Form1::CreateControls(FileSystem& fs) {
   c_.Option1[0]->setObjectName(QStringLiteral("Option1_0"));
   c_.Option1[1] = new QRadioButton(Texts::kOption1Tree, c_.Frame1);
   c_.Option1[1]->setObjectName(QStringLiteral("Option1_1"));
-  c_.Option1[1]->setChecked(true);
 
   c_.Check1 = new QCheckBox(Texts::kCheck1, c_.Frame1);
   c_.Check1->setObjectName(QStringLiteral("Check1"));
-  c_.Check1->setChecked(true);
 
   c_.File1 = new FileListBox(fs, this);
   c_.File1->setObjectName(QStringLiteral("File1"));
-  c_.File1->SetPath(ToNative(QDir::currentPath()));
 
   c_.Text1 = new TextBox(this);
   c_.Text1->setObjectName(QStringLiteral("Text1"));
@@ -75,7 +70,7 @@ void Form1::CreateControls(FileSystem& fs) {
   c_.Command1->setObjectName(QStringLiteral("Command1"));
   c_.Command1->setAutoDefault(false);
   c_.Command1->raise();
-  c_.Command1->hide();
+  ShowOpeningState(c_);
 
   // Every control where the window's layout puts it.
   const int dpi = logicalDpiX();
@@ -128,11 +123,7 @@ void Form1::SetBusy(bool busy) {
   // focus would stay nowhere after the work: the keys would still reach the
   // window but a screen reader would find no control to present.
   if (busy) focusAfterWork_ = focusWidget();
-  for (QWidget* input :
-       std::initializer_list<QWidget*>{c_.File1, c_.Option1[0], c_.Option1[1], c_.Check1, c_.Frame1,
-                                       c_.Text1, c_.List1, c_.StatusBar1})
-    input->setEnabled(!busy);
-  c_.Command1->setVisible(busy);
+  ShowBusy(c_, busy);
   if (!busy) {
     QWidget* const back = focusAfterWork_ ? focusAfterWork_.data() : c_.File1;
     back->setFocus(Qt::OtherFocusReason);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <array>
+#include "app/WindowControls.h"
 
 class CheckListBox;
 class FileListBox;
@@ -12,16 +12,18 @@ class QWidget;
 class StatusBar;
 class TextBox;
 
-// The main window and its controls, by the names the program gives them.
-// The window owns them; the logic that works on them holds this view.
-struct MainWindowControls {
-  QWidget* Form1 = nullptr;
-  HintFrame* Frame1 = nullptr;
-  std::array<QRadioButton*, 2> Option1 = {};
-  QCheckBox* Check1 = nullptr;
-  QPushButton* Command1 = nullptr;
-  FileListBox* File1 = nullptr;
-  TextBox* Text1 = nullptr;
-  CheckListBox* List1 = nullptr;
-  StatusBar* StatusBar1 = nullptr;
+// The widgets of the main window.
+struct MainWindowKinds {
+  using Control = QWidget;
+  using Window = QWidget;
+  using Frame = HintFrame;
+  using Option = QRadioButton;
+  using CheckBox = QCheckBox;
+  using Button = QPushButton;
+  using FileList = FileListBox;
+  using TextBox = ::TextBox;
+  using ListBox = CheckListBox;
+  using StatusBar = ::StatusBar;
 };
+
+using MainWindowControls = WindowControls<MainWindowKinds>;

@@ -11,7 +11,8 @@
 #include "util/Texts.h"
 
 // The run, through a scripted window. How the real window hands drops,
-// clicks and its closing to the run is in WindowWiringTest.
+// clicks and its closing to the run is in WindowWiringTest, and what holds
+// for both windows alike in BothWindowsTest.
 
 namespace {
 
@@ -335,17 +336,6 @@ TEST_F(CleaningRunTest, the_first_local_path_of_a_drop_is_the_one_cleaned) {
   EXPECT_FALSE(tree.Exists("w/a.bak"));
 }
 
-TEST_F(CleaningRunTest, the_root_folder_is_cleaned_under_the_caption_slash) {
-  // Nothing checked, so nothing can go: the folder is pointed at and named.
-  SetList({{"bak", false}});
-  QString caption;
-  boxes.onShow = [&] { caption = Caption(form); };
-  session->Run().CleanFolder("/");
-  EXPECT_EQ(c().File1->Path(), "/");
-  EXPECT_EQ(caption, QStringLiteral("/"));
-  EXPECT_EQ(boxes.shown, (std::vector<Shown>{{Texts::kNoExtensionChecked, MsgIcon::kCritical}}));
-}
-
 TEST_F(CleaningRunTest, a_folder_without_matches_changes_the_caption_and_lists_nothing) {
   DeleteForGood();
   FolderOnly();
@@ -390,20 +380,6 @@ TEST_F(CleaningRunTest,
   ASSERT_TRUE(Drop({tree.Path("w")}));
   EXPECT_TRUE(locked);
   ExpectIdle();
-}
-
-TEST_F(CleaningRunTest, closing_the_window_during_a_run_stops_it_before_the_next_file) {
-  DeleteForGood();
-  tree.File("w/a.bak");
-  tree.File("w/sub/b.bak");
-  pump.onPump = [&](int n) {
-    if (n == 1) form->close();
-  };
-  ASSERT_TRUE(Drop({tree.Path("w")}));
-  EXPECT_TRUE(tree.Exists("w/a.bak"));
-  EXPECT_TRUE(tree.Exists("w/sub/b.bak"));
-  EXPECT_FALSE(session->Run().Running());
-  EXPECT_EQ(session->Run().tree(), nullptr) << "the hidden window is unloaded once the run is over";
 }
 
 TEST_F(CleaningRunTest, more_files_and_folders_than_a_16_bit_count_are_all_cleaned) {

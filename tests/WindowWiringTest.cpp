@@ -26,7 +26,8 @@
 // The main window hands its controls' events to the logic and lets the logic
 // reach its real controls: drops on File1, the choices of Option1 and Check1,
 // the cancel button, keys in Text1 and List1, start-up and closing. What the
-// logic then does is tested through a scripted window elsewhere.
+// logic then does is tested through a scripted window elsewhere, and what
+// holds for both windows alike in BothWindowsTest.
 
 namespace {
 
@@ -96,33 +97,6 @@ TEST_F(WindowWiringTest, the_cancel_button_stops_the_run_before_the_next_file) {
   EXPECT_TRUE(tree.Exists("w/a.bak"));
   EXPECT_TRUE(tree.Exists("w/sub/b.bak"));
   ExpectIdle();
-}
-
-TEST_F(WindowWiringTest, closing_the_window_during_a_run_stops_it_before_the_next_file) {
-  DeleteForGood();
-  tree.File("w/a.bak");
-  tree.File("w/sub/b.bak");
-  pump.onPump = [&](int n) {
-    if (n == 1) form->close();
-  };
-  ASSERT_TRUE(Drop({tree.Path("w")}));
-  EXPECT_TRUE(tree.Exists("w/a.bak"));
-  EXPECT_TRUE(tree.Exists("w/sub/b.bak"));
-  EXPECT_FALSE(session->Run().Running());
-  EXPECT_EQ(session->Run().tree(), nullptr) << "the hidden window is unloaded once the run is over";
-}
-
-TEST_F(WindowWiringTest, the_root_folder_is_cleaned_under_the_caption_slash) {
-  // Nothing checked, so nothing can go: the folder is pointed at and named.
-  SetList({{"bak", false}});
-  QString caption;
-  boxes.onShow = [&] { caption = Caption(form); };
-  session->Run().CleanFolder("/");
-  EXPECT_EQ(c().File1->Path(), "/");
-  EXPECT_EQ(caption, QStringLiteral("/"));
-  // Qt on X11 would show an empty title as the application's name.
-  EXPECT_EQ(form->windowTitle(), QStringLiteral("/"));
-  EXPECT_EQ(boxes.shown, (std::vector<Shown>{{Texts::kNoExtensionChecked, MsgIcon::kCritical}}));
 }
 
 TEST_F(WindowWiringTest, enter_in_text1_registers_its_text_in_list1) {

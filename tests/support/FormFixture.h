@@ -30,6 +30,9 @@
 // file list.
 class FormFixture : public WindowFixture<Form1> {
  protected:
+  // The title the window system shows.
+  QString TitleBar() const { return form->windowTitle(); }
+
   // A drop as a file manager sends it: a text/uri-list of file URLs, onto
   // the file list's viewport. Returns whether the drop was taken; the run
   // it starts has ended when this returns.

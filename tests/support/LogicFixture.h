@@ -17,6 +17,9 @@
 // on the main window.
 class LogicFixture : public WindowFixture<ScriptedWindow> {
  protected:
+  // The title the window would show.
+  QString TitleBar() const { return form->caption; }
+
   // A drop of local paths; one without any is not taken. The run it starts
   // has ended when this returns.
   bool Drop(const std::vector<std::string>& paths) {

@@ -1,10 +1,8 @@
 #include "support/ScriptedWindow.h"
 
-#include <QDir>
 #include <QKeyEvent>
 
 #include "app/session/WindowSession.h"
-#include "platform/files/NativePath.h"
 #include "platform/widgets/KeyEvents.h"
 #include "util/Texts.h"
 
@@ -55,13 +53,8 @@ ScriptedWindow::ScriptedWindow(FileSystem& fs) : file1_(fs) {
   option1_[1].other = &option1_[0];
   c_ = {this,    &frame1_,    {&option1_[0], &option1_[1]}, &check1_, &command1_, &file1_, &text1_,
         &list1_, &statusBar1_};
-  // As the main window opens: the whole tree into the trash, the cancel
-  // button hidden, the file list on the current folder.
   caption = Texts::kProductName;
-  option1_[1].setChecked(true);
-  check1_.setChecked(true);
-  command1_.setVisible(false);
-  file1_.SetPath(ToNative(QDir::currentPath()));
+  ShowOpeningState(c_);
 }
 
 ScriptedWindow::~ScriptedWindow() = default;
@@ -90,12 +83,7 @@ bool ScriptedWindow::FolderOnlyChosen() const { return option1_[0].isChecked(); 
 
 bool ScriptedWindow::RecycleChosen() const { return check1_.isChecked(); }
 
-void ScriptedWindow::SetBusy(bool busy) {
-  for (ScriptedControl* input : std::initializer_list<ScriptedControl*>{
-           &file1_, &option1_[0], &option1_[1], &check1_, &frame1_, &text1_, &list1_, &statusBar1_})
-    input->setEnabled(!busy);
-  command1_.setVisible(busy);
-}
+void ScriptedWindow::SetBusy(bool busy) { ShowBusy(c_, busy); }
 
 void ScriptedWindow::SetCaption(const QString& text) { caption = text; }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/WindowControls.h"
 #include "platform/files/FileListing.h"
 #include "platform/interfaces/CleaningRunView.h"
 #include "platform/interfaces/ExtensionListView.h"
@@ -110,19 +111,21 @@ class ScriptedListBox : public ExtensionListView, public ScriptedControl {
 
 class ScriptedWindow;
 
-// The controls by their names in the window, as MainWindowControls names the
-// real ones.
-struct ScriptedControls {
-  ScriptedWindow* Form1 = nullptr;
-  ScriptedControl* Frame1 = nullptr;
-  std::array<ScriptedOption*, 2> Option1 = {};
-  ScriptedCheckBox* Check1 = nullptr;
-  ScriptedButton* Command1 = nullptr;
-  ScriptedFileList* File1 = nullptr;
-  ScriptedTextBox* Text1 = nullptr;
-  ScriptedListBox* List1 = nullptr;
-  ScriptedControl* StatusBar1 = nullptr;
+// The scripted stand-ins of the main window's controls.
+struct ScriptedKinds {
+  using Control = ScriptedControl;
+  using Window = ScriptedWindow;
+  using Frame = ScriptedControl;
+  using Option = ScriptedOption;
+  using CheckBox = ScriptedCheckBox;
+  using Button = ScriptedButton;
+  using FileList = ScriptedFileList;
+  using TextBox = ScriptedTextBox;
+  using ListBox = ScriptedListBox;
+  using StatusBar = ScriptedControl;
 };
+
+using ScriptedControls = WindowControls<ScriptedKinds>;
 
 // A window without widgets, behind which the same session works as behind
 // the main window: it opens in the same state and hands its controls'
