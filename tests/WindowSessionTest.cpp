@@ -242,6 +242,39 @@ TEST_F(WindowSessionTest,
   ExpectIdle();
 }
 
+TEST_F(WindowSessionTest, only_a_request_that_waits_is_counted_as_waiting_in_the_caption) {
+  struct Case {
+    const char* name;
+    std::function<void()> request;
+    std::size_t mostWaiting;
+  };
+  const Case cases[] = {
+      {"a drop on an idle window", [&] { session->RequestFromWindow(tree.Path("a")); }, 0},
+      {"a hand-over to an idle window", [&] { Handed(tree.Path("a")); }, 0},
+      {"two hand-overs at once: the second waits for the first",
+       [&] {
+         Handed(tree.Path("a"));
+         Handed(tree.Path("b"));
+       },
+       1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    tree.File("a/x.bak");
+    tree.File("b/y.bak");
+    form->captions.clear();
+    c.request();
+    Settle();
+    std::size_t most = 0;
+    for (std::size_t n = 1; n <= 3; ++n)
+      for (const QString& caption : form->captions)
+        if (caption.endsWith(Texts::kCaptionWaiting.arg(n))) most = std::max(most, n);
+    EXPECT_EQ(most, c.mostWaiting);
+    EXPECT_FALSE(tree.Exists("a/x.bak"));
+    ExpectIdle();
+  }
+}
+
 TEST_F(WindowSessionTest, a_request_waits_while_any_box_is_open) {
   tree.File("w/a.bak");
   SetList({{"bak", true}, {"xlk", true}});

@@ -104,9 +104,9 @@ void WindowSession::ServeWaiting() {
   while (!Busy() && !queue_.empty()) {
     const Request request = std::move(queue_.front());
     queue_.pop_front();
-    ShowWaiting();
     serving_ = request.id;
     servingWithdrawn_ = false;
+    ShowWaiting();
     const std::optional<RequestOutcome> outcome = Serve(request);
     serving_ = 0;
     if (outcome && request.onEnd) request.onEnd(*outcome);

@@ -122,7 +122,9 @@ class WindowSession {
   std::optional<RequestOutcome> Serve(const Request& request);
   RequestOutcome RunOutcome() const;
   bool Withdrawn(const Request& request) const;
-  void ShowWaiting() { view_.SetWaiting(queue_.size()); }
+  // A request waits only behind work or a box: on an idle window the first
+  // of the queue is already on its way.
+  void ShowWaiting() { view_.SetWaiting(queue_.size() - (Busy() || queue_.empty() ? 0 : 1)); }
 
   Services services_;
   WaitingCaption view_;

@@ -85,6 +85,9 @@ bool ScriptedWindow::RecycleChosen() const { return check1_.isChecked(); }
 
 void ScriptedWindow::SetBusy(bool busy) { ShowBusy(c_, busy); }
 
-void ScriptedWindow::SetCaption(const QString& text) { caption = text; }
+void ScriptedWindow::SetCaption(const QString& text) {
+  caption = text;
+  captions.push_back(text);
+}
 
 QString Caption(const ScriptedWindow* window) { return window->caption; }

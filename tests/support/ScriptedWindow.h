@@ -148,7 +148,8 @@ class ScriptedWindow : public CleaningRunView {
   RegistrationView RegistrationControls() { return {&list1_, &text1_}; }
 
   QString caption;
-  bool topmost = false;  // above all other windows
+  std::vector<QString> captions;  // every caption set, in order
+  bool topmost = false;           // above all other windows
   // The last line a run showed in the status bar.
   QString runOutcome;
 
