@@ -265,7 +265,10 @@ TEST(MessageBoxTest, a_question_fits_a_long_forged_path_to_the_screen_apart_from
   EXPECT_FALSE(wrapped) << "no line of the path begins a line of its own";
   const QStringList lines = text.split(u'\n');
   ASSERT_EQ(lines.size(), 2) << text.toStdString();
-  EXPECT_TRUE(lines[0].startsWith(u"『/home/u/photos』 の")) << "where the path begins";
+  // How much of the start is kept depends on the font and the screen's
+  // resolution; where the path begins always shows.
+  EXPECT_TRUE(lines[0].startsWith(u"『/home/u"))
+      << "where the path begins: " << lines[0].toStdString();
   EXPECT_TRUE(lines[0].contains(u'…'));
   EXPECT_TRUE(lines[0].endsWith(u"ooo』")) << "the name it ends with";
   EXPECT_EQ(lines[1], "のﾊﾞｯｸｱｯﾌﾟﾌｧｲﾙを削除しますか？");

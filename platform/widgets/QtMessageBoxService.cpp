@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
 #include <QSpacerItem>
@@ -127,6 +128,11 @@ MsgAnswer QtMessageBoxService::Ask(const PathQuestion& question) {
   if (owner_) box.setFont(owner_->font());
   box.setText(question.before + FittedPath(box, question) + question.after + u'\n' +
               question.question);
+  // A screen reader is not bound by the screen's width: it reads the whole
+  // path, shown as it is, where the eye gets it shortened.
+  if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+    label->setAccessibleName(question.before + question.shownPath + question.after + u'\n' +
+                             question.question);
   box.setInformativeText(question.facts.join(u'\n'));
   box.setDetailedText(question.details);
   return Run(box) == QMessageBox::Yes ? MsgAnswer::kYes : MsgAnswer::kNo;
