@@ -12,18 +12,7 @@ class QWidget;
 class StatusBar;
 class TextBox;
 
-// The widgets of the main window.
-struct MainWindowKinds {
-  using Control = QWidget;
-  using Window = QWidget;
-  using Frame = HintFrame;
-  using Option = QRadioButton;
-  using CheckBox = QCheckBox;
-  using Button = QPushButton;
-  using FileList = FileListBox;
-  using TextBox = ::TextBox;
-  using ListBox = CheckListBox;
-  using StatusBar = ::StatusBar;
-};
-
-using MainWindowControls = WindowControls<MainWindowKinds>;
+// The main window's widgets.
+using MainWindowControls =
+    WindowControls<QWidget, QWidget, HintFrame, QRadioButton, QCheckBox, QPushButton, FileListBox,
+                   TextBox, CheckListBox, StatusBar>;

@@ -112,20 +112,10 @@ class ScriptedListBox : public ExtensionListView, public ScriptedControl {
 class ScriptedWindow;
 
 // The scripted stand-ins of the main window's controls.
-struct ScriptedKinds {
-  using Control = ScriptedControl;
-  using Window = ScriptedWindow;
-  using Frame = ScriptedControl;
-  using Option = ScriptedOption;
-  using CheckBox = ScriptedCheckBox;
-  using Button = ScriptedButton;
-  using FileList = ScriptedFileList;
-  using TextBox = ScriptedTextBox;
-  using ListBox = ScriptedListBox;
-  using StatusBar = ScriptedControl;
-};
-
-using ScriptedControls = WindowControls<ScriptedKinds>;
+using ScriptedControls =
+    WindowControls<ScriptedControl, ScriptedWindow, ScriptedControl, ScriptedOption,
+                   ScriptedCheckBox, ScriptedButton, ScriptedFileList, ScriptedTextBox,
+                   ScriptedListBox, ScriptedControl>;
 
 // A window without widgets, behind which the same session works as behind
 // the main window: it opens in the same state and hands its controls'
