@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QDialogButtonBox>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -88,6 +89,14 @@ void AwaitPlaced(QWidget* owner) {
   wait.exec();
 }
 
+// The box's button row hands the focus on to the default button, and so
+// reports the focus as its own too: a screen reader then announced the row
+// (an unnamed panel) rather than the button. The button takes the focus by
+// itself all the same.
+void FocusOnTheButtonAlone(QMessageBox& box) {
+  for (QDialogButtonBox* row : box.findChildren<QDialogButtonBox*>()) row->setFocusProxy(nullptr);
+}
+
 }  // namespace
 
 MsgAnswer QtMessageBoxService::Show(const QString& text, MsgStyle style) {
@@ -145,6 +154,7 @@ int QtMessageBoxService::Run(QMessageBox& box) {
   box.setTextFormat(Qt::PlainText);
   KeepTitleWhole(box);
   AwaitPlaced(owner_);
+  FocusOnTheButtonAlone(box);
   const QPointer<QMessageBox> outer = std::exchange(open_, &box);
   const int pressed = box.exec();
   open_ = outer;

@@ -47,6 +47,8 @@ def wait_for(condition, timeout=60, what="it"):
 # X key codes of the keyboard Xvfb starts with, for keys typed through the
 # accessibility bus, which passes them to the display as a keyboard would.
 KEY_CONTROL = 37
+KEY_SHIFT = 50
+KEY_TAB = 23
 KEY_ESCAPE = 9
 KEY_RETURN = 36
 KEY_O = 32
@@ -54,12 +56,13 @@ KEY_V = 55
 KEY_Z = 52
 
 
-def press(key, control=False):
-    if control:
-        pyatspi.Registry.generateKeyboardEvent(KEY_CONTROL, None, pyatspi.KEY_PRESS)
+def press(key, control=False, shift=False):
+    held = [k for k, down in ((KEY_CONTROL, control), (KEY_SHIFT, shift)) if down]
+    for k in held:
+        pyatspi.Registry.generateKeyboardEvent(k, None, pyatspi.KEY_PRESS)
     pyatspi.Registry.generateKeyboardEvent(key, None, pyatspi.KEY_PRESSRELEASE)
-    if control:
-        pyatspi.Registry.generateKeyboardEvent(KEY_CONTROL, None, pyatspi.KEY_RELEASE)
+    for k in reversed(held):
+        pyatspi.Registry.generateKeyboardEvent(k, None, pyatspi.KEY_RELEASE)
 
 
 def top_level(app, role, name_part=""):
@@ -76,9 +79,17 @@ def top_level(app, role, name_part=""):
 
 
 def focused(app):
-    """The (role, name) of the control that has the focus; None when none has."""
-    for a in walk(app):
-        state = a.getState()
-        if state.contains(pyatspi.STATE_FOCUSED) and a.getRoleName() != "list item":
-            return a.getRoleName(), a.name
-    return None
+    """The (role, name) of the one control that says it has the focus; None
+    when none does, all of them when more than one does."""
+    found = [(a.getRoleName(), a.name) for a in walk(app)
+             if a.getState().contains(pyatspi.STATE_FOCUSED) and a.getRoleName() != "list item"]
+    return found[0] if len(found) == 1 else (tuple(found) or None)
+
+
+def chooser_field(app):
+    """The folder chooser's path field, once the chooser is open and the
+    field has the focus (keys typed before then go to the window)."""
+    chooser = top_level(app, "dialog")
+    return wait_for(lambda: next((a for a in walk(chooser) if a.getRoleName() == "text"
+                                  and a.getState().contains(pyatspi.STATE_FOCUSED)), None),
+                    what="the folder chooser's path field")

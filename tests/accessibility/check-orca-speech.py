@@ -11,11 +11,12 @@ import os
 import re
 import subprocess
 import sys
+import time
 
 import pyatspi
 
-from atspi_window import (KEY_O, KEY_RETURN, press, the_application, top_level, wait_for,
-                          walk)
+from atspi_window import (KEY_O, KEY_RETURN, chooser_field, press, the_application, top_level,
+                          wait_for, walk)
 
 UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*?)'(?:\{| voice=)", re.S)
 
@@ -43,6 +44,17 @@ class Speech:
                     return said[i]
             return None
         return wait_for(find, what=f"Orca to say {what}")
+
+
+    def settle(self):
+        """Waits until Orca has caught up with what the program told it, as
+        a user waits to hear a window before typing into it: Orca drops the
+        notifications that reach it while more than 50 events wait."""
+        def quiet():
+            size = os.path.getsize(self.log)
+            time.sleep(1)
+            return os.path.getsize(self.log) == size
+        wait_for(quiet, what="Orca to catch up")
 
 
 def focused_button(box):
@@ -92,10 +104,8 @@ def main():
     for name in ("c.bak", "d.bak", "e.bak"):
         open(os.path.join(chosen, name), "w").close()
     press(KEY_O, control=True)
-    chooser = top_level(app, "dialog", "")
-    entry = wait_for(lambda: next((a for a in walk(chooser) if a.getRoleName() == "text"
-                                   and a.getState().contains(pyatspi.STATE_FOCUSED)), None),
-                     what="the chooser's path field")
+    entry = chooser_field(app)
+    speech.settle()
     entry.queryEditableText().setTextContents(chosen)
     press(KEY_RETURN)
     speech.heard(lambda s: s == "1個のﾌｫﾙﾀﾞの3個のﾌｧｲﾙをごみ箱へ(Ctrl+Z)",

@@ -12,10 +12,8 @@
 # free one), a home, a runtime folder and a copy of the program in a folder
 # of its own, so that its bak.lst touches no other test's.
 #
-# Where the check needs a window that comes to the front and takes the
-# keyboard, BAKSWEEP_ATSPI_WINDOW_MANAGER names a window manager to run on
-# the display; where it reads what a screen reader says, BAKSWEEP_ATSPI_ORCA
-# names orca-with-log.py, and Orca's log is handed to the check as ORCA_LOG.
+# Where the check reads what a screen reader says, BAKSWEEP_ATSPI_ORCA names
+# orca-with-log.py, and Orca's log is handed to the check as ORCA_LOG.
 set -euo pipefail
 program=$1
 bus_launcher=$2
@@ -74,10 +72,6 @@ bus_up() {
 for _ in $(seq 100); do bus_up && break; sleep 0.1; done
 bus_up || { cat "$work/bus.log" >&2; exit 1; }
 
-if [ -n "${BAKSWEEP_ATSPI_WINDOW_MANAGER:-}" ]; then
-  "$BAKSWEEP_ATSPI_WINDOW_MANAGER" >"$work/wm.log" 2>&1 &
-  pids+=($!)
-fi
 if [ -n "${BAKSWEEP_ATSPI_ORCA:-}" ]; then
   # No speech is needed, only the log; nothing starts a speech server.
   export ORCA_LOG="$work/orca.log"
