@@ -25,8 +25,8 @@ tests=(
   clang-format
   dpkg-dev file appstream desktop-file-utils man-db
   # The window read over the accessibility bus, on an X display of its own;
-  # what Orca would speak of it, on a desktop with a window manager.
-  xvfb at-spi2-core python3-pyatspi orca openbox x11-utils
+  # what Orca would speak of it (on the desktop of the window manager below).
+  xvfb at-spi2-core python3-pyatspi orca
   lintian devscripts librsvg2-bin imagemagick
   # The Debian packages made the Debian way, their autopkgtest (on a virtual
   # screen: xvfb-run needs xauth), and the licence of every file checked.

@@ -1,8 +1,8 @@
 #include "platform/widgets/QtMessageBoxService.h"
 
 #include <QApplication>
-#include <QEventLoop>
 #include <QDialogButtonBox>
+#include <QEventLoop>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QKeyEvent>

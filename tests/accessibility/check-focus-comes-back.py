@@ -75,7 +75,8 @@ def main():
     for answer in ("いいえ", "はい"):
         sender = subprocess.Popen([program, folder], stdout=subprocess.DEVNULL,
                                   stderr=subprocess.DEVNULL)
-        box = top_level(app, "alert", folder)
+        # A path too long for the box is shortened in its middle; its end stays.
+        box = top_level(app, "alert", "/chosen』")
         wait_for(lambda: focused(app) and focused(app)[0] == "push button", timeout=30,
                  what="the question's focused button")
         default = focused(app)

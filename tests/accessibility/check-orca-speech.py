@@ -81,11 +81,12 @@ def main():
         open(os.path.join(handed, name), "w").close()
     sender = subprocess.Popen([program, handed], stdout=subprocess.DEVNULL,
                               stderr=subprocess.DEVNULL)
-    question = speech.heard(lambda s: "『" + handed + "』" in s, "the question's path")
+    # A path too long for the box is shortened in its middle; its end stays.
+    question = speech.heard(lambda s: "/handed』" in s, "the question's path")
     for part in ("以下すべて", "ごみ箱へ"):
         if part not in question:
             sys.exit(f"the question was read without {part!r}: {question!r}")
-    box = top_level(app, "alert", handed)
+    box = top_level(app, "alert", "/handed』")
     button = wait_for(lambda: focused_button(box), what="a focused button on the question")
     name = button.name
     spoken = speech.heard(lambda s: s.startswith(name + " "), f"the focused button {name!r}")
