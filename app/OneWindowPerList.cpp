@@ -30,7 +30,9 @@ constexpr char kTaken = 'T';
 constexpr char kEnded = 'E';
 constexpr quint32 kMaxPath = 64 * 1024;
 constexpr int kHeaderSize = 8;
-constexpr int kOutcomeSize = 14;
+// The end, three counts, and the id of the run's record, NUL-padded.
+constexpr int kRecordIdSize = 32;
+constexpr int kOutcomeSize = 14 + kRecordIdSize;
 // A window that is there takes a message at once, unless it is busy
 // starting up; one that has not taken it after this is taken to be hung.
 constexpr int kTakeWaitMs = 5000;
@@ -53,6 +55,9 @@ QByteArray OutcomeBytes(const RequestOutcome& outcome) {
   put(2, outcome.removed);
   put(6, outcome.stayed);
   put(10, outcome.folders);
+  // An id is a few digits and dashes; one that would not fit is not sent.
+  if (outcome.recordId.size() <= kRecordIdSize)
+    std::copy(outcome.recordId.begin(), outcome.recordId.end(), bytes.begin() + 14);
   return bytes;
 }
 
@@ -61,7 +66,12 @@ std::optional<RequestOutcome> OutcomeFrom(const QByteArray& bytes) {
       static_cast<quint8>(bytes[1]) > static_cast<quint8>(RequestEnd::kRefused))
     return std::nullopt;
   const auto get = [&](int at) { return qFromBigEndian<quint32>(bytes.constData() + at); };
-  return RequestOutcome{static_cast<RequestEnd>(bytes[1]), get(2), get(6), get(10)};
+  // The record's id is shown and given back to --undo: only the digits and
+  // dashes an id is made of are taken, up to the first NUL.
+  std::string recordId(bytes.constData() + 14, kRecordIdSize);
+  recordId.resize(recordId.find('\0') == std::string::npos ? recordId.size() : recordId.find('\0'));
+  if (recordId.find_first_not_of("0123456789-") != std::string::npos) recordId.clear();
+  return RequestOutcome{static_cast<RequestEnd>(bytes[1]), get(2), get(6), get(10), recordId};
 }
 
 // A folder only this user can reach, so that no one else can take the name

@@ -128,12 +128,14 @@ class OneWindowPerListTest : public ::testing::Test {
     return m + path;
   }
   // The window's last word: how the request ended, and its three counts.
-  static QByteArray Outcome(RequestEnd end, quint32 removed, quint32 stayed, quint32 folders) {
+  // The end, the counts and the run's record id (32 bytes, NUL-padded).
+  static QByteArray Outcome(RequestEnd end, quint32 removed, quint32 stayed, quint32 folders,
+                            const QByteArray& recordId = {}) {
     QByteArray m("E");
     m.append(static_cast<char>(end));
     for (const quint32 n : {removed, stayed, folders})
       for (int shift = 24; shift >= 0; shift -= 8) m.append(static_cast<char>((n >> shift) & 0xFF));
-    return m;
+    return m + recordId + QByteArray(32 - recordId.size(), '\0');
   }
 
   TempTree tree;
@@ -198,8 +200,8 @@ TEST_F(OneWindowPerListTest, the_window_takes_a_hand_over_at_once_and_answers_it
     EXPECT_EQ(socket.state(), QLocalSocket::ConnectedState);
     ASSERT_TRUE(last);
     EXPECT_TRUE(last->SenderStillThere());
-    last->Finish({RequestEnd::kCleaned, 3, 1, 70000});
-    EXPECT_EQ(Read(socket), Outcome(RequestEnd::kCleaned, 3, 1, 70000));
+    last->Finish({RequestEnd::kCleaned, 3, 1, 70000, "20270102-184633-4242"});
+    EXPECT_EQ(Read(socket), Outcome(RequestEnd::kCleaned, 3, 1, 70000, "20270102-184633-4242"));
     EXPECT_NE(socket.state(), QLocalSocket::ConnectedState) << "and the window hangs up";
   }
   EXPECT_TRUE(window.isVisible()) << "the window was brought forward";

@@ -261,7 +261,7 @@ TEST_F(ProgramStartTest, a_handed_path_that_names_no_place_is_answered_not_there
   const pid_t window = Start(program);
   ASSERT_TRUE(WaitUntilUp(window));
   // "not there", and nothing of it cleaned, removed or counted.
-  const std::string notThere("TE\x02\0\0\0\0\0\0\0\0\0\0\0\0", 15);
+  const std::string notThere = std::string("TE\x02", 3) + std::string(12 + 32, '\0');
   // The part before the NUL is a folder with a file to clean.
   const std::string paths[] = {tree.Path("w") + std::string("\0/elsewhere", 11), "w"};
   for (const std::string& path : paths) {

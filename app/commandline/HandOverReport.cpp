@@ -29,7 +29,10 @@ int ReportHandOver(const std::vector<OneWindowPerList::Delivered>& delivered) {
       case RequestEnd::kCleaned:
       case RequestEnd::kStopped:
         errors.Message(
-            SummaryLine(japanese, false, outcome.removed, outcome.stayed, outcome.folders));
+            SummaryLine(japanese, false, outcome.removed, outcome.stayed, outcome.folders) +
+            (outcome.recordId.empty()
+                 ? QString()
+                 : kRecordMark.In(japanese).arg(QString::fromStdString(outcome.recordId))));
         break;
       case RequestEnd::kNotThere:
         about(kNotThere);

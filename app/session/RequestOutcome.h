@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 // How a request to clean a path ended, as the one who made it is told.
 enum class RequestEnd : std::uint8_t {
@@ -14,9 +15,10 @@ enum class RequestEnd : std::uint8_t {
 
 struct RequestOutcome {
   RequestEnd end = RequestEnd::kRefused;
-  std::size_t removed = 0;  // files
-  std::size_t stayed = 0;   // files the run could not remove
-  std::size_t folders = 0;  // folders it listed
+  std::size_t removed = 0;    // files
+  std::size_t stayed = 0;     // files the run could not remove
+  std::size_t folders = 0;    // folders it listed
+  std::string recordId = {};  // of the run's record; empty when it left none
 };
 
 // The exit status of the command line for the same outcome: 0 when every

@@ -144,7 +144,7 @@ bool WindowSession::Withdrawn(const Request& request) const {
 RequestOutcome WindowSession::RunOutcome() const {
   const RunTally& tally = run_->LastTally();
   return {run_->AbortRequested() ? RequestEnd::kStopped : RequestEnd::kCleaned, tally.files,
-          run_->LastLeftBehind().Count(), tally.visited};
+          run_->LastLeftBehind().Count(), tally.visited, run_->LastRecordId()};
 }
 
 void WindowSession::UndoKey() {

@@ -8,6 +8,7 @@ path; いいえ leaves its folder whole.
     check-handover.py PID
 """
 import os
+import re
 import subprocess
 import sys
 import time
@@ -111,6 +112,17 @@ def main():
                 "files removed: 2, files that stayed: 0, folders visited: 2")
         if want not in err:
             failures.append(f"{name} said {err!r}")
+        # A sender whose path was cleaned names the run's record, which the
+        # history of the command line finds with the file it removed.
+        record = re.search(r"\(record ([0-9-]+)\)", err)
+        if (record is not None) != (name != "c"):
+            failures.append(f"{name}'s line names {'a' if record else 'no'} record: {err!r}")
+        elif record:
+            history = subprocess.run([program, "--history", record.group(1)], env=env,
+                                     capture_output=True, text=True)
+            listed = set(history.stdout.splitlines())
+            if listed != {"in-trash\t" + os.path.join(small[name], f) for f in ("x.bak", "sub/y.bak")}:
+                failures.append(f"{name}'s record lists {history.stdout!r} ({history.stderr!r})")
         left = os.path.exists(os.path.join(small[name], "x.bak"))
         if left != (name == "c"):
             failures.append(f"{name}'s x.bak is {'still there' if left else 'gone'}")
