@@ -2,12 +2,11 @@
 
 class QWidget;
 
-// What SetTopmost does with a window; the values are the modes the program
-// has always numbered them by.
-enum class TopmostMode : int {
-  kLeave = 0,  // out of the top-most band (still above the windows that are not in it)
-  kEnter = 1,  // into the top-most band
-  kRaise = 2,  // to the top of the band it is in
+// What SetTopmost does with a window.
+enum class TopmostMode {
+  kLeave,  // out of the top-most band (still above the windows that are not in it)
+  kEnter,  // into the top-most band
+  kRaise,  // to the top of the band it is in
 };
 
 // Keeps the window's place and size and shows it. False when there is no

@@ -58,11 +58,11 @@ class CleaningRun {
   bool AbortRequested() const { return AbortRequested_; }
   bool Running() const { return running_; }
 
-  // The window is closing: a run stops at the next file, and the hidden
-  // window goes once nothing reads it any more.
+  // The window is closing: a run stops at the next file, and the folder
+  // tree goes once nothing reads it any more.
   void Shutdown();
 
-  // The hidden window, created by the first whole-tree run; null before.
+  // The folder tree of whole-tree runs, made by the first one; null before.
   FolderTree* tree() const { return tree_.get(); }
 
   // What the last run moved into the trash, in the order it went, and where

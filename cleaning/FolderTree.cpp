@@ -24,7 +24,7 @@ void FolderTree::Collect(const std::string& path) {
   }
   // The folders found so far: [levelStart, levelEnd) is the level being
   // expanded, and what it adds, the level below.
-  bool walking = ExpandInto(ResolveScanFolder(path));
+  bool walking = ExpandInto(FolderStoodFor(fs_, path));
   for (std::size_t levelStart = 0, levelEnd = folders.ListCount(); walking && levelStart < levelEnd;
        levelStart = levelEnd, levelEnd = folders.ListCount()) {
     for (std::size_t i = levelStart; walking && i < levelEnd; ++i) {
@@ -43,10 +43,6 @@ bool FolderTree::ExpandInto(const std::string& folder) {
     if (!KeepWalking()) return false;
   }
   return KeepWalking();
-}
-
-std::string FolderTree::ResolveScanFolder(const std::string& path) const {
-  return FolderStoodFor(fs_, path);
 }
 
 std::vector<std::string> FolderTree::SubfoldersOf(const std::string& folder) const {

@@ -10,9 +10,8 @@
 class FileSystem;
 class MessageBoxService;
 
-// The hidden window that collects a folder tree for a whole-tree run (Flds in
-// the window's first form). It is never shown; it only carries the list of
-// the walk.
+// The folder tree of a whole-tree run: every folder below the path it is
+// given, collected before any of them is cleaned.
 //
 // The walk goes level by level: every folder of one level is listed before
 // any of the level below it. folders holds every folder found, sorted, with
@@ -38,8 +37,7 @@ class FolderTree {
   std::function<bool()> whileWalking;
 
  private:
-  std::string ResolveScanFolder(const std::string& path) const;
-  // fldDir: the full paths of the immediate subfolders of a folder, none when
+  // The full paths of the immediate subfolders of a folder, none when
   // the folder cannot be listed (a folder that has vanished is passed over).
   std::vector<std::string> SubfoldersOf(const std::string& folder) const;
   // Adds the subfolders of a folder to folders; false when the walk is to end.

@@ -63,7 +63,7 @@ TEST(AnsiCodePage, stores_what_code_page_932_holds_and_nothing_else) {
       {"①", "\x87\x40"},
       {"ü", std::nullopt},
       {"bak😀", std::nullopt},
-      {"\u2212", std::nullopt},  // minus sign: Windows has only the full-width hyphen-minus
+      {"\u2212", std::nullopt},  // minus sign: the code page has only the full-width hyphen-minus
       {QString(QChar(0xD800)), std::nullopt},  // a lone surrogate
       {QString(QChar(QChar::ReplacementCharacter)), std::nullopt},
       // Characters ICU would leave out without a word: stored, they would
@@ -72,7 +72,7 @@ TEST(AnsiCodePage, stores_what_code_page_932_holds_and_nothing_else) {
       {QString::fromUtf16(u"d\u061C"), std::nullopt},    // Arabic letter mark
       {QString::fromUtf16(u"\u00ADbak"), std::nullopt},  // soft hyphen
       {"", ""},
-      // Control codes are themselves, as on Windows (ICU's table swaps three).
+      // Control codes are themselves, as in the code page (ICU's table swaps three).
       {QString::fromUtf16(u"a\u001Ab\u001Cc\u007Fd\u0001"), std::string("a\x1A"
                                                                         "b\x1C"
                                                                         "c\x7F"

@@ -34,10 +34,10 @@ sigset_t StopSet() {
 
 StopSignals::StopSignals(std::atomic<bool>& stop) : stop_(stop) {
   const sigset_t set = StopSet();
-  signalFd_ = signalfd(-1, &set, SFD_CLOEXEC);
-  endFd_ = eventfd(0, EFD_CLOEXEC);
+  signalFd_ = UniqueFd(signalfd(-1, &set, SFD_CLOEXEC));
+  endFd_ = UniqueFd(eventfd(0, EFD_CLOEXEC));
   // Without them the signals keep their default: they end the run at once.
-  if (signalFd_ < 0 || endFd_ < 0) return;
+  if (!signalFd_ || !endFd_) return;
   pthread_sigmask(SIG_BLOCK, &set, nullptr);
   watcher_ = std::thread([this] { Watch(); });
 }
@@ -45,23 +45,21 @@ StopSignals::StopSignals(std::atomic<bool>& stop) : stop_(stop) {
 StopSignals::~StopSignals() {
   if (watcher_.joinable()) {
     const std::uint64_t one = 1;
-    while (write(endFd_, &one, sizeof one) < 0 && errno == EINTR) {
+    while (write(endFd_.Get(), &one, sizeof one) < 0 && errno == EINTR) {
     }
     watcher_.join();
   }
   // The signals stay blocked: one that comes now, with the summary told,
   // changes nothing of the exit status.
-  if (signalFd_ >= 0) close(signalFd_);
-  if (endFd_ >= 0) close(endFd_);
 }
 
 void StopSignals::Watch() {
-  pollfd fds[2] = {{signalFd_, POLLIN, 0}, {endFd_, POLLIN, 0}};
+  pollfd fds[2] = {{signalFd_.Get(), POLLIN, 0}, {endFd_.Get(), POLLIN, 0}};
   for (;;) {
     if (poll(fds, 2, -1) < 0) continue;
     if (fds[1].revents) return;
     signalfd_siginfo info;
-    if (read(signalFd_, &info, sizeof info) != sizeof info) continue;
+    if (read(signalFd_.Get(), &info, sizeof info) != sizeof info) continue;
     const int s = static_cast<int>(info.ssi_signo);
     int none = 0;
     if (signal_.compare_exchange_strong(none, s)) {

@@ -3,6 +3,8 @@
 #include <atomic>
 #include <thread>
 
+#include "platform/files/UniqueFd.h"
+
 // SIGINT, SIGTERM and SIGHUP as a request to stop: the first one sets the
 // flag the run reads between files, so the file under way finishes (its
 // trash record and the file go together) and the summary is still told. A
@@ -26,7 +28,7 @@ class StopSignals {
 
   std::atomic<bool>& stop_;
   std::atomic<int> signal_{0};
-  int signalFd_ = -1;
-  int endFd_ = -1;  // an eventfd that ends the watch
+  UniqueFd signalFd_;
+  UniqueFd endFd_;  // an eventfd that ends the watch
   std::thread watcher_;
 };

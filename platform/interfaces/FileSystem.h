@@ -58,11 +58,11 @@ class FolderHandle {
   virtual bool HoldsFile(const std::string& name) const = 0;
 };
 
-// What an existence test accepts, in the platform's attribute bits. A hidden
-// or system entry is never accepted.
+// What an existence test accepts, as bits added to an ordinary file. A
+// hidden or system entry is never accepted.
 enum class AttributeMask : int {
-  kNormal = 0,      // an ordinary file
-  kDirectory = 16,  // an ordinary file or a folder
+  kNormal = 0,          // an ordinary file
+  kDirectory = 1 << 0,  // an ordinary file or a folder
 };
 
 constexpr bool Includes(AttributeMask mask, AttributeMask attribute) {

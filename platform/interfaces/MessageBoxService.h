@@ -4,15 +4,15 @@
 #include <QStringList>
 
 // Modal message boxes as the program asks for them: a text and a style, no
-// title (every box carries the application title). The values are the
-// platform's message-box values; its style is the sum of the two.
-enum class MsgButtons : int { kOk = 0, kYesNo = 4 };
-enum class MsgIcon : int {
-  kNone = 0,
-  kCritical = 16,
-  kQuestion = 32,
-  kExclamation = 48,
-  kInformation = 64,
+// title (every box carries the application title). A style is an icon and
+// the buttons.
+enum class MsgButtons { kOk, kYesNo };
+enum class MsgIcon {
+  kNone,
+  kCritical,
+  kQuestion,
+  kExclamation,
+  kInformation,
 };
 
 struct MsgStyle {
@@ -27,13 +27,13 @@ struct MsgStyle {
   MsgButtons buttons;
 };
 
-// A question with Yes and No, as the platform's style sums them:
-// MsgIcon::kQuestion | MsgButtons::kYesNo.
+// An icon with buttons, as a box is asked for:
+// MsgIcon::kQuestion | MsgButtons::kYesNo is a question with Yes and No.
 constexpr MsgStyle operator|(MsgIcon icon, MsgButtons buttons) { return {icon, buttons}; }
 
 // The button a box was closed with; a Yes/No box answers Yes or No, any
 // other box OK.
-enum class MsgAnswer : int { kOk = 1, kYes = 6, kNo = 7 };
+enum class MsgAnswer { kOk, kYes, kNo };
 
 // A question about a path from outside the window, which anyone who can
 // name a folder can make the window ask. The path, shown as it is, stands on

@@ -12,7 +12,7 @@ struct ConverterCloser {
 };
 using Converter = std::unique_ptr<UConverter, ConverterCloser>;
 
-// ICU's table of the Microsoft code page (ibm-943_P15A-2003). By default a
+// ICU's table of code page 932 (ibm-943_P15A-2003). By default a
 // converter writes a substitute for what it cannot map and says nothing; the
 // stop callbacks make every such case an error the caller sees.
 Converter OpenCodePage932() {
@@ -28,7 +28,7 @@ Converter OpenCodePage932() {
 const UChar* Utf16(QStringView text) { return reinterpret_cast<const UChar*>(text.utf16()); }
 
 // ICU's table swaps three control codes (0x1A, 0x1C and 0x7F) the way IBM's
-// code pages do; Windows maps each of them to itself. None of them is ever
+// code pages do; code page 932 itself maps each of them to itself. None of them is ever
 // the second byte of a character, so they are taken out before ICU sees the
 // text and put back as themselves.
 bool IsOwnControl(char16_t c) { return c == 0x1A || c == 0x1C || c == 0x7F; }

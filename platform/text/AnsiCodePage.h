@@ -5,10 +5,9 @@
 #include <string>
 #include <string_view>
 
-// The list file is text in the ANSI code page of the Japanese systems the
-// program is made for, code page 932 (Windows-31J, the Microsoft form of
-// Shift_JIS), on every platform: a file written on one reads the same on the
-// other.
+// The list file is text in code page 932, the ANSI code page of Japanese
+// systems (Shift_JIS with its vendor's extensions), whatever the locale: its
+// bytes stand for the same text wherever it is read.
 
 // The text as code page 932 bytes, or nothing when it holds a character that
 // the code page cannot store (an accented letter, an emoji).

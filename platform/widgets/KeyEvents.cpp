@@ -21,12 +21,8 @@ Key KeyOf(const QKeyEvent& event) {
     case Qt::Key_Insert:
       return Key::kInsert;
     default:
-      break;
+      return Key::kOther;
   }
-  // Qt numbers these keys by their characters too.
-  if ((key >= Qt::Key_0 && key <= Qt::Key_9) || (key >= Qt::Key_A && key <= Qt::Key_Z))
-    return static_cast<Key>(key);
-  return Key::kOther;
 }
 
 ShiftState ShiftStateOf(const QKeyEvent& event) {
