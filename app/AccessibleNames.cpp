@@ -5,12 +5,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "platform/messages/MessageText.h"
 #include "platform/widgets/CheckListBox.h"
 #include "platform/widgets/FileListBox.h"
 #include "platform/widgets/HintFrame.h"
 #include "platform/widgets/StatusBar.h"
 #include "platform/widgets/TextBox.h"
-#include "util/Texts.h"
 
 namespace {
 
@@ -35,20 +35,21 @@ void SetAccessibleNames(const MainWindowControls& c) {
     return true;
   }();
   Q_UNUSED(asFrame);
-  Name(c.Text1, Texts::kNameText1, Texts::kHintText1);
-  Name(c.List1, Texts::kNameList1, Texts::kHintList1);
-  Name(c.Frame1, Texts::kNameFrame1, Texts::kHintMethod);
-  Name(c.Option1[0], c.Option1[0]->text(), Texts::kHintMethod);
-  Name(c.Option1[1], c.Option1[1]->text(), Texts::kHintMethod);
-  Name(c.Check1, c.Check1->text(), Texts::kHintMethod);
-  Name(c.Command1, c.Command1->text(), Texts::kDescriptionCommand1);
-  Name(c.StatusBar1, Texts::kNameStatusBar1, Texts::kDescriptionStatusBar1);
+  Name(c.Text1, InWindow(MessageId::kNameText1), InWindow(MessageId::kHintText1));
+  Name(c.List1, InWindow(MessageId::kNameList1), InWindow(MessageId::kHintList1));
+  Name(c.Frame1, InWindow(MessageId::kNameFrame1), InWindow(MessageId::kHintMethod));
+  Name(c.Option1[0], c.Option1[0]->text(), InWindow(MessageId::kHintMethod));
+  Name(c.Option1[1], c.Option1[1]->text(), InWindow(MessageId::kHintMethod));
+  Name(c.Check1, c.Check1->text(), InWindow(MessageId::kHintMethod));
+  Name(c.Command1, c.Command1->text(), InWindow(MessageId::kDescriptionCommand1));
+  Name(c.StatusBar1, InWindow(MessageId::kNameStatusBar1),
+       InWindow(MessageId::kDescriptionStatusBar1));
   FileListBox* const file1 = c.File1;
   for (QRadioButton* option : c.Option1) {
     const auto describe = [file1, option](bool selected) {
       if (selected)
-        Name(file1, Texts::kNameFile1,
-             Texts::kDescriptionFile1Open + option->text() + Texts::kHintFile1Close);
+        Name(file1, InWindow(MessageId::kNameFile1),
+             InWindow(Message(MessageId::kDescriptionFile1).With(option->text())));
     };
     describe(option->isChecked());
     QObject::connect(option, &QRadioButton::toggled, file1, describe);

@@ -3,12 +3,12 @@
 #include <QApplication>
 
 #include "app/ProgramIcon.h"
-#include "util/Texts.h"
+#include "platform/messages/MessageText.h"
 
 void SetApplicationIdentity() {
   // No display name is set: on X11 Qt would append it to every caption, and
   // a run's captions must show exactly as they are.
-  QApplication::setApplicationName(Texts::kProductName);
+  QApplication::setApplicationName(InWindow(MessageId::kProductName));
   QApplication::setWindowIcon(ProgramIcon());
   // Lets a desktop match the window with the installed baksweep.desktop.
   QGuiApplication::setDesktopFileName(QStringLiteral("baksweep"));

@@ -15,13 +15,13 @@
 #include "app/WindowFont.h"
 #include "app/WindowLayout.h"
 #include "app/session/WindowSession.h"
+#include "platform/messages/MessageText.h"
 #include "platform/widgets/CheckListBox.h"
 #include "platform/widgets/FileListBox.h"
 #include "platform/widgets/HintFrame.h"
 #include "platform/widgets/StatusBar.h"
 #include "platform/widgets/TextBox.h"
 #include "platform/widgets/WindowCaption.h"
-#include "util/Texts.h"
 
 Form1::Form1(FileSystem& fs, QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Form1"));
@@ -33,22 +33,22 @@ Form1::~Form1() = default;
 
 void Form1::CreateControls(FileSystem& fs) {
   c_.Form1 = this;
-  ::SetCaption(this, Texts::kProductName);
+  ::SetCaption(this, InWindow(MessageId::kProductName));
   setWindowIcon(ProgramIcon());
   setFont(WindowFont());
   // A fixed size and no maximise button: the controls keep their places.
   // The window system chooses where the window opens.
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-  c_.Frame1 = new HintFrame(Texts::kFrame1, this);
+  c_.Frame1 = new HintFrame(InWindow(MessageId::kFrame1), this);
   c_.Frame1->setObjectName(QStringLiteral("Frame1"));
 
-  c_.Option1[0] = new QRadioButton(Texts::kOption1Folder, c_.Frame1);
+  c_.Option1[0] = new QRadioButton(InWindow(MessageId::kOption1Folder), c_.Frame1);
   c_.Option1[0]->setObjectName(QStringLiteral("Option1_0"));
-  c_.Option1[1] = new QRadioButton(Texts::kOption1Tree, c_.Frame1);
+  c_.Option1[1] = new QRadioButton(InWindow(MessageId::kOption1Tree), c_.Frame1);
   c_.Option1[1]->setObjectName(QStringLiteral("Option1_1"));
 
-  c_.Check1 = new QCheckBox(Texts::kCheck1, c_.Frame1);
+  c_.Check1 = new QCheckBox(InWindow(MessageId::kCheck1), c_.Frame1);
   c_.Check1->setObjectName(QStringLiteral("Check1"));
 
   c_.File1 = new FileListBox(fs, this);
@@ -66,7 +66,7 @@ void Form1::CreateControls(FileSystem& fs) {
   c_.StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
 
   // The cancel button lies over the option group and stands above it.
-  c_.Command1 = new QPushButton(Texts::kCommand1, this);
+  c_.Command1 = new QPushButton(InWindow(MessageId::kCommand1), this);
   c_.Command1->setObjectName(QStringLiteral("Command1"));
   c_.Command1->setAutoDefault(false);
   c_.Command1->raise();
@@ -130,7 +130,7 @@ void Form1::SetBusy(bool busy) {
   }
 }
 
-void Form1::SetCaption(const QString& text) { ::SetCaption(this, text); }
+void Form1::SetCaption(const Message& caption) { ::SetCaption(this, InWindow(caption)); }
 
 void Form1::SetTopmost(bool topmost) {
   // SetTopmost shows the window it changes; one that was closed while a
@@ -139,8 +139,8 @@ void Form1::SetTopmost(bool topmost) {
   ::SetTopmost(this, topmost ? TopmostMode::kEnter : TopmostMode::kLeave);
 }
 
-void Form1::ShowRunOutcome(const QString& line) {
-  c_.StatusBar1->ShowOutcome(line);
+void Form1::ShowRunOutcome(const Message& line) {
+  c_.StatusBar1->ShowOutcome(InWindow(line));
   hints_->HoldOverFile1();
 }
 

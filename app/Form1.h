@@ -37,9 +37,9 @@ class Form1 : public QWidget, public CleaningRunView {
   bool FolderOnlyChosen() const override;
   bool RecycleChosen() const override;
   void SetBusy(bool busy) override;
-  void SetCaption(const QString& text) override;
+  void SetCaption(const Message& caption) override;
   void SetTopmost(bool topmost) override;
-  void ShowRunOutcome(const QString& line) override;
+  void ShowRunOutcome(const Message& line) override;
   FileListView& File1() override;
 
  Q_SIGNALS:

@@ -10,8 +10,8 @@
 #include "platform/files/DropPaths.h"
 #include "platform/files/NativePath.h"
 #include "platform/interfaces/MessageBoxService.h"
+#include "platform/messages/MessageText.h"
 #include "platform/widgets/FileListBox.h"
-#include "util/Texts.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ class ClosesWithWindow : public QObject {
 QString ChooseFolder(const MainWindowControls& c) {
   // It opens where File1 stands: the last folder a run showed there, or the
   // folder the program started in.
-  QFileDialog chooser(c.Form1, Texts::kChooseFolder,
+  QFileDialog chooser(c.Form1, InWindow(MessageId::kChooseFolder),
                       QFile::decodeName(QByteArray::fromStdString(c.File1->Path())));
   chooser.setFileMode(QFileDialog::Directory);
   chooser.setOption(QFileDialog::ShowDirsOnly);
@@ -70,7 +70,7 @@ void WireKeyboardRequests(const MainWindowControls& c, MessageBoxService& boxes,
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     const std::vector<std::string> paths = data ? PastedPaths(*data) : std::vector<std::string>();
     if (paths.empty())
-      boxes.Show(Texts::kPathNotFound, MsgIcon::kNone);
+      boxes.Show(MessageId::kPathNotFound, MsgIcon::kNone);
     else
       handlers.request(paths.front());
   });

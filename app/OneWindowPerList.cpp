@@ -18,10 +18,10 @@
 #include <optional>
 
 #include "platform/files/FileLock.h"
+#include "platform/files/NativePath.h"
 #include "platform/files/UniqueFd.h"
 #include "platform/interfaces/MessageBoxService.h"
-#include "platform/text/ShownName.h"
-#include "util/Texts.h"
+#include "platform/messages/MessageText.h"
 
 namespace {
 
@@ -113,7 +113,7 @@ std::string CanonicalPath(const std::string& path) {
 }
 
 // What a connection has sent so far, read as one message.
-struct Message {
+struct Received {
   enum class State {
     kPart,   // not all there yet
     kWhole,  // all there, and nothing after it
@@ -123,21 +123,31 @@ struct Message {
   QByteArray path = {};
 };
 
-Message ReadMessage(const QByteArray& got) {
+Received ReadMessage(const QByteArray& got) {
   if (got.size() < kHeaderSize)
-    return {kTag.startsWith(got.left(kTag.size())) ? Message::State::kPart : Message::State::kBad};
+    return {kTag.startsWith(got.left(kTag.size())) ? Received::State::kPart
+                                                   : Received::State::kBad};
   const quint32 length = qFromBigEndian<quint32>(got.constData() + kTag.size());
-  if (!got.startsWith(kTag) || length > kMaxPath) return {Message::State::kBad};
+  if (!got.startsWith(kTag) || length > kMaxPath) return {Received::State::kBad};
   const qsizetype whole = kHeaderSize + static_cast<qsizetype>(length);
-  if (got.size() < whole) return {Message::State::kPart};
-  if (got.size() > whole) return {Message::State::kBad};
-  return {Message::State::kWhole, got.mid(kHeaderSize)};
+  if (got.size() < whole) return {Received::State::kPart};
+  if (got.size() > whole) return {Received::State::kBad};
+  return {Received::State::kWhole, got.mid(kHeaderSize)};
 }
 
 // A path the window can take as a place: a start sends it made absolute,
 // and a NUL would end it early where the system reads it, so that the part
 // cleaned would not be the path shown.
 bool IsPlace(const QByteArray& path) { return path.startsWith('/') && !path.contains('\0'); }
+
+// A line of this start's own on standard error, in the user's language, as
+// the command line writes its lines.
+void SayOnStandardError(const Message& message) {
+  const QByteArray line =
+      (QStringLiteral("baksweep: ") + OnTerminal(message, TerminalLanguage()) + u'\n')
+          .toLocal8Bit();
+  std::fwrite(line.constData(), 1, static_cast<std::size_t>(line.size()), stderr);
+}
 
 }  // namespace
 
@@ -209,7 +219,7 @@ bool OneWindowPerList::HandOver(const QString& name, const std::vector<QByteArra
     // Hung up, every message is withdrawn: a window that wakes up later
     // must not carry out what this start reported as failed.
     sent_.clear();
-    std::fprintf(stderr, "baksweep: a window for this list file is open but does not answer\n");
+    SayOnStandardError(MessageId::kWindowDoesNotAnswer);
   }
   return true;
 }
@@ -233,8 +243,7 @@ void OneWindowPerList::Listen(const QString& name) {
   server_ = new QLocalServer(this);
   server_->setSocketOptions(QLocalServer::UserAccessOption);
   if (!server_->listen(name)) {
-    std::fprintf(stderr, "baksweep: cannot listen for other starts: %s\n",
-                 qPrintable(server_->errorString()));
+    SayOnStandardError(Message(MessageId::kCannotListen).With(server_->errorString()));
     return;
   }
   connect(server_, &QLocalServer::newConnection, this, [this] {
@@ -255,11 +264,11 @@ void OneWindowPerList::Take(QLocalSocket* socket) {
   messageWait->start(kMessageWaitMs);
   auto read = [this, socket, messageWait] {
     if (!messageWait->isActive()) return;  // the message is in
-    const Message message = ReadMessage(socket->peek(kHeaderSize + kMaxPath + 1));
-    if (message.state == Message::State::kPart) return;
+    const Received message = ReadMessage(socket->peek(kHeaderSize + kMaxPath + 1));
+    if (message.state == Received::State::kPart) return;
     messageWait->stop();
     unfinished_.removeAll(socket);
-    if (message.state == Message::State::kBad) {
+    if (message.state == Received::State::kBad) {
       socket->abort();
       return;
     }
@@ -343,6 +352,6 @@ bool HandOverReply::SenderStillThere() const {
 
 void OneWindowPerList::TellWhenOff(MessageBoxService& messageBox) const {
   if (refusedFolder_.empty()) return;
-  messageBox.Show(Texts::kHandOverFolderUnsafe + Texts::kCrLf + ShownName(refusedFolder_),
+  messageBox.Show(Message(MessageId::kHandOverFolderUnsafe).Then(NameLine(refusedFolder_)),
                   MsgIcon::kExclamation);
 }

@@ -4,9 +4,9 @@
 #include "app/history/HistoryAccess.h"
 #include "app/session/SessionWindow.h"
 #include "platform/files/PosixFileSystem.h"
+#include "platform/messages/MessageText.h"
 #include "platform/widgets/QtMessageBoxService.h"
 #include "platform/widgets/WindowEventPump.h"
-#include "util/Texts.h"
 
 // The main window and its session with the real services, loaded and ready
 // to show: the program itself, and the tools that run it as it runs.
@@ -19,7 +19,7 @@ struct ProgramWindow {
 
   PosixFileSystem fs;
   WindowEventPump pump;
-  QtMessageBoxService messageBox{Texts::kProductName};
+  QtMessageBoxService messageBox{InWindow(MessageId::kProductName)};
   SessionWindow<Form1> shown{{messageBox, pump, fs}};
   Form1& window = shown.window;
   WindowSession& session = shown.session;

@@ -4,12 +4,12 @@
 #include <QEvent>
 #include <QRadioButton>
 
+#include "platform/messages/MessageText.h"
 #include "platform/widgets/CheckListBox.h"
 #include "platform/widgets/FileListBox.h"
 #include "platform/widgets/HintFrame.h"
 #include "platform/widgets/StatusBar.h"
 #include "platform/widgets/TextBox.h"
-#include "util/Texts.h"
 
 StatusHints::StatusHints(const MainWindowControls& controls, QObject* parent)
     : QObject(parent), c_(controls) {
@@ -28,9 +28,9 @@ StatusHints::StatusHints(const MainWindowControls& controls, QObject* parent)
   }
 }
 
-void StatusHints::Text1_MouseMove() { Show(Texts::kHintText1); }
+void StatusHints::Text1_MouseMove() { Show(InWindow(MessageId::kHintText1)); }
 
-void StatusHints::List1_MouseMove() { Show(Texts::kHintList1); }
+void StatusHints::List1_MouseMove() { Show(InWindow(MessageId::kHintList1)); }
 
 void StatusHints::Frame1_MouseMove() { ShowMethodHint(); }
 
@@ -40,10 +40,10 @@ void StatusHints::File1_MouseMove() {
   if (holdOverFile1_) return;
   // Read at every move, so the hint names the scope a drop would use now.
   const QRadioButton* scope = c_.Option1[0]->isChecked() ? c_.Option1[0] : c_.Option1[1];
-  Show(Texts::kHintFile1Open + scope->text() + Texts::kHintFile1Close);
+  Show(InWindow(Message(MessageId::kHintFile1).With(scope->text())));
 }
 
-void StatusHints::ShowMethodHint() { Show(Texts::kHintMethod); }
+void StatusHints::ShowMethodHint() { Show(InWindow(MessageId::kHintMethod)); }
 
 void StatusHints::Show(const QString& hint) {
   // Any hint replaces a run's line, and with it the hold.

@@ -8,13 +8,14 @@
 #include "cleaning/FolderTree.h"
 #include "platform/files/PosixFileSystem.h"
 #include "platform/interfaces/MessageBoxService.h"
+#include "platform/messages/MessageText.h"
 
 namespace {
 
 class NoBoxes : public MessageBoxService {
  public:
-  MsgAnswer Show(const QString& text, MsgStyle) override {
-    std::fprintf(stderr, "message: %s\n", text.toUtf8().constData());
+  MsgAnswer Show(const Message& message, MsgStyle) override {
+    std::fprintf(stderr, "message: %s\n", InWindow(message).toUtf8().constData());
     shown = true;
     return MsgAnswer::kOk;
   }

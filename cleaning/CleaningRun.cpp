@@ -14,11 +14,10 @@
 #include "platform/interfaces/EventPump.h"
 #include "platform/interfaces/FileListView.h"
 #include "platform/interfaces/FileSystem.h"
+#include "platform/interfaces/Message.h"
 #include "platform/interfaces/MessageBoxService.h"
 #include "platform/interfaces/Trash.h"
-#include "platform/text/ShownName.h"
 #include "util/CommonUtil.h"
-#include "util/Texts.h"
 
 CleaningRun::CleaningRun(CleaningRunView& view, CheckedPattern checkedPattern,
                          MessageBoxService& messageBox, EventPump& pump, FileSystem& fs)
@@ -39,7 +38,7 @@ void CleaningRun::File1_OLEDragDrop(const std::vector<std::string>& paths, RunVi
   trashed_ = std::make_shared<TrashRunRecord>();
   tally_ = RunTally{view_.RecycleChosen()};
   const bool folderOnly = view_.FolderOnlyChosen();
-  frame_.Open(folderOnly ? Texts::kCaptionFolderRun : Texts::kCaptionTreeRun);
+  frame_.Open(folderOnly ? MessageId::kCaptionFolderRun : MessageId::kCaptionTreeRun);
   const std::string path = paths.front();
   if (RunsOnRecord())
     record_ = std::make_unique<RunRecorder>(RecordedRun{{},
@@ -86,7 +85,7 @@ void CleaningRun::File1_OLEDragDrop(const std::vector<std::string>& paths, RunVi
   // Said once, at the end: a run that left files must not look like one
   // that removed everything.
   if (leftBehind_.Count() != 0 && !shuttingDown_)
-    messageBox_.Show(leftBehind_.Message(), MsgIcon::kExclamation);
+    messageBox_.Show(leftBehind_.StayedMessage(), MsgIcon::kExclamation);
   if (leftBehind_.PassedOverCount() != 0 && !shuttingDown_)
     messageBox_.Show(leftBehind_.PassedOverMessage(), MsgIcon::kExclamation);
   if (notOnRecord && !shuttingDown_) messageBox_.Show(NotOnRecordMessage(), MsgIcon::kExclamation);
@@ -94,10 +93,12 @@ void CleaningRun::File1_OLEDragDrop(const std::vector<std::string>& paths, RunVi
   if (shuttingDown_) tree_.reset();
 }
 
-void CleaningRun::Command1_Click() { AbortWithMessage(Texts::kCancelled, MsgIcon::kInformation); }
+void CleaningRun::Command1_Click() {
+  AbortWithMessage(MessageId::kCancelled, MsgIcon::kInformation);
+}
 
-void CleaningRun::AbortWithMessage(const QString& text, MsgStyle style) {
-  frame_.ShowAboveAll(messageBox_, text, style);
+void CleaningRun::AbortWithMessage(const Message& message, MsgStyle style) {
+  frame_.ShowAboveAll(messageBox_, message, style);
   AbortRequested_ = true;
 }
 
@@ -122,7 +123,7 @@ void CleaningRun::CleanFolder(const std::string& givenPath) {
   if (folder.path.empty()) return;
   ShowFolder(folder);
   if (pattern_.empty()) {
-    AbortWithMessage(Texts::kNoExtensionChecked, MsgIcon::kCritical);
+    AbortWithMessage(MessageId::kNoExtensionChecked, MsgIcon::kCritical);
     return;
   }
   pump_.Pump();
@@ -145,7 +146,7 @@ void CleaningRun::ShowFolder(const ReachedFolder& folder) {
   // be replaced with the application's name by the window system, and the
   // window would look idle.
   const bool root = folder.path == std::string(1, kPathSeparator);
-  view_.SetCaption(ShownName(root ? folder.path : SplitAtLast(folder.path, kPathSeparator, false)));
+  view_.SetCaption(NameLine(root ? folder.path : SplitAtLast(folder.path, kPathSeparator, false)));
 }
 
 FolderOutcome CleaningRun::RemoveFiles(const FolderCleaner& cleaner, const ReachedFolder& folder) {

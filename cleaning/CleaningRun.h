@@ -50,7 +50,7 @@ class CleaningRun {
 
   // Shows a message with the window lifted above all others, then requests
   // the stop of the run.
-  void AbortWithMessage(const QString& text, MsgStyle style);
+  void AbortWithMessage(const Message& message, MsgStyle style);
 
   // Cleans one folder, or the folder that holds the given file.
   void CleanFolder(const std::string& path);

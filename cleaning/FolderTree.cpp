@@ -4,9 +4,9 @@
 #include "platform/files/NativePath.h"
 #include "platform/files/PathText.h"
 #include "platform/interfaces/FileSystem.h"
+#include "platform/interfaces/Message.h"
 #include "platform/interfaces/MessageBoxService.h"
 #include "util/CommonUtil.h"
-#include "util/Texts.h"
 
 FolderTree::FolderTree(FileSystem& fs, MessageBoxService& messageBox)
     : fs_(fs), messageBox_(messageBox) {
@@ -19,7 +19,7 @@ void FolderTree::Collect(const std::string& path) {
   folders.Clear();
   stopped_ = false;
   if (!fs_.Exists(path, AttributeMask::kDirectory)) {
-    messageBox_.Show(Texts::kPathNotFound, MsgIcon::kNone);
+    messageBox_.Show(MessageId::kPathNotFound, MsgIcon::kNone);
     return;
   }
   // The folders found so far: [levelStart, levelEnd) is the level being

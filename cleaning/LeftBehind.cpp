@@ -1,7 +1,6 @@
 #include "cleaning/LeftBehind.h"
 
-#include "platform/text/ShownName.h"
-#include "util/Texts.h"
+#include <utility>
 
 void LeftBehind::Add(const FolderOutcome& outcome, const std::string& folder, bool first) {
   if (outcome.passedOver) ++passedOver_;
@@ -19,33 +18,36 @@ void LeftBehind::Add(const FolderOutcome& outcome, const std::string& folder, bo
   count_ += outcome.stayed;
 }
 
-QString LeftBehind::Message() const {
-  QString text = QString::number(count_) + Texts::kFilesStayed + Texts::kCrLf +
-                 Texts::kStayedReason + StayReasonText(firstReason_) + Texts::kCrLf +
-                 Texts::kStayedFolder + ShownName(firstFolder_);
-  if (folders_ > 1) text += Texts::kStayedOtherFolders.arg(folders_ - 1);
-  return text;
+Message LeftBehind::StayedMessage() const {
+  Message folder = folders_ > 1 ? Message(MessageId::kStayedFolderAndOthers)
+                                      .With(NameBytes{firstFolder_})
+                                      .With(folders_ - 1)
+                                : Message(MessageId::kStayedFolder).With(NameBytes{firstFolder_});
+  return Message(MessageId::kFilesStayed)
+      .With(count_)
+      .Then(Message(MessageId::kStayedReason).With(StayReasonMessage(firstReason_)))
+      .Then(std::move(folder));
 }
 
-QString LeftBehind::PassedOverMessage() const {
-  return Texts::kFoldersPassedOver.arg(QString::number(passedOver_));
+Message LeftBehind::PassedOverMessage() const {
+  return Message(MessageId::kFoldersPassedOver).With(passedOver_);
 }
 
-QString StayReasonText(StayReason reason) {
+MessageId StayReasonMessage(StayReason reason) {
   switch (reason) {
     case StayReason::kNoTrash:
-      return Texts::kReasonNoTrash;
+      return MessageId::kReasonNoTrash;
     case StayReason::kTrashNotOwn:
-      return Texts::kReasonTrashNotOwn;
+      return MessageId::kReasonTrashNotOwn;
     case StayReason::kPermissionDenied:
-      return Texts::kReasonPermission;
+      return MessageId::kReasonPermission;
     case StayReason::kReadOnly:
-      return Texts::kReasonReadOnly;
+      return MessageId::kReasonReadOnly;
     case StayReason::kInUse:
-      return Texts::kReasonInUse;
+      return MessageId::kReasonInUse;
     case StayReason::kNoSpace:
-      return Texts::kReasonNoSpace;
+      return MessageId::kReasonNoSpace;
     default:
-      return Texts::kReasonOther;
+      return MessageId::kReasonOther;
   }
 }

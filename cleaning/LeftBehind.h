@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QString>
 #include <cstddef>
 #include <string>
 
 #include "cleaning/FolderOutcome.h"
+#include "platform/interfaces/Message.h"
 #include "platform/interfaces/StayReason.h"
 
 // The files a run could not remove, told once at its end: how many, and why
@@ -20,12 +20,12 @@ class LeftBehind {
 
   std::size_t Count() const { return count_; }
   // The message of the end of the run; only when Count() is not 0.
-  QString Message() const;
+  Message StayedMessage() const;
 
   std::size_t PassedOverCount() const { return passedOver_; }
   // Its message, told once after the other; only when PassedOverCount() is
   // not 0.
-  QString PassedOverMessage() const;
+  Message PassedOverMessage() const;
 
  private:
   std::size_t count_ = 0;
@@ -37,4 +37,4 @@ class LeftBehind {
 };
 
 // The reason as the user reads it.
-QString StayReasonText(StayReason reason);
+MessageId StayReasonMessage(StayReason reason);

@@ -1,7 +1,9 @@
 #pragma once
 
-#include <QString>
 #include <functional>
+#include <optional>
+
+#include "platform/interfaces/Message.h"
 
 class CleaningRunView;
 class EventPump;
@@ -19,14 +21,14 @@ class RunFrame {
  public:
   RunFrame(CleaningRunView& view, EventPump& pump) : view_(view), pump_(pump) {}
 
-  void Open(const QString& caption);
+  void Open(const Message& caption);
   // The work is done; its line goes to the status bar unless the window is
   // closing, when no one would read it.
-  void Close(const QString& outcomeLine, bool closing);
+  void Close(const std::optional<Message>& outcomeLine, bool closing);
 
   // A box the user must see: the window is lifted above all others while it
   // shows. Returns the button pressed.
-  MsgAnswer ShowAboveAll(MessageBoxService& messageBox, const QString& text, MsgStyle style);
+  MsgAnswer ShowAboveAll(MessageBoxService& messageBox, const Message& message, MsgStyle style);
   MsgAnswer AskAboveAll(MessageBoxService& messageBox, const PathQuestion& question);
 
  private:

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QString>
 #include <cstddef>
+
+#include "platform/interfaces/Message.h"
 
 // What one run removed: how many files, from how many folders, and whether
 // they went into the trash or for good; and how many folders it listed.
@@ -21,4 +22,4 @@ struct RunTally {
 
 // The status-bar line that says what the run did, also when it removed
 // nothing: the line always speaks of the last run, as Ctrl+Z acts on it.
-QString RunOutcomeLine(const RunTally& tally);
+Message RunOutcomeLine(const RunTally& tally);

@@ -1,14 +1,16 @@
 #include "cleaning/TrashRunUndo.h"
 
-#include <QStringList>
+#include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/interfaces/EventPump.h"
 #include "platform/interfaces/FileSystem.h"
+#include "platform/interfaces/Message.h"
 #include "platform/interfaces/MessageBoxService.h"
 #include "platform/interfaces/TrashReturn.h"
-#include "util/Texts.h"
 
 TrashRunUndo::TrashRunUndo(CleaningRunView& view, MessageBoxService& messageBox, EventPump& pump,
                            FileSystem& fs)
@@ -94,21 +96,25 @@ struct TrashRunUndo::Tally {
   // The status-bar line: never one that says nothing came back. When
   // nothing did, the message says why, and the line stays as it was while
   // files are still offered.
-  QString Line(bool stillOffered) const {
-    if (back != 0) return Texts::kUndoBack.arg(back);
-    return stillOffered ? QString() : Texts::kNothingToUndo;
+  std::optional<Message> Line(bool stillOffered) const {
+    if (back != 0) return Message(MessageId::kUndoBack).With(back);
+    if (stillOffered) return std::nullopt;
+    return MessageId::kNothingToUndo;
   }
   // The one message for the files that did not come back, with the reasons
   // that kept them; empty when every file tried came back.
-  QString NotBack() const {
-    QStringList lines;
+  std::optional<Message> NotBack() const {
+    std::vector<Message> lines;
     if (stayed + stayedReplaced != 0) {
-      lines << QString::number(stayed + stayedReplaced) + Texts::kUndoStayed;
-      if (stayed != 0) lines << Texts::kUndoStayedWhere;
-      if (stayedReplaced != 0) lines << Texts::kUndoStayedReplaced;
+      lines.push_back(Message(MessageId::kUndoStayed).With(stayed + stayedReplaced));
+      if (stayed != 0) lines.push_back(MessageId::kUndoStayedWhere);
+      if (stayedReplaced != 0) lines.push_back(MessageId::kUndoStayedReplaced);
     }
-    if (gone != 0) lines << Texts::kUndoGone.arg(gone);
-    return lines.join(Texts::kCrLf);
+    if (gone != 0) lines.push_back(Message(MessageId::kUndoGone).With(gone));
+    if (lines.empty()) return std::nullopt;
+    Message message = lines.front();
+    for (std::size_t i = 1; i < lines.size(); ++i) message.Then(lines[i]);
+    return message;
   }
 };
 
@@ -116,11 +122,11 @@ void TrashRunUndo::Undo() {
   if (running_ || shuttingDown_ || !Offered()) return;
   running_ = true;
   cancelled_ = false;
-  frame_.Open(Texts::kCaptionUndo);
+  frame_.Open(MessageId::kCaptionUndo);
   const Tally tally = PutBackFiles();
   frame_.Close(tally.Line(Offered()), shuttingDown_);
-  if (const QString notBack = tally.NotBack(); !shuttingDown_ && !notBack.isEmpty())
-    messageBox_.Show(notBack, MsgIcon::kExclamation);
+  if (const auto notBack = tally.NotBack(); !shuttingDown_ && notBack)
+    messageBox_.Show(*notBack, MsgIcon::kExclamation);
   running_ = false;
 }
 
@@ -153,6 +159,6 @@ TrashRunUndo::Tally TrashRunUndo::PutBackFiles() {
 
 void TrashRunUndo::Command1_Click() {
   if (!running_) return;
-  frame_.ShowAboveAll(messageBox_, Texts::kCancelled, MsgIcon::kInformation);
+  frame_.ShowAboveAll(messageBox_, MessageId::kCancelled, MsgIcon::kInformation);
   cancelled_ = true;
 }

@@ -6,7 +6,7 @@
 # library:
 set(baksweep_folders_of_baksweep_logic
   app/session cleaning cleaning/history cleaning/record extensions util
-  platform/files platform/trash platform/text platform/services)
+  platform/files platform/trash platform/text platform/messages platform/services)
 set(baksweep_folders_of_baksweep_ui app app/history platform/widgets)
 set(baksweep_folders_of_baksweep app app/commandline)
 set(baksweep_libraries_of_folders baksweep_logic baksweep_ui baksweep)

@@ -10,9 +10,7 @@
 #include "platform/files/PathText.h"
 #include "platform/interfaces/FileSystem.h"
 #include "platform/interfaces/MessageBoxService.h"
-#include "platform/text/ShownName.h"
 #include "util/CommonUtil.h"
-#include "util/Texts.h"
 
 namespace {
 
@@ -26,6 +24,8 @@ const std::string kUnreadableSuffix = ".unreadable";
 const QString kTrue = QStringLiteral("True");
 const QString kFalse = QStringLiteral("False");
 const QChar kTab = QLatin1Char('\t');
+// Every line of the list file ends in CR LF.
+const QString kLineEnd = QStringLiteral("\r\n");
 
 // Whether the program runs installed: from the bin folder of the prefix it
 // was built for, or from the bin folder of any prefix that holds its desktop
@@ -46,7 +46,7 @@ bool IsInstalledProgram(const FileSystem& fs, const std::string& folder) {
 
 std::vector<ExtensionList::Entry> ListFileEntries(QStringView text) {
   std::vector<ExtensionList::Entry> entries;
-  const QString crLf = Texts::kCrLf;
+  const QString crLf = kLineEnd;
   for (qsizetype start = 0;;) {
     const qsizetype end = text.indexOf(crLf, start);
     if (end < 0) break;
@@ -64,7 +64,7 @@ std::vector<ExtensionList::Entry> ListFileEntries(QStringView text) {
 QString ListFileText(const std::vector<ExtensionList::Entry>& entries) {
   QString text;
   for (const ExtensionList::Entry& entry : entries)
-    text += entry.text + kTab + (entry.checked ? kTrue : kFalse) + Texts::kCrLf;
+    text += entry.text + kTab + (entry.checked ? kTrue : kFalse) + kLineEnd;
   return text;
 }
 
@@ -96,7 +96,7 @@ void ExtensionListFile::TakeWriterLock() {
   lock_.emplace(fs_, ListFilePath_);
   if (lock_->IsWriter()) return;
   readOnly_ = true;
-  messageBox_.Show(Texts::kListInUse + Texts::kCrLf + ShownName(ListFilePath_),
+  messageBox_.Show(Message(MessageId::kListInUse).Then(NameLine(ListFilePath_)),
                    MsgIcon::kExclamation);
 }
 
@@ -131,15 +131,15 @@ void ExtensionListFile::KeepUnreadableFile(bool partlyRead) {
   // Nothing replaces a list that is never saved: it needs no putting aside.
   const std::string kept =
       readOnly_ ? std::string() : fs_.KeepAside(ListFilePath_, kUnreadableSuffix);
-  QString text = (partlyRead ? Texts::kListPartlyRead : Texts::kListNotRead) + Texts::kCrLf +
-                 ShownName(ListFilePath_) + Texts::kCrLf;
+  Message message = Message(partlyRead ? MessageId::kListPartlyRead : MessageId::kListNotRead)
+                        .Then(NameLine(ListFilePath_));
   if (kept.empty()) {
     keepInPlace_ = true;
-    text += Texts::kListNotReplaced;
+    message.Then(MessageId::kListNotReplaced);
   } else {
-    text += Texts::kListKeptAs + Texts::kCrLf + ShownName(kept);
+    message.Then(MessageId::kListKeptAs).Then(NameLine(kept));
   }
-  messageBox_.Show(text, MsgIcon::kExclamation);
+  messageBox_.Show(message, MsgIcon::kExclamation);
 }
 
 bool ExtensionListFile::SaveExtensionList() {
@@ -147,7 +147,7 @@ bool ExtensionListFile::SaveExtensionList() {
   if (keepInPlace_ || readOnly_) return false;
   MakeListFolder();
   if (WriteTextFile(fs_, ListFilePath_, ListFileText(list_.Entries()))) return true;
-  messageBox_.Show(Texts::kListNotSaved + Texts::kCrLf + ShownName(ListFilePath_),
+  messageBox_.Show(Message(MessageId::kListNotSaved).Then(NameLine(ListFilePath_)),
                    MsgIcon::kCritical);
   return false;
 }

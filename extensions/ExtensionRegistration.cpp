@@ -3,7 +3,6 @@
 #include "extensions/ExtensionList.h"
 #include "platform/interfaces/KeyCodes.h"
 #include "platform/interfaces/MessageBoxService.h"
-#include "util/Texts.h"
 
 namespace {
 
@@ -12,9 +11,9 @@ constexpr MsgStyle kQuestionYesNo = MsgIcon::kQuestion | MsgButtons::kYesNo;
 }  // namespace
 
 bool CarryOut(const NewExtension& verdict, ExtensionList& list, MessageBoxService& messageBox) {
-  for (const QString& question : verdict.questions)
+  for (const Message& question : verdict.questions)
     if (messageBox.Show(question, kQuestionYesNo) != MsgAnswer::kYes) return false;
-  if (verdict.told) messageBox.Show(verdict.told->text, verdict.told->style);
+  if (verdict.told) messageBox.Show(verdict.told->message, verdict.told->style);
   if (verdict.refusal != Refusal::kNone) return false;
   list.Add(verdict.text, true);
   return true;
@@ -44,7 +43,9 @@ void ExtensionRegistration::Register() {
 void ExtensionRegistration::List1_KeyDown(Key key, ShiftState /*shift*/) {
   if (c_.List1->PickedEntry() == -1) return;
   if (key != Key::kDelete) return;
-  const QString question = list_.Text(c_.List1->PickedEntry()) + Texts::kCrLf + Texts::kDeleteAsk;
+  const Message question = Message(MessageId::kAsItIs)
+                               .With(list_.Text(c_.List1->PickedEntry()))
+                               .Then(MessageId::kDeleteAsk);
   if (messageBox_.Show(question, kQuestionYesNo) != MsgAnswer::kYes) return;
   // The picked entry is read again after the question.
   const int row = c_.List1->PickedEntry();

@@ -4,7 +4,6 @@
 #include "extensions/ExtensionTables.h"
 #include "platform/text/AnsiCodePage.h"
 #include "platform/text/TextFold.h"
-#include "util/Texts.h"
 #include "util/TrimBlanks.h"
 
 namespace {
@@ -41,17 +40,16 @@ NewExtension JudgeNewExtension(const QString& offered, const ExtensionList& list
   // Every rule below looks at the folded text.
   NewExtension verdict{TrimBlanks(FoldLowerHalfWidth(offered)), {}, Refusal::kNone, {}};
   const QString& text = verdict.text;
-  const RuleBox cannotRegister{Texts::kCannotRegister, MsgIcon::kInformation};
+  const RuleBox cannotRegister{MessageId::kCannotRegister, MsgIcon::kInformation};
 
   if (text.isEmpty()) return Refused(verdict, Refusal::kEmpty, cannotRegister);
   // An extension the list file would give back as something else is kept
   // out from the start, quietly for the file's own lines, like a forbidden one.
   if (!CanBeStored(text)) {
-    return Refused(
-        verdict, Refusal::kUnstorable,
-        user ? std::optional<RuleBox>{{Texts::kUnstorableOpen + text + Texts::kUnstorableClose,
-                                       MsgIcon::kInformation}}
-             : std::nullopt);
+    return Refused(verdict, Refusal::kUnstorable,
+                   user ? std::optional<RuleBox>{{Message(MessageId::kUnstorable).With(text),
+                                                  MsgIcon::kInformation}}
+                        : std::nullopt);
   }
   // The file list's pattern joins the entries with ";": one in an entry
   // would make it two patterns, and "x;*" would match every file.
@@ -61,15 +59,15 @@ NewExtension JudgeNewExtension(const QString& offered, const ExtensionList& list
   if (Forbidden().contains(text))
     return Refused(
         verdict, Refusal::kForbidden,
-        user ? std::optional<RuleBox>({Texts::kForbidden, MsgIcon::kCritical}) : std::nullopt);
+        user ? std::optional<RuleBox>({MessageId::kForbidden, MsgIcon::kCritical}) : std::nullopt);
   // Every piece is looked at: a text that stands twice is asked twice.
   if (user)
     for (const QString& piece : Warnings())
       if (text == piece)
-        verdict.questions.push_back(Texts::kWarningOpen + text + Texts::kWarningClose +
-                                    Texts::kCrLf + Texts::kWarningAsk);
+        verdict.questions.push_back(
+            Message(MessageId::kWarning).With(text).Then(MessageId::kWarningAsk));
   if (list.Contains(text))
     return Refused(verdict, Refusal::kAlreadyThere,
-                   RuleBox{Texts::kAlreadyRegistered, MsgIcon::kInformation});
+                   RuleBox{MessageId::kAlreadyRegistered, MsgIcon::kInformation});
   return verdict;
 }

@@ -16,7 +16,7 @@ enum class OfferedBy { kUser, kListFile };
 
 // A box as the rule would have it shown.
 struct RuleBox {
-  QString text;
+  Message message;
   MsgStyle style;
   bool operator==(const RuleBox&) const = default;
 };
@@ -38,7 +38,7 @@ struct NewExtension {
   QString text;
   // Asked in this order before it may enter, each to be answered Yes; a No
   // ends the offer with nothing more said.
-  std::vector<QString> questions;
+  std::vector<Message> questions;
   // Why it does not enter once every question had its Yes.
   Refusal refusal = Refusal::kNone;
   // The box that says so; none where the refusal is quiet.

@@ -28,9 +28,9 @@
 #include "platform/interfaces/EventPump.h"
 #include "platform/interfaces/KeyCodes.h"
 #include "platform/interfaces/MessageBoxService.h"
+#include "platform/messages/MessageText.h"
 #include "platform/text/AnsiCodePage.h"
 #include "support/ScriptedWindow.h"
-#include "util/Texts.h"
 
 namespace {
 
@@ -81,8 +81,8 @@ class MemoryFileSystem : public PosixFileSystem {
 // Answers Yes or No from the input's own bytes; notes a failed save.
 class AnsweringBoxes : public MessageBoxService {
  public:
-  MsgAnswer Show(const QString& text, MsgStyle style) override {
-    if (text.startsWith(Texts::kListNotSaved)) saveFailed = true;
+  MsgAnswer Show(const Message& message, MsgStyle style) override {
+    if (message.Id() == MessageId::kListNotSaved) saveFailed = true;
     if (style.buttons != MsgButtons::kYesNo) return MsgAnswer::kOk;
     const bool yes = answers.empty() || (answers[next++ % answers.size()] & 1);
     return yes ? MsgAnswer::kYes : MsgAnswer::kNo;

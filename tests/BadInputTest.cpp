@@ -17,12 +17,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/messages/MessageText.h"
 #include "support/LogicFixture.h"
 #include "support/RemoveTree.h"
 #include "support/ScratchFolder.h"
 #include "support/TempTree.h"
 #include "support/Trash.h"
-#include "util/Texts.h"
 
 // Input a person or another program may hand the run: names that are not
 // UTF-8 or hold a line break or begin with "-", names of 255 bytes, paths

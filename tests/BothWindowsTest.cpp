@@ -10,10 +10,10 @@
 
 #include "cleaning/CleaningRun.h"
 #include "platform/files/NativePath.h"
+#include "platform/messages/MessageText.h"
 #include "support/FormFixture.h"
 #include "support/LogicFixture.h"
 #include "support/TempTree.h"
-#include "util/Texts.h"
 
 // What must hold for both windows, written once and run on each: the main
 // window, and the scripted one that the tests of the logic run behind. A
@@ -53,8 +53,8 @@ TYPED_TEST_SUITE(BothWindowsTest, Windows, WindowName);
 
 TYPED_TEST(BothWindowsTest, opens_on_the_whole_tree_into_the_trash_with_every_input_free) {
   const auto& c = this->c();
-  EXPECT_EQ(Caption(this->form), Texts::kProductName);
-  EXPECT_EQ(this->TitleBar(), Texts::kProductName);
+  EXPECT_EQ(Caption(this->form), InWindow(MessageId::kProductName));
+  EXPECT_EQ(this->TitleBar(), InWindow(MessageId::kProductName));
   EXPECT_FALSE(c.Option1[0]->isChecked());
   EXPECT_TRUE(c.Option1[1]->isChecked());
   EXPECT_TRUE(c.Check1->isChecked());
@@ -111,7 +111,7 @@ TYPED_TEST(BothWindowsTest, the_root_folder_is_cleaned_under_the_caption_slash) 
   // Qt on X11 would show an empty title as the application's name.
   EXPECT_EQ(titleBar, QStringLiteral("/"));
   EXPECT_EQ(this->boxes.shown,
-            (std::vector<Shown>{{Texts::kNoExtensionChecked, MsgIcon::kCritical}}));
+            (std::vector<Shown>{{InWindow(MessageId::kNoExtensionChecked), MsgIcon::kCritical}}));
 }
 
 }  // namespace

@@ -5,10 +5,10 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "platform/messages/MessageText.h"
 #include "support/LogicFixture.h"
 #include "support/TempTree.h"
 #include "support/Trash.h"
-#include "util/Texts.h"
 
 // The run, through a scripted window. How the real window hands drops,
 // clicks and its closing to the run is in WindowWiringTest, and what holds
@@ -106,7 +106,8 @@ TEST_F(CleaningRunTest, no_checked_extension_shows_one_message_and_deletes_nothi
     SetList(entries);
     boxes.shown.clear();
     ASSERT_TRUE(Drop({tree.Path("w")}));
-    EXPECT_EQ(boxes.shown, (std::vector<Shown>{{Texts::kNoExtensionChecked, MsgIcon::kCritical}}));
+    EXPECT_EQ(boxes.shown,
+              (std::vector<Shown>{{InWindow(MessageId::kNoExtensionChecked), MsgIcon::kCritical}}));
     EXPECT_TRUE(session->Run().AbortRequested());
     EXPECT_TRUE(tree.Exists("w/f19/a.bak"));
     ExpectIdle();
@@ -128,7 +129,8 @@ TEST_F(CleaningRunTest, cancel_in_the_first_pump_removes_nothing_more) {
   ASSERT_TRUE(Drop({tree.Path("w")}));
 
   EXPECT_TRUE(busyAtClick);
-  EXPECT_EQ(boxes.shown, (std::vector<Shown>{{Texts::kCancelled, MsgIcon::kInformation}}));
+  EXPECT_EQ(boxes.shown,
+            (std::vector<Shown>{{InWindow(MessageId::kCancelled), MsgIcon::kInformation}}));
   EXPECT_TRUE(tree.Exists("w/a.bak"));  // answered before its files, the folder keeps them
   EXPECT_TRUE(tree.Exists("w/sub1/b.bak"));
   EXPECT_TRUE(tree.Exists("w/sub2/c.bak"));
@@ -156,8 +158,9 @@ TEST_F(CleaningRunTest, a_stopping_message_is_shown_above_all_other_windows) {
   pump.onPump = nullptr;
   SetList({{"bak", false}});
   ASSERT_TRUE(Drop({tree.Path("w")}));
-  EXPECT_EQ(boxes.shown, (std::vector<Shown>{{Texts::kCancelled, MsgIcon::kInformation},
-                                             {Texts::kNoExtensionChecked, MsgIcon::kCritical}}));
+  EXPECT_EQ(boxes.shown,
+            (std::vector<Shown>{{InWindow(MessageId::kCancelled), MsgIcon::kInformation},
+                                {InWindow(MessageId::kNoExtensionChecked), MsgIcon::kCritical}}));
   EXPECT_EQ(topmostAtBox, (std::vector<bool>{true, true}));
   EXPECT_FALSE(form->topmost);
 }
@@ -170,7 +173,8 @@ TEST_F(CleaningRunTest, cancel_before_the_last_folder_keeps_its_files_and_ends_t
     if (n == 2) c().Command1->click();
   };
   ASSERT_TRUE(Drop({tree.Path("w")}));
-  EXPECT_EQ(boxes.shown, (std::vector<Shown>{{Texts::kCancelled, MsgIcon::kInformation}}));
+  EXPECT_EQ(boxes.shown,
+            (std::vector<Shown>{{InWindow(MessageId::kCancelled), MsgIcon::kInformation}}));
   EXPECT_EQ(tree.Listing(), (Names{"w/", "w/z/", "w/z/b.bak"}));
   ExpectIdle();
 }
@@ -220,7 +224,8 @@ TEST_F(CleaningRunTest, a_vanished_path_cleans_its_holder_in_folder_scope_and_wa
   tree.File("w/a.bak");
   c().Option1[1]->setChecked(true);
   ASSERT_TRUE(Drop({tree.Path("w/gone")}));
-  EXPECT_EQ(boxes.shown, (std::vector<Shown>{{Texts::kPathNotFound, MsgIcon::kNone}}));
+  EXPECT_EQ(boxes.shown,
+            (std::vector<Shown>{{InWindow(MessageId::kPathNotFound), MsgIcon::kNone}}));
   EXPECT_FALSE(session->Run().AbortRequested()) << "the not-found message requests no stop";
   EXPECT_TRUE(tree.Exists("w/a.bak"));
   EXPECT_TRUE(tree.Exists("w/sub/b.bak"));
@@ -368,7 +373,7 @@ TEST_F(CleaningRunTest,
   QString captionAtWalk;
   boxes.onShow = [&] { captionAtWalk = Caption(form); };
   ASSERT_TRUE(Drop({tree.Path("missing")}));
-  EXPECT_EQ(captionAtWalk, Texts::kCaptionTreeRun);
+  EXPECT_EQ(captionAtWalk, InWindow(MessageId::kCaptionTreeRun));
 
   FolderOnly();
   boxes.onShow = [&] { captionAtWalk = Caption(form); };

@@ -14,11 +14,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/messages/MessageText.h"
 #include "support/LogicFixture.h"
 #include "support/SwapCases.h"
 #include "support/TempTree.h"
 #include "support/TreeSnapshot.h"
-#include "util/Texts.h"
 
 // A run deletes nothing outside the folder it was given, even when the tree
 // is changed under it while it pumps events: folders swapped for links to
@@ -102,7 +102,7 @@ TEST_P(ConfinedRunTest, nothing_outside_the_dropped_folder_changes) {
   // The window comes back unlocked.
   EXPECT_TRUE(c().File1->isEnabled());
   EXPECT_TRUE(c().Command1->isHidden());
-  EXPECT_EQ(Caption(form), Texts::kProductName);
+  EXPECT_EQ(Caption(form), InWindow(MessageId::kProductName));
   EXPECT_FALSE(session->Run().Running());
 }
 

@@ -14,10 +14,11 @@
 #include "extensions/ExtensionList.h"
 #include "extensions/ExtensionListFile.h"
 #include "extensions/ExtensionRegistration.h"
+#include "platform/messages/MessageText.h"
 #include "platform/text/AnsiCodePage.h"
 #include "support/LogicFixture.h"
 #include "support/ScopedEnv.h"
-#include "util/Texts.h"
+#include "support/WindowWords.h"
 
 // The list file, through a scripted window that reads it at start-up and
 // writes it when it closes, as the main window does. That the main window
@@ -30,8 +31,8 @@ using Entries = std::vector<std::pair<QString, bool>>;  // text, checked
 
 const Entries kDefaults = {{"bak", true}, {"xlk", true}};
 const std::string kDefaultFile = "bak\tTrue\r\nxlk\tTrue\r\n\r\n";
-const Shown kEmptyBox{Texts::kCannotRegister, MsgIcon::kInformation};
-const Shown kDuplicateBox{Texts::kAlreadyRegistered, MsgIcon::kInformation};
+const Shown kEmptyBox{InWindow(MessageId::kCannotRegister), MsgIcon::kInformation};
+const Shown kDuplicateBox{InWindow(MessageId::kAlreadyRegistered), MsgIcon::kInformation};
 
 class ExtensionListFileTest : public LogicFixture {
  protected:
@@ -161,9 +162,10 @@ TEST_F(ExtensionListFileTest, list_files_load_line_by_line_through_the_registrat
     EXPECT_EQ(List(), t.loaded);
     if (t.kept) {
       ASSERT_EQ(boxes.shown.size(), 1u);
-      EXPECT_EQ(boxes.shown[0].text, Texts::kListPartlyRead + Texts::kCrLf + ListPath().c_str() +
-                                         Texts::kCrLf + Texts::kListKeptAs + Texts::kCrLf +
-                                         (ListPath() + ".unreadable").c_str());
+      EXPECT_EQ(boxes.shown[0].text, InWindow(Message(MessageId::kListPartlyRead)
+                                                  .Then(NameLine(ListPath()))
+                                                  .Then(MessageId::kListKeptAs)
+                                                  .Then(NameLine(ListPath() + ".unreadable"))));
       EXPECT_EQ(boxes.shown[0].style, MsgIcon::kExclamation);
       EXPECT_EQ(FileBytes(ListPath() + ".unreadable"), t.bytes) << "kept byte for byte";
       EXPECT_FALSE(programTree.Exists("bak.lst"));
@@ -224,10 +226,8 @@ TEST_F(ExtensionListFileTest, a_save_that_fails_keeps_the_old_file_and_tells_the
   fs.failReplace = true;
   EXPECT_TRUE(form->close()) << "the window closes all the same";
   EXPECT_EQ(ListBytes(), old);
-  EXPECT_EQ(
-      boxes.shown,
-      (std::vector<Shown>{{Texts::kListNotSaved + Texts::kCrLf + QString::fromStdString(ListPath()),
-                           MsgIcon::kCritical}}));
+  EXPECT_EQ(boxes.shown, (std::vector<Shown>{{WithPathBox(MessageId::kListNotSaved, ListPath()),
+                                              MsgIcon::kCritical}}));
   EXPECT_EQ(session->Run().tree(), nullptr);
 }
 
@@ -238,7 +238,7 @@ TEST_F(ExtensionListFileTest, a_list_file_that_is_a_folder_cannot_be_replaced_an
   EXPECT_TRUE(form->close());
   ASSERT_EQ(boxes.shown.size(), 1u);
   EXPECT_EQ(boxes.shown[0].style, MsgIcon::kCritical);
-  EXPECT_TRUE(boxes.shown[0].text.startsWith(Texts::kListNotSaved));
+  EXPECT_TRUE(boxes.shown[0].text.startsWith(InWindow(MessageId::kListNotSaved)));
   EXPECT_EQ(FileBytes(programTree.Path("bak.lst/keep")), "x");
 }
 

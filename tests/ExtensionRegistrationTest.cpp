@@ -10,8 +10,8 @@
 #include "extensions/ExtensionRegistration.h"
 #include "extensions/ExtensionTables.h"
 #include "extensions/NewExtensionRule.h"
+#include "platform/messages/MessageText.h"
 #include "support/LogicFixture.h"
-#include "util/Texts.h"
 
 // Registration and removal, through a scripted window whose key presses go
 // through the program's key mapping. The real window's keys are in
@@ -27,17 +27,18 @@ constexpr MsgAnswer kNo = MsgAnswer::kNo;
 
 const Entries kDefaults = {{"bak", true}, {"xlk", true}};
 
-QString Warning(const QString& text) {
-  return Texts::kWarningOpen + text + Texts::kWarningClose + Texts::kCrLf + Texts::kWarningAsk;
+Message WarningQuestion(const QString& text) {
+  return Message(MessageId::kWarning).With(text).Then(MessageId::kWarningAsk);
 }
-const Shown kEmptyBox{Texts::kCannotRegister, MsgIcon::kInformation};
-const Shown kForbiddenBox{Texts::kForbidden, MsgIcon::kCritical};
-const Shown kDuplicateBox{Texts::kAlreadyRegistered, MsgIcon::kInformation};
+QString Warning(const QString& text) { return InWindow(WarningQuestion(text)); }
+const Shown kEmptyBox{InWindow(MessageId::kCannotRegister), MsgIcon::kInformation};
+const Shown kForbiddenBox{InWindow(MessageId::kForbidden), MsgIcon::kCritical};
+const Shown kDuplicateBox{InWindow(MessageId::kAlreadyRegistered), MsgIcon::kInformation};
 Shown WarningBox(const QString& text) {
   return {Warning(text), MsgIcon::kQuestion | MsgButtons::kYesNo};
 }
 Shown UnstorableBox(const QString& text) {
-  return {Texts::kUnstorableOpen + text + Texts::kUnstorableClose, MsgIcon::kInformation};
+  return {InWindow(Message(MessageId::kUnstorable).With(text)), MsgIcon::kInformation};
 }
 
 class ExtensionRegistrationTest : public LogicFixture {
@@ -309,7 +310,8 @@ struct RemovalCase {
 TEST_F(ExtensionRegistrationTest, delete_in_list1_removes_the_current_entry_after_the_question) {
   const Entries before = {{"bak", true}, {"xlk", false}, {"tmp", true}};
   const auto ask = [](const QString& text) {
-    return Shown{text + Texts::kCrLf + Texts::kDeleteAsk, MsgIcon::kQuestion | MsgButtons::kYesNo};
+    return Shown{InWindow(Message(MessageId::kAsItIs).With(text).Then(MessageId::kDeleteAsk)),
+                 MsgIcon::kQuestion | MsgButtons::kYesNo};
   };
   const RemovalCase cases[] = {
       {"no current entry, nothing is asked", -1, Qt::Key_Delete, Qt::NoModifier, {}, before, {}},
@@ -388,9 +390,9 @@ TEST(ExtensionTables, read_in_slots_and_pieces_as_written) {
 // file meets it: what it becomes, what is asked, why it stays out and what
 // says so. That the window shows these boxes in this order is above.
 TEST(NewExtensionRuleTest, says_what_becomes_of_an_offered_text) {
-  const RuleBox cannotRegister{Texts::kCannotRegister, MsgIcon::kInformation};
-  const RuleBox forbidden{Texts::kForbidden, MsgIcon::kCritical};
-  const RuleBox already{Texts::kAlreadyRegistered, MsgIcon::kInformation};
+  const RuleBox cannotRegister{MessageId::kCannotRegister, MsgIcon::kInformation};
+  const RuleBox forbidden{MessageId::kForbidden, MsgIcon::kCritical};
+  const RuleBox already{MessageId::kAlreadyRegistered, MsgIcon::kInformation};
   const OfferedBy user = OfferedBy::kUser, file = OfferedBy::kListFile;
   struct Case {
     const char* name;
@@ -398,7 +400,7 @@ TEST(NewExtensionRuleTest, says_what_becomes_of_an_offered_text) {
     QString offered;
     std::vector<QString> held;  // the list's texts before
     QString text;
-    std::vector<QString> questions;
+    std::vector<Message> questions;
     Refusal refusal;
     std::optional<RuleBox> told;
   };
@@ -433,15 +435,22 @@ TEST(NewExtensionRuleTest, says_what_becomes_of_an_offered_text) {
        "ü",
        {},
        Refusal::kUnstorable,
-       RuleBox{Texts::kUnstorableOpen + "ü" + Texts::kUnstorableClose, MsgIcon::kInformation}},
+       RuleBox{Message(MessageId::kUnstorable).With(QStringLiteral("ü")), MsgIcon::kInformation}},
       {"a TAB inside, quiet in the file", file, "a\tb", {}, "a\tb", {}, Refusal::kUnstorable, {}},
-      {"advised against: asked once", user, "DOC", {}, "doc", {Warning("doc")}, Refusal::kNone, {}},
+      {"advised against: asked once",
+       user,
+       "DOC",
+       {},
+       "doc",
+       {WarningQuestion("doc")},
+       Refusal::kNone,
+       {}},
       {"standing twice in the table: asked twice",
        user,
        "sxw",
        {},
        "sxw",
-       {Warning("sxw"), Warning("sxw")},
+       {WarningQuestion("sxw"), WarningQuestion("sxw")},
        Refusal::kNone,
        {}},
       {"advised against, unasked in the file", file, "doc", {}, "doc", {}, Refusal::kNone, {}},
@@ -450,7 +459,7 @@ TEST(NewExtensionRuleTest, says_what_becomes_of_an_offered_text) {
        "doc",
        {"bak", "doc"},
        "doc",
-       {Warning("doc")},
+       {WarningQuestion("doc")},
        Refusal::kAlreadyThere,
        already},
       {"already there in the file: told",

@@ -9,11 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/messages/MessageText.h"
 #include "support/LogicFixture.h"
 #include "support/TempTree.h"
 #include "support/Trash.h"
 #include "support/TreeSnapshot.h"
-#include "util/Texts.h"
+#include "support/WindowWords.h"
 
 // Faults met by a run: folders that vanish during the walk or during the
 // run, a trash that cannot take anything. The run goes on, nothing crashes,
@@ -144,10 +145,7 @@ TEST_F(FaultTest, a_file_no_trash_can_take_stays_and_is_never_deleted_for_good) 
   EXPECT_EQ(TreeSnapshot(tree.Path("w")), before);
   // Both stayed, and the run says so once, with the first one's folder and
   // how many more.
-  const QString told = QStringLiteral("2") + Texts::kFilesStayed + Texts::kCrLf +
-                       Texts::kStayedReason + Texts::kReasonNoTrash + Texts::kCrLf +
-                       Texts::kStayedFolder + QString::fromStdString(tree.Path("w")) +
-                       Texts::kStayedOtherFolders.arg(1);
+  const QString told = FilesStayedBox(2, MessageId::kReasonNoTrash, tree.Path("w"), 1);
   EXPECT_EQ(boxes.shown, (std::vector<ScriptedMessageBox::Shown>{{told, MsgIcon::kExclamation}}));
   ExpectIdle();
   std::remove(trash.c_str());

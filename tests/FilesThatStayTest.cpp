@@ -8,11 +8,12 @@
 #include <vector>
 
 #include "cleaning/BatchRun.h"
+#include "platform/messages/MessageText.h"
 #include "support/LogicFixture.h"
 #include "support/SwapCases.h"
 #include "support/TempTree.h"
 #include "support/Trash.h"
-#include "util/Texts.h"
+#include "support/WindowWords.h"
 
 // What the window's run and the run without a window count as files left
 // behind, on the same tree with the same changes made at the same point:
@@ -112,15 +113,14 @@ TEST_P(FilesThatStayTest, the_window_and_the_command_line_count_alike) {
   pump.onPump = nullptr;
   std::vector<QString> told;
   for (const auto& box : boxes.shown)
-    if (box.text != Texts::kCancelled) told.push_back(box.text);
+    if (box.text != InWindow(MessageId::kCancelled)) told.push_back(box.text);
   std::vector<QString> expectedTold;
   if (cc.expected.stayed != 0)
     expectedTold.push_back(
-        QString::number(cc.expected.stayed) + Texts::kFilesStayed + Texts::kCrLf +
-        Texts::kStayedReason + Texts::kReasonNoTrash + Texts::kCrLf + Texts::kStayedFolder +
-        QString::fromStdString(tree.Path("w")) + Texts::kStayedOtherFolders.arg(1));  // w/z
+        FilesStayedBox(cc.expected.stayed, MessageId::kReasonNoTrash, tree.Path("w"), 1));  // w/z
   if (cc.expected.passedOver != 0)
-    expectedTold.push_back(Texts::kFoldersPassedOver.arg(cc.expected.passedOver));
+    expectedTold.push_back(
+        InWindow(Message(MessageId::kFoldersPassedOver).With(cc.expected.passedOver)));
   EXPECT_EQ(told, expectedTold) << "the window";
   const bool aStayedInWindow = tree.Exists("w/a.bak");
 

@@ -4,9 +4,9 @@
 
 #include "cleaning/FolderTree.h"
 #include "platform/files/PosixFileSystem.h"
+#include "platform/messages/MessageText.h"
 #include "support/Fakes.h"
 #include "support/TempTree.h"
-#include "util/Texts.h"
 
 namespace {
 
@@ -90,8 +90,8 @@ TEST_F(FolderTreeTest, a_path_not_found_shows_the_message_and_leaves_the_list_em
     ASSERT_FALSE(Result().empty());
     walk.Collect(missing);
     EXPECT_TRUE(Result().empty()) << missing;
-    EXPECT_EQ(boxes.shown,
-              (std::vector<ScriptedMessageBox::Shown>{{Texts::kPathNotFound, MsgIcon::kNone}}));
+    EXPECT_EQ(boxes.shown, (std::vector<ScriptedMessageBox::Shown>{
+                               {InWindow(MessageId::kPathNotFound), MsgIcon::kNone}}));
   }
 }
 

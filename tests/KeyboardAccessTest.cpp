@@ -16,10 +16,10 @@
 #include <vector>
 
 #include "app/QtTranslations.h"
+#include "platform/messages/MessageText.h"
 #include "support/FormFixture.h"
 #include "support/TempTree.h"
 #include "support/Trash.h"
-#include "util/Texts.h"
 
 // The window without a mouse or a file manager: Ctrl+O chooses a folder,
 // Ctrl+V on File1 pastes one, and a screen reader finds every control by a
@@ -147,7 +147,7 @@ TEST_F(KeyboardAccessTest, ctrl_o_cleans_the_folder_chosen_with_the_scope_and_mo
       TypeFolder(chooser, tree.Path("w"));
     }));
 
-    EXPECT_EQ(title, Texts::kChooseFolder);
+    EXPECT_EQ(title, InWindow(MessageId::kChooseFolder));
     EXPECT_EQ(openedAt.toStdString(), opensAt) << "it opens where File1 stands";
     EXPECT_TRUE(foldersOnly);
     ExpectCleaned(t.folderOnly, t.trash);
@@ -273,7 +273,8 @@ TEST_F(KeyboardAccessTest, a_clipboard_without_an_absolute_path_is_told_as_a_pat
     SCOPED_TRACE(t.name);
     boxes.shown.clear();
     CtrlV(t.data);
-    EXPECT_EQ(boxes.shown, (std::vector<Shown>{{Texts::kPathNotFound, MsgIcon::kNone}}));
+    EXPECT_EQ(boxes.shown,
+              (std::vector<Shown>{{InWindow(MessageId::kPathNotFound), MsgIcon::kNone}}));
     ExpectUntouched();
     ExpectIdle();
   }
@@ -338,20 +339,27 @@ TEST_F(KeyboardAccessTest, every_control_has_a_name_a_role_and_a_description) {
     QString description;
   };
   const QString file1Tree =
-      Texts::kDescriptionFile1Open + Texts::kOption1Tree + Texts::kHintFile1Close;
+      InWindow(Message(MessageId::kDescriptionFile1).With(MessageId::kOption1Tree));
   const Case cases[] = {
       // The window is announced by its caption, as a frame.
-      {form, QAccessible::Window, Texts::kProductName, QString()},
-      {c().File1, QAccessible::List, Texts::kNameFile1, file1Tree},
-      {c().Text1, QAccessible::EditableText, Texts::kNameText1, Texts::kHintText1},
-      {c().List1, QAccessible::List, Texts::kNameList1, Texts::kHintList1},
-      {c().Option1[0], QAccessible::RadioButton, Texts::kOption1Folder, Texts::kHintMethod},
-      {c().Option1[1], QAccessible::RadioButton, Texts::kOption1Tree, Texts::kHintMethod},
-      {c().Check1, QAccessible::CheckBox, Texts::kCheck1, Texts::kHintMethod},
-      {c().Frame1, QAccessible::Grouping, Texts::kNameFrame1, Texts::kHintMethod},
-      {c().Command1, QAccessible::Button, Texts::kCommand1, Texts::kDescriptionCommand1},
-      {c().StatusBar1, QAccessible::StatusBar, Texts::kNameStatusBar1,
-       Texts::kDescriptionStatusBar1},
+      {form, QAccessible::Window, InWindow(MessageId::kProductName), QString()},
+      {c().File1, QAccessible::List, InWindow(MessageId::kNameFile1), file1Tree},
+      {c().Text1, QAccessible::EditableText, InWindow(MessageId::kNameText1),
+       InWindow(MessageId::kHintText1)},
+      {c().List1, QAccessible::List, InWindow(MessageId::kNameList1),
+       InWindow(MessageId::kHintList1)},
+      {c().Option1[0], QAccessible::RadioButton, InWindow(MessageId::kOption1Folder),
+       InWindow(MessageId::kHintMethod)},
+      {c().Option1[1], QAccessible::RadioButton, InWindow(MessageId::kOption1Tree),
+       InWindow(MessageId::kHintMethod)},
+      {c().Check1, QAccessible::CheckBox, InWindow(MessageId::kCheck1),
+       InWindow(MessageId::kHintMethod)},
+      {c().Frame1, QAccessible::Grouping, InWindow(MessageId::kNameFrame1),
+       InWindow(MessageId::kHintMethod)},
+      {c().Command1, QAccessible::Button, InWindow(MessageId::kCommand1),
+       InWindow(MessageId::kDescriptionCommand1)},
+      {c().StatusBar1, QAccessible::StatusBar, InWindow(MessageId::kNameStatusBar1),
+       InWindow(MessageId::kDescriptionStatusBar1)},
   };
   for (const Case& t : cases) {
     SCOPED_TRACE(t.control->objectName().toStdString());
@@ -364,7 +372,7 @@ TEST_F(KeyboardAccessTest, every_control_has_a_name_a_role_and_a_description) {
   // File1's description names the scope a drop would use now, as its hint.
   c().Option1[0]->setChecked(true);
   EXPECT_EQ(QAccessible::queryAccessibleInterface(c().File1)->text(QAccessible::Description),
-            Texts::kDescriptionFile1Open + Texts::kOption1Folder + Texts::kHintFile1Close);
+            InWindow(Message(MessageId::kDescriptionFile1).With(MessageId::kOption1Folder)));
 }
 
 }  // namespace

@@ -9,9 +9,10 @@
 
 #include "extensions/ExtensionListFile.h"
 #include "extensions/ExtensionRegistration.h"
+#include "platform/messages/MessageText.h"
 #include "support/LogicFixture.h"
 #include "support/ScopedEnv.h"
-#include "util/Texts.h"
+#include "support/WindowWords.h"
 
 // One writer per list file: a second window on a list that a window already
 // has (one it could not hand over to) only reads it. The windows here are
@@ -37,8 +38,7 @@ class ListFileLockTest : public LogicFixture {
     return beside;
   }
   Shown InUse() const {
-    return {Texts::kListInUse + Texts::kCrLf + QString::fromStdString(ListPath()),
-            MsgIcon::kExclamation};
+    return {WithPathBox(MessageId::kListInUse, ListPath()), MsgIcon::kExclamation};
   }
 
   ScriptedMessageBox besideBoxes;

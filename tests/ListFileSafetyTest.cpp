@@ -10,9 +10,9 @@
 
 #include "extensions/ExtensionListFile.h"
 #include "extensions/ExtensionRegistration.h"
+#include "platform/messages/MessageText.h"
 #include "support/LogicFixture.h"
 #include "support/TreeSnapshot.h"
-#include "util/Texts.h"
 
 // The list file in hostile and everyday hands: links planted by another
 // user, a list of another user's saved by root, lists too large or too
@@ -96,8 +96,9 @@ TEST_F(ListFileSafetyTest,
         // Planted before: the list is refused at start. As root, the link
         // itself could be put aside, and a list of the user's own written.
         // Planted after: the save refuses and writes nothing anywhere.
-        EXPECT_TRUE(boxes.shown[0].text.startsWith(plantedAfterStart ? Texts::kListNotSaved
-                                                                     : Texts::kListNotRead));
+        EXPECT_TRUE(boxes.shown[0].text.startsWith(plantedAfterStart
+                                                       ? InWindow(MessageId::kListNotSaved)
+                                                       : InWindow(MessageId::kListNotRead)));
         struct stat st;
         if (plantedAfterStart) {
           std::vector<std::string> left;
@@ -128,7 +129,7 @@ TEST_F(ListFileSafetyTest, a_strangers_link_reached_through_the_users_own_link_i
   StartIn("program");
   EXPECT_EQ(Entries(), "bak+ xlk+ ");
   ASSERT_EQ(boxes.shown.size(), 1u);
-  EXPECT_TRUE(boxes.shown[0].text.startsWith(Texts::kListNotRead));
+  EXPECT_TRUE(boxes.shown[0].text.startsWith(InWindow(MessageId::kListNotRead)));
   EXPECT_TRUE(form->close());
   EXPECT_EQ(FileBytes(programTree.Path("home/.bashrc")), kVictim);
 }
@@ -189,11 +190,11 @@ TEST_F(ListFileSafetyTest, a_list_far_beyond_any_real_one_is_kept_and_the_defaul
       continue;
     }
     EXPECT_EQ(Entries(), "bak+ xlk+ ");
-    EXPECT_EQ(
-        boxes.shown,
-        (std::vector<Shown>{{Texts::kListNotRead + Texts::kCrLf + ListPath().c_str() +
-                                 Texts::kCrLf + Texts::kListKeptAs + Texts::kCrLf + kept.c_str(),
-                             MsgIcon::kExclamation}}));
+    EXPECT_EQ(boxes.shown, (std::vector<Shown>{{InWindow(Message(MessageId::kListNotRead)
+                                                             .Then(NameLine(ListPath()))
+                                                             .Then(MessageId::kListKeptAs)
+                                                             .Then(NameLine(kept))),
+                                                MsgIcon::kExclamation}}));
     ASSERT_TRUE(form->close());
     EXPECT_EQ(boxes.shown.size(), 1u) << "told once, at start only";
     EXPECT_EQ(FileBytes(ListPath()), kDefaultFile);
@@ -234,10 +235,10 @@ TEST_F(ListFileSafetyTest, a_list_that_cannot_be_put_aside_is_never_replaced) {
   programTree.File("bak.lst", broken);
   Start(noRename);
   EXPECT_EQ(Entries(), "bak+ ");
-  EXPECT_EQ(boxes.shown,
-            (std::vector<Shown>{{Texts::kListPartlyRead + Texts::kCrLf + ListPath().c_str() +
-                                     Texts::kCrLf + Texts::kListNotReplaced,
-                                 MsgIcon::kExclamation}}));
+  EXPECT_EQ(boxes.shown, (std::vector<Shown>{{InWindow(Message(MessageId::kListPartlyRead)
+                                                           .Then(NameLine(ListPath()))
+                                                           .Then(MessageId::kListNotReplaced)),
+                                              MsgIcon::kExclamation}}));
   session->Registration().RegisterExtension(QStringLiteral("tmp"));
   EXPECT_TRUE(form->close());
   EXPECT_EQ(FileBytes(ListPath()), broken) << "byte for byte";

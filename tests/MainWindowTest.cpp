@@ -25,6 +25,7 @@
 #include "app/Twips.h"
 #include "app/WindowLayout.h"
 #include "extensions/ExtensionList.h"
+#include "platform/messages/MessageText.h"
 #include "platform/widgets/CheckListBox.h"
 #include "platform/widgets/HintFrame.h"
 #include "platform/widgets/StatusBar.h"
@@ -32,7 +33,6 @@
 #include "platform/widgets/WindowCaption.h"
 #include "support/FormFixture.h"
 #include "support/TempTree.h"
-#include "util/Texts.h"
 
 namespace {
 
@@ -277,11 +277,16 @@ TEST_F(MainWindowTest, every_hint_fits_the_status_bar_in_the_bars_own_font) {
 
 TEST_F(MainWindowTest, every_caption_is_byte_exact) {
   const std::pair<QString, const char*> captions[] = {
-      {c().Frame1->title(), kOption},           {c().Option1[0]->text(), kFolderOnly},
-      {c().Option1[1]->text(), kWholeTree},     {c().Check1->text(), kToTrash},
-      {c().Command1->text(), kCancel},          {Texts::kHintText1, kHintText1},
-      {Texts::kHintList1, kHintList1},          {Texts::kHintMethod, kHintMethod},
-      {Texts::kHintFile1Open, HINT_FILE1_OPEN}, {Texts::kHintFile1Close, HINT_FILE1_CLOSE},
+      {c().Frame1->title(), kOption},
+      {c().Option1[0]->text(), kFolderOnly},
+      {c().Option1[1]->text(), kWholeTree},
+      {c().Check1->text(), kToTrash},
+      {c().Command1->text(), kCancel},
+      {InWindow(MessageId::kHintText1), kHintText1},
+      {InWindow(MessageId::kHintList1), kHintList1},
+      {InWindow(MessageId::kHintMethod), kHintMethod},
+      {InWindow(Message(MessageId::kHintFile1).With(MessageId::kOption1Tree)), kHintFile1Tree},
+      {InWindow(Message(MessageId::kHintFile1).With(MessageId::kOption1Folder)), kHintFile1Folder},
   };
   for (const auto& [shown, bytes] : captions) EXPECT_EQ(Utf8(shown), bytes);
 }
@@ -491,8 +496,10 @@ class ListKeysTest : public MainWindowTest {
     return boxes.shown;
   }
   static ScriptedMessageBox::Shown Asked(const char* entry) {
-    return {QString::fromUtf8(entry) + Texts::kCrLf + Texts::kDeleteAsk,
-            MsgIcon::kQuestion | MsgButtons::kYesNo};
+    return {
+        InWindow(
+            Message(MessageId::kAsItIs).With(QString::fromUtf8(entry)).Then(MessageId::kDeleteAsk)),
+        MsgIcon::kQuestion | MsgButtons::kYesNo};
   }
 };
 

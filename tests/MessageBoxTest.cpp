@@ -19,12 +19,16 @@
 #include "app/session/CleanQuestion.h"
 #include "app/session/SessionWindow.h"
 #include "platform/services/QtEventPump.h"
+#include "platform/text/ShownName.h"
 #include "platform/widgets/QtMessageBoxService.h"
 #include "platform/widgets/TextBox.h"
 #include "support/FormFixture.h"
 #include "support/TempTree.h"
 
 namespace {
+
+// A box of a text that is no message of the program's own.
+Message Told(const QString& text) { return Message(MessageId::kAsItIs).With(text); }
 
 // What a real box showed and how it went: its buttons' texts (mnemonic marks
 // left out), whether it was still open after the test had acted on it, and
@@ -108,8 +112,9 @@ TEST(MessageBoxTest, escape_closes_an_ok_box_and_does_nothing_on_a_yes_no_box) {
   QtMessageBoxService service{QStringLiteral("BakSweep")};
   for (const EscapeCase& ec : cases) {
     SCOPED_TRACE(ec.name);
-    const BoxSeen seen = ShowBox([&] { return service.Show(QStringLiteral("question"), ec.style); },
-                                 [](QMessageBox& box) { Press(box, Qt::Key_Escape); });
+    const BoxSeen seen =
+        ShowBox([&] { return service.Show(Told(QStringLiteral("question")), ec.style); },
+                [](QMessageBox& box) { Press(box, Qt::Key_Escape); });
     EXPECT_EQ(seen.text.toStdString(), "question");
     EXPECT_EQ(seen.stayedOpen, !ec.closes);
     EXPECT_EQ(seen.answer, ec.answer);
@@ -122,7 +127,7 @@ TEST(MessageBoxTest, yes_no_box_answers_the_button_pressed) {
       {QMessageBox::Yes, MsgAnswer::kYes}, {QMessageBox::No, MsgAnswer::kNo}};
   for (const auto& [button, answer] : presses) {
     const BoxSeen seen =
-        ShowBox([&] { return service.Show(QStringLiteral("q"), MsgButtons::kYesNo); },
+        ShowBox([&] { return service.Show(Told(QStringLiteral("q")), MsgButtons::kYesNo); },
                 [button = button](QMessageBox& box) { box.button(button)->click(); });
     EXPECT_FALSE(seen.stayedOpen);
     EXPECT_EQ(seen.answer, answer);
@@ -133,7 +138,7 @@ TEST(MessageBoxTest, a_box_closed_by_the_program_answers_no) {
   QtMessageBoxService service{QStringLiteral("BakSweep")};
   for (const MsgStyle style : {MsgIcon::kQuestion | MsgButtons::kYesNo, MsgStyle()}) {
     SCOPED_TRACE(static_cast<int>(style.buttons));
-    const BoxSeen seen = ShowBox([&] { return service.Show(QStringLiteral("q"), style); },
+    const BoxSeen seen = ShowBox([&] { return service.Show(Told(QStringLiteral("q")), style); },
                                  [&](QMessageBox&) { service.CloseOpenBox(); });
     EXPECT_FALSE(seen.stayedOpen);
     EXPECT_EQ(seen.answer, style.buttons == MsgButtons::kOk ? MsgAnswer::kOk : MsgAnswer::kNo);
@@ -146,8 +151,9 @@ TEST(MessageBoxTest, box_is_drawn_in_its_owners_font) {
   owner.setFont(WindowFont());
   QtMessageBoxService service{QStringLiteral("BakSweep")};
   service.SetOwner(&owner);
-  const BoxSeen seen = ShowBox([&] { return service.Show(QStringLiteral("x"), MsgIcon::kNone); },
-                               [](QMessageBox& box) { box.button(QMessageBox::Ok)->click(); });
+  const BoxSeen seen =
+      ShowBox([&] { return service.Show(Told(QStringLiteral("x")), MsgIcon::kNone); },
+              [](QMessageBox& box) { box.button(QMessageBox::Ok)->click(); });
   EXPECT_EQ(seen.fontFamily.toStdString(), "Noto Sans CJK JP");
 }
 
@@ -167,7 +173,7 @@ TEST(MessageBoxTest, box_is_wide_enough_for_its_title_beside_the_frames_buttons)
   for (const QString& text : {QStringLiteral("x"), QStringLiteral("登録済みです")}) {
     SCOPED_TRACE(text.toStdString());
     int width = 0;
-    ShowBox([&] { return service.Show(text, MsgIcon::kInformation); },
+    ShowBox([&] { return service.Show(Told(text), MsgIcon::kInformation); },
             [&](QMessageBox& box) {
               width = box.width();
               box.button(QMessageBox::Ok)->click();
@@ -273,7 +279,7 @@ TEST(MessageBoxTest, a_question_fits_a_long_forged_path_to_the_screen_apart_from
   EXPECT_TRUE(lines[0].endsWith(u"ooo』")) << "the name it ends with";
   EXPECT_EQ(lines[1], "のﾊﾞｯｸｱｯﾌﾟﾌｧｲﾙを削除しますか？");
   EXPECT_EQ(facts, "範囲: 以下すべて\n方法: 完全に削除");
-  EXPECT_EQ(details, question.shownPath);
+  EXPECT_EQ(details, ShownName(path)) << "the whole path, escaped";
   for (const QRect* button : {&yes, &no}) {
     EXPECT_FALSE(button->isEmpty()) << "both buttons show";
     EXPECT_TRUE(QRect(QPoint(0, 0), box.size()).contains(*button));
@@ -315,7 +321,7 @@ TEST_F(QtTranslationsTest, box_buttons_read_in_the_language_of_the_locale) {
     installed.reset(InstallQtTranslations(lc.locale));
     ASSERT_EQ(installed != nullptr, lc.translated);
     const auto shown = [&](MsgStyle style) {
-      return ShowBox([&] { return service.Show(QStringLiteral("x"), style); },
+      return ShowBox([&] { return service.Show(Told(QStringLiteral("x")), style); },
                      [](QMessageBox& box) { box.buttons().first()->click(); })
           .buttons;
     };
@@ -384,7 +390,7 @@ TEST_F(QtTranslationsTest, box_buttons_read_in_the_systems_language) {
   ASSERT_NE(installed, nullptr);
   QtMessageBoxService service{QStringLiteral("BakSweep")};
   const BoxSeen seen =
-      ShowBox([&] { return service.Show(QStringLiteral("x"), MsgButtons::kYesNo); },
+      ShowBox([&] { return service.Show(Told(QStringLiteral("x")), MsgButtons::kYesNo); },
               [](QMessageBox& box) { box.button(QMessageBox::Yes)->click(); });
   EXPECT_EQ(seen.answer, MsgAnswer::kYes);
   auto buttons = seen.buttons;

@@ -14,10 +14,11 @@
 #include <thread>
 #include <vector>
 
+#include "platform/messages/MessageText.h"
 #include "support/AccessibleDesktop.h"
 #include "support/ProgramRun.h"
 #include "support/TempTree.h"
-#include "util/Texts.h"
+#include "support/WindowWords.h"
 
 // The real program, twice on one list where the second start cannot find
 // the first window to hand over to: another user's window on a shared
@@ -127,7 +128,7 @@ class OneWriterPerListTest : public ::testing::Test {
 
   const std::string& Root() const { return root_; }
   // What a window says that opens the list read-only.
-  std::string InUse() const { return (Texts::kListInUse + Texts::kCrLf).toStdString() + list; }
+  std::string InUse() const { return WithPathBox(MessageId::kListInUse, list).toStdString(); }
 
   AccessibleDesktop desktop;
   std::string list;
@@ -217,7 +218,7 @@ TEST_F(OneWriterPerListTest,
     const auto second = Window("second", false, env);
     EXPECT_EQ(BoxesAtStart(*second),
               (std::vector<std::string>{
-                  InUse(), (Texts::kHandOverFolderUnsafe + Texts::kCrLf).toStdString() + taken}));
+                  InUse(), WithPathBox(MessageId::kHandOverFolderUnsafe, taken).toStdString()}));
     ASSERT_TRUE(IsUp(second->Pid()));
 
     EXPECT_EQ(Close(*first), 0);

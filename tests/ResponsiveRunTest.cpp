@@ -157,7 +157,8 @@ TEST_F(ResponsiveRunTest, cancel_during_the_collection_ends_the_walk_and_removes
     if (pump.count == 0 && boxes.shown.empty()) c().Command1->click();
   };
   ASSERT_TRUE(Drop({wide}));
-  ASSERT_EQ(boxes.shown, (std::vector<Shown>{{Texts::kCancelled, MsgIcon::kInformation}}));
+  ASSERT_EQ(boxes.shown,
+            (std::vector<Shown>{{InWindow(MessageId::kCancelled), MsgIcon::kInformation}}));
   EXPECT_EQ(pump.count, 1) << "no folder was started (the one pump is the cancel message's)";
   EXPECT_LT(session->Run().tree()->folders.ListCount(), static_cast<std::size_t>(kFolders + 1))
       << "the walk ended early";
@@ -195,7 +196,8 @@ TEST_F(ResponsiveRunTest, cancel_in_the_middle_of_a_folder_removes_nothing_more)
     EXPECT_LT(leftAtAnswer, k.files) << "the click came before any file went";
     EXPECT_GT(leftAtAnswer, 0);
     EXPECT_EQ(CountFiles(w), leftAtAnswer);
-    EXPECT_EQ(boxes.shown, (std::vector<Shown>{{Texts::kCancelled, MsgIcon::kInformation}}));
+    EXPECT_EQ(boxes.shown,
+              (std::vector<Shown>{{InWindow(MessageId::kCancelled), MsgIcon::kInformation}}));
     ExpectIdle();
     pump.onTime = nullptr;
     pump.count = 0;
@@ -299,7 +301,8 @@ TEST_F(ResponsiveRunTest, a_click_queued_at_the_cancel_button_never_reaches_what
     EXPECT_EQ(c().Option1[0]->isChecked(), k.folderOnly);
     EXPECT_EQ(c().Option1[1]->isChecked(), !k.folderOnly);
     EXPECT_EQ(c().Check1->isChecked(), k.trash);
-    EXPECT_EQ(boxes.shown, (std::vector<Shown>{{Texts::kCancelled, MsgIcon::kInformation}}))
+    EXPECT_EQ(boxes.shown,
+              (std::vector<Shown>{{InWindow(MessageId::kCancelled), MsgIcon::kInformation}}))
         << "the cancel button took the click";
     ExpectIdle();
     pump.afterPump = nullptr;

@@ -100,7 +100,7 @@ TEST_F(RunOutcomeLineRestTest, a_run_that_removed_nothing_says_so) {
     c().Check1->setChecked(toTrash);
     c().StatusBar1->SetText(QStringLiteral("before"));
     ASSERT_TRUE(Drop({tree.Path("w")}));
-    EXPECT_EQ(c().StatusBar1->Text(), Texts::kRunNothingRemoved);
+    EXPECT_EQ(c().StatusBar1->Text(), InWindow(MessageId::kRunNothingRemoved));
   }
 }
 
@@ -120,10 +120,10 @@ class RunOutcomeHintTest : public RunOutcomeLineRestTest {
     MoveTo(w, at);
     tree.File("w/a.bak");
     ASSERT_TRUE(Drop({tree.Path("w")}));
-    ASSERT_EQ(c().StatusBar1->Text(), Texts::kRunDeleted.arg(1).arg(1));
+    ASSERT_EQ(c().StatusBar1->Text(), InWindow(Message(MessageId::kRunDeleted).With(1).With(1)));
   }
   QString File1Hint() const {
-    return Texts::kHintFile1Open + Texts::kOption1Tree + Texts::kHintFile1Close;
+    return InWindow(Message(MessageId::kHintFile1).With(MessageId::kOption1Tree));
   }
 };
 
@@ -132,11 +132,11 @@ TEST_F(RunOutcomeHintTest, the_line_stays_while_the_pointer_that_dropped_stays_o
   RunWithPointerAt(list, QPoint(10, 10));
   MoveTo(list, QPoint(12, 11));
   MoveTo(list, QPoint(30, 40));
-  EXPECT_EQ(c().StatusBar1->Text(), Texts::kRunDeleted.arg(1).arg(1));
+  EXPECT_EQ(c().StatusBar1->Text(), InWindow(Message(MessageId::kRunDeleted).With(1).With(1)));
 
   // Another control's hint replaces it, and from then on File1's own does.
   MoveTo(c().Text1, c().Text1->rect().center());
-  EXPECT_EQ(c().StatusBar1->Text(), Texts::kHintText1);
+  EXPECT_EQ(c().StatusBar1->Text(), InWindow(MessageId::kHintText1));
   MoveTo(list, QPoint(10, 10));
   EXPECT_EQ(c().StatusBar1->Text(), File1Hint());
 }
@@ -152,8 +152,8 @@ TEST_F(RunOutcomeHintTest, the_longest_lines_fit_the_bar_in_its_own_font) {
   ASSERT_NE(label, nullptr);
   ASSERT_EQ(QFontInfo(label->font()).family().toStdString(), "Noto Sans CJK JP");
   // 99,999 folders and 999,999 files: far more than any tree holds.
-  for (const QString& text : {Texts::kRunTrashed, Texts::kRunDeleted}) {
-    const QString line = text.arg(99999).arg(999999);
+  for (const MessageId text : {MessageId::kRunTrashed, MessageId::kRunDeleted}) {
+    const QString line = InWindow(Message(text).With(99999).With(999999));
     SCOPED_TRACE(line.toStdString());
     c().StatusBar1->SetText(line);
     const QFontMetrics metrics(label->font());

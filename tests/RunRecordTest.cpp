@@ -13,12 +13,12 @@
 #include "cleaning/record/NotOnRecord.h"
 #include "cleaning/record/RunRecorder.h"
 #include "platform/interfaces/Trash.h"
+#include "platform/messages/MessageText.h"
 #include "support/LogicFixture.h"
 #include "support/RecordFiles.h"
 #include "support/ScopedEnv.h"
 #include "support/TempTree.h"
 #include "support/Trash.h"
-#include "util/Texts.h"
 
 // The record of each run: what the writer puts down reads back as it was,
 // whatever the names hold; a record changed by anyone else is named, never
@@ -369,7 +369,7 @@ TEST_F(WindowRecordTest, a_delete_for_good_records_its_files_and_a_run_off_recor
   EXPECT_FALSE(tree.Exists("w/b.bak"));
   EXPECT_FALSE(tree.Exists("w/c.bak"));
   ASSERT_EQ(boxes.shown.size(), 1u);
-  EXPECT_EQ(boxes.shown[0].text, NotOnRecordMessage());
+  EXPECT_EQ(boxes.shown[0].text, InWindow(NotOnRecordMessage()));
   EXPECT_EQ(session->Run().LastRecordId(), "");
   ExpectIdle();
 }

@@ -17,6 +17,7 @@
 #include "app/Form1.h"
 #include "app/session/SessionWindow.h"
 #include "cleaning/CleaningRun.h"
+#include "platform/messages/MessageText.h"
 #include "platform/services/QtEventPump.h"
 #include "platform/widgets/CheckListBox.h"
 #include "platform/widgets/FileListBox.h"
@@ -25,7 +26,6 @@
 #include "support/ScopedEnv.h"
 #include "support/TempTree.h"
 #include "support/TestFileSystem.h"
-#include "util/Texts.h"
 
 // A desktop that logs out (SIGTERM) or Ctrl+C in the terminal (SIGINT)
 // while the window shows a box: the real window and its real boxes, a real
@@ -93,7 +93,7 @@ class SignalDuringBoxTest : public ::testing::TestWithParam<int> {
   TempTree programTree, tree;
   TestFileSystem fs;
   QtEventPump pump;
-  QtMessageBoxService service{Texts::kProductName};
+  QtMessageBoxService service{InWindow(MessageId::kProductName)};
   SessionWindow<Form1> shown{{service, pump, fs}};
   Form1& form = shown.window;
   QString opened;
@@ -106,8 +106,7 @@ TEST_P(SignalDuringBoxTest, a_question_outside_a_run_is_answered_no) {
   text1->setFocus();
   QTest::keyClicks(text1, "doc");
   SignalDuring([&] { QTest::keyClick(text1, Qt::Key_Return); });
-  EXPECT_TRUE(opened.startsWith(Texts::kWarningOpen + QStringLiteral("doc")))
-      << opened.toStdString();
+  EXPECT_TRUE(opened.startsWith(QStringLiteral("『doc"))) << opened.toStdString();
   ExpectClosedAndSavedOnce();
   EXPECT_EQ(SavedList(), "bak\tTrue\r\n\r\n") << "doc was not registered";
 }
@@ -117,7 +116,7 @@ TEST_P(SignalDuringBoxTest, the_folder_chooser_chooses_nothing) {
   tree.File("w/a.bak");
   form.Controls().File1->SetPath(tree.Path("w"));
   SignalDuring([&] { QTest::keyClick(&form, Qt::Key_O, Qt::ControlModifier); });
-  EXPECT_EQ(opened, Texts::kChooseFolder);
+  EXPECT_EQ(opened, InWindow(MessageId::kChooseFolder));
   ExpectClosedAndSavedOnce();
   QTest::qWait(50);
   EXPECT_TRUE(tree.Exists("w/a.bak"));
@@ -144,7 +143,7 @@ class SignalDuringRunBoxTest : public SignalDuringBoxTest {
 TEST_P(SignalDuringRunBoxTest, nothing_checked_to_clean) {
   list1().SetChecked(0, false);
   DropDuringSignal();
-  EXPECT_EQ(opened, Texts::kNoExtensionChecked);
+  EXPECT_EQ(opened, InWindow(MessageId::kNoExtensionChecked));
   ExpectClosedAndSavedOnce();
   ExpectNoFileWent();
   EXPECT_EQ(SavedList(), "bak\tFalse\r\n\r\n");

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/messages/MessageText.h"
 #include "support/ChildProcess.h"
 #include "support/LogicFixture.h"
 #include "support/MountsLock.h"
@@ -20,7 +21,6 @@
 #include "support/ScratchMount.h"
 #include "support/TempTree.h"
 #include "support/TreeSnapshot.h"
-#include "util/Texts.h"
 
 // What a run put into the trash, as the trash clients that Debian ships see
 // it: GIO (gio, through the gvfs trash of a session bus of its own) and
@@ -318,7 +318,7 @@ TEST_F(TrashClientsTest, an_undo_counts_only_what_another_tool_left_in_the_trash
     }
     for (const std::string& place : run) tree.File(folder + place, place);
     ASSERT_TRUE(Drop({tree.Path(folder)}));
-    ASSERT_EQ(form->runOutcome, Texts::kRunTrashed.arg(2).arg(run.size()));
+    ASSERT_EQ(form->runOutcome, InWindow(Message(MessageId::kRunTrashed).With(2).With(run.size())));
     t.other(tree.Path(folder));
     boxes.shown.clear();
 
@@ -335,17 +335,20 @@ TEST_F(TrashClientsTest, an_undo_counts_only_what_another_tool_left_in_the_trash
     Places back = t.backByOther;
     back.insert(t.backByUndo.begin(), t.backByUndo.end());
     EXPECT_EQ(there, back);
-    EXPECT_EQ(form->runOutcome, t.backByUndo.empty() ? Texts::kNothingToUndo
-                                                     : Texts::kUndoBack.arg(t.backByUndo.size()));
-    EXPECT_EQ(boxes.shown, (std::vector<ScriptedMessageBox::Shown>{
-                               {Texts::kUndoGone.arg(gone), MsgIcon::kExclamation}}))
+    EXPECT_EQ(form->runOutcome,
+              t.backByUndo.empty()
+                  ? InWindow(MessageId::kNothingToUndo)
+                  : InWindow(Message(MessageId::kUndoBack).With(t.backByUndo.size())));
+    EXPECT_EQ(boxes.shown,
+              (std::vector<ScriptedMessageBox::Shown>{
+                  {InWindow(Message(MessageId::kUndoGone).With(gone)), MsgIcon::kExclamation}}))
         << "what the trash no longer holds is counted as that, not as left in it";
 
     // Nothing of the run is in the trash any more.
     boxes.shown.clear();
     form->runOutcome.clear();
     PressUndo();
-    EXPECT_EQ(form->runOutcome, Texts::kNothingToUndo);
+    EXPECT_EQ(form->runOutcome, InWindow(MessageId::kNothingToUndo));
     EXPECT_TRUE(boxes.shown.empty());
     ExpectIdle();
   }
@@ -365,10 +368,12 @@ TEST_F(TrashClientsTest, what_stayed_is_offered_again_and_what_another_tool_rest
 
   EXPECT_EQ(FileBytes(tree.Path("w/sub/c.bak")), "w/sub/c.bak");
   EXPECT_EQ(FileBytes(tree.Path("w/b.bak")), "another's");
-  EXPECT_EQ(form->runOutcome, Texts::kUndoBack.arg(1));
+  EXPECT_EQ(form->runOutcome, InWindow(Message(MessageId::kUndoBack).With(1)));
   EXPECT_EQ(boxes.shown, (std::vector<ScriptedMessageBox::Shown>{
-                             {QStringLiteral("1") + Texts::kUndoStayed + Texts::kCrLf +
-                                  Texts::kUndoStayedWhere + Texts::kCrLf + Texts::kUndoGone.arg(1),
+                             {InWindow(Message(MessageId::kUndoStayed)
+                                           .With(1)
+                                           .Then(MessageId::kUndoStayedWhere)
+                                           .Then(Message(MessageId::kUndoGone).With(1))),
                               MsgIcon::kExclamation}}));
 
   // Once its place is free, the one that stayed comes back, and no word
@@ -378,10 +383,10 @@ TEST_F(TrashClientsTest, what_stayed_is_offered_again_and_what_another_tool_rest
   PressUndo();
   EXPECT_EQ(FileBytes(tree.Path("w/b.bak")), "w/b.bak");
   EXPECT_EQ(FileBytes(tree.Path("w/a.bak")), "w/a.bak");
-  EXPECT_EQ(form->runOutcome, Texts::kUndoBack.arg(1));
+  EXPECT_EQ(form->runOutcome, InWindow(Message(MessageId::kUndoBack).With(1)));
   EXPECT_TRUE(boxes.shown.empty());
   PressUndo();
-  EXPECT_EQ(form->runOutcome, Texts::kNothingToUndo);
+  EXPECT_EQ(form->runOutcome, InWindow(MessageId::kNothingToUndo));
   ExpectIdle();
 }
 

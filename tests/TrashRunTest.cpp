@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/messages/MessageText.h"
 #include "platform/trash/TrashInfo.h"
 #include "support/FormFixture.h"
 #include "support/LogicFixture.h"
@@ -20,7 +21,7 @@
 #include "support/ScratchMount.h"
 #include "support/TempTree.h"
 #include "support/TreeSnapshot.h"
-#include "util/Texts.h"
+#include "support/WindowWords.h"
 
 // A run in trash mode as a whole: what it refuses to touch (a trash inside
 // the dropped tree, anything outside it while another program swaps folders
@@ -146,7 +147,8 @@ TEST_F(TrashRunTest, a_trash_inside_the_dropped_tree_is_passed_over) {
     for (const auto& [entry, kind] : trashes) EXPECT_EQ(now.count(entry), 1u) << entry;
     // Passed over, not failed: nothing is said about files that stayed (a
     // hidden folder dropped alone is not found, as any hidden folder).
-    for (const Shown& box : boxes.shown) EXPECT_FALSE(box.text.contains(Texts::kFilesStayed));
+    for (const Shown& box : boxes.shown)
+      EXPECT_FALSE(box.text.contains(QStringLiteral("個のﾌｧｲﾙを削除出来ませんでした")));
     boxes.shown.clear();
     ExpectIdle();
   }
@@ -181,11 +183,8 @@ TEST_F(TrashRunTest, a_run_that_left_files_says_so_once_with_the_first_reason) {
   tree.File("w/y/3.bak");
   ASSERT_TRUE(Drop({tree.Path("w")}));
   EXPECT_EQ(boxes.shown,
-            (std::vector<Shown>{
-                {QStringLiteral("3") + Texts::kFilesStayed + Texts::kCrLf + Texts::kStayedReason +
-                     Texts::kReasonNoTrash + Texts::kCrLf + Texts::kStayedFolder +
-                     QString::fromStdString(tree.Path("w/x")) + Texts::kStayedOtherFolders.arg(1),
-                 MsgIcon::kExclamation}}));
+            (std::vector<Shown>{{FilesStayedBox(3, MessageId::kReasonNoTrash, tree.Path("w/x"), 1),
+                                 MsgIcon::kExclamation}}));
   EXPECT_TRUE(session->Run().Trashed().empty());
   ExpectIdle();
 }
@@ -224,12 +223,10 @@ TEST_F(TrashRunTest, a_full_trash_keeps_the_files_of_every_folder_and_the_messag
     expected.erase(seen);
   }
   EXPECT_EQ(after, expected);
-  EXPECT_EQ(boxes.shown,
-            (std::vector<Shown>{
-                {QStringLiteral("10") + Texts::kFilesStayed + Texts::kCrLf + Texts::kStayedReason +
-                     Texts::kReasonNoSpace + Texts::kCrLf + Texts::kStayedFolder +
-                     QString::fromStdString(tree.Path("w/d0")) + Texts::kStayedOtherFolders.arg(9),
-                 MsgIcon::kExclamation}}));
+  EXPECT_EQ(
+      boxes.shown,
+      (std::vector<Shown>{{FilesStayedBox(10, MessageId::kReasonNoSpace, tree.Path("w/d0"), 9),
+                           MsgIcon::kExclamation}}));
   ExpectIdle();
 }
 
@@ -263,12 +260,9 @@ TEST_F(TrashRunTest, a_trash_another_user_planted_takes_nothing_and_the_reason_s
     ASSERT_TRUE(Drop({tree.Path("w")}));
 
     EXPECT_EQ(TreeSnapshot(disk.Path()), before) << "nothing moved, nothing made";
-    EXPECT_EQ(boxes.shown,
-              (std::vector<Shown>{{QStringLiteral("1") + Texts::kFilesStayed + Texts::kCrLf +
-                                       Texts::kStayedReason + Texts::kReasonTrashNotOwn +
-                                       Texts::kCrLf + Texts::kStayedFolder +
-                                       QString::fromStdString(tree.Path("w/disk/sub")),
-                                   MsgIcon::kExclamation}}));
+    EXPECT_EQ(boxes.shown, (std::vector<Shown>{{FilesStayedBox(1, MessageId::kReasonTrashNotOwn,
+                                                               tree.Path("w/disk/sub")),
+                                                MsgIcon::kExclamation}}));
     boxes.shown.clear();
     ExpectIdle();
   }
@@ -308,8 +302,8 @@ TEST_F(NoTrashWindowTest, every_file_stays_the_run_says_so_once_and_the_window_i
   EXPECT_EQ(TreeSnapshot(folder), before) << "every file stays, none deleted for good";
   ASSERT_EQ(boxes.shown.size(), 1u);
   EXPECT_EQ(boxes.shown[0].style, MsgIcon::kExclamation);
-  EXPECT_TRUE(boxes.shown[0].text.startsWith(QStringLiteral("3") + Texts::kFilesStayed));
-  EXPECT_TRUE(boxes.shown[0].text.contains(Texts::kReasonNoTrash));
+  EXPECT_TRUE(boxes.shown[0].text.startsWith(InWindow(Message(MessageId::kFilesStayed).With(3))));
+  EXPECT_TRUE(boxes.shown[0].text.contains(InWindow(MessageId::kReasonNoTrash)));
   ExpectIdle();
 
   // The window goes on: the next run, on a disk with a trash, cleans.

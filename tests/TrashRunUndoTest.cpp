@@ -108,7 +108,7 @@ TEST_F(TrashRunUndoTest, a_whole_tree_trash_run_comes_back_whole_and_older_entri
   }();
   const Names listingBefore = tree.Listing();
   ASSERT_TRUE(Drop({tree.Path("w")}));
-  ASSERT_EQ(Line(), Texts::kRunTrashed.arg(3).arg(6).toStdString());
+  ASSERT_EQ(Line(), InWindow(Message(MessageId::kRunTrashed).With(3).With(6)).toStdString());
   ASSERT_TRUE(session->Undo().Offered());
 
   Undo();
@@ -123,7 +123,7 @@ TEST_F(TrashRunUndoTest, a_whole_tree_trash_run_comes_back_whole_and_older_entri
   EXPECT_EQ(TrashEntries("info"), olderRecords);
   EXPECT_EQ(TrashEntries("files").size(), 2u);
   EXPECT_EQ(TrashListed(tree.Root()), olderListed);
-  EXPECT_EQ(Line(), Texts::kUndoBack.arg(6).toStdString());
+  EXPECT_EQ(Line(), InWindow(Message(MessageId::kUndoBack).With(6)).toStdString());
   EXPECT_TRUE(boxes.shown.empty());
   EXPECT_FALSE(session->Undo().Offered()) << "nothing is left to undo";
   ExpectIdle();
@@ -150,10 +150,11 @@ TEST_F(TrashRunUndoTest, a_taken_place_and_a_vanished_folder_stay_in_the_trash_a
   EXPECT_EQ(TrashEntries("info"),
             (std::set<std::string>{"d.bak.trashinfo", "e.bak.trashinfo", "taken.bak.trashinfo"}));
   ASSERT_EQ(boxes.shown.size(), 1u);
-  EXPECT_EQ(boxes.shown[0], (Shown{QStringLiteral("3") + Texts::kUndoStayed + Texts::kCrLf +
-                                       Texts::kUndoStayedWhere,
-                                   MsgIcon::kExclamation}));
-  EXPECT_EQ(Line(), Texts::kUndoBack.arg(2).toStdString());
+  EXPECT_EQ(
+      boxes.shown[0],
+      (Shown{InWindow(Message(MessageId::kUndoStayed).With(3).Then(MessageId::kUndoStayedWhere)),
+             MsgIcon::kExclamation}));
+  EXPECT_EQ(Line(), InWindow(Message(MessageId::kUndoBack).With(2)).toStdString());
   ExpectIdle();
 
   // What stayed can be tried again once its place is free.
@@ -163,7 +164,7 @@ TEST_F(TrashRunUndoTest, a_taken_place_and_a_vanished_folder_stay_in_the_trash_a
   EXPECT_EQ(FileBytes(tree.Path("w/taken.bak")), "mine");
   EXPECT_EQ(TrashEntries("files"), (std::set<std::string>{"d.bak", "e.bak"}));
   ASSERT_EQ(boxes.shown.size(), 1u);
-  EXPECT_TRUE(boxes.shown[0].text.startsWith(QStringLiteral("2") + Texts::kUndoStayed));
+  EXPECT_TRUE(boxes.shown[0].text.startsWith(InWindow(Message(MessageId::kUndoStayed).With(2))));
 }
 
 TEST_F(TrashRunUndoTest, a_trash_entry_that_is_no_longer_the_runs_own_stays_where_it_is) {
@@ -189,8 +190,9 @@ TEST_F(TrashRunUndoTest, a_trash_entry_that_is_no_longer_the_runs_own_stays_wher
   EXPECT_EQ(FileBytes(files), "another file");
   EXPECT_EQ(FileBytes(info), record);
   // The run's own file is not in the trash: it is not said to be left there.
-  EXPECT_EQ(boxes.shown, (std::vector<Shown>{{Texts::kUndoGone.arg(1), MsgIcon::kExclamation}}));
-  EXPECT_EQ(Line(), Texts::kNothingToUndo.toStdString());
+  EXPECT_EQ(boxes.shown, (std::vector<Shown>{{InWindow(Message(MessageId::kUndoGone).With(1)),
+                                              MsgIcon::kExclamation}}));
+  EXPECT_EQ(Line(), InWindow(MessageId::kNothingToUndo).toStdString());
   EXPECT_FALSE(session->Undo().Offered()) << "nor offered again";
 }
 
@@ -246,8 +248,10 @@ TEST_P(TrashRunUndoSwapTest, a_link_swapped_in_after_the_run_moves_nothing_outsi
   EXPECT_EQ(boxes.shown.size(), sc.back.size() < 3 ? 1u : 0u) << "one message for what stayed";
   // When none came back the run's line stays, its undo still offered: no
   // line ever says that no file came back.
-  EXPECT_EQ(Line(), sc.back.empty() ? Texts::kRunTrashed.arg(3).arg(3).toStdString()
-                                    : Texts::kUndoBack.arg(sc.back.size()).toStdString());
+  EXPECT_EQ(Line(),
+            sc.back.empty()
+                ? InWindow(Message(MessageId::kRunTrashed).With(3).With(3)).toStdString()
+                : InWindow(Message(MessageId::kUndoBack).With(sc.back.size())).toStdString());
   ExpectIdle();
 }
 
@@ -325,9 +329,11 @@ TEST_F(TrashRunUndoTest, a_folder_another_user_put_in_the_place_of_theirs_gets_n
         << "the attacker's folder is empty";
     EXPECT_EQ(TrashEntries("files"), (std::set<std::string>{"a.bak", "b.bak"}));
     EXPECT_EQ(TrashEntries("info"), (std::set<std::string>{"a.bak.trashinfo", "b.bak.trashinfo"}));
-    EXPECT_EQ(boxes.shown, (std::vector<Shown>{{QStringLiteral("2") + Texts::kUndoStayed +
-                                                    Texts::kCrLf + Texts::kUndoStayedReplaced,
-                                                MsgIcon::kExclamation}}));
+    EXPECT_EQ(
+        boxes.shown,
+        (std::vector<Shown>{
+            {InWindow(Message(MessageId::kUndoStayed).With(2).Then(MessageId::kUndoStayedReplaced)),
+             MsgIcon::kExclamation}}));
     boxes.shown.clear();
     TempTree::RemoveAll(tree.Path("w"));
     RemoveTree(TrashFolder());
@@ -343,12 +349,13 @@ TEST_F(TrashRunUndoTest, only_the_last_run_is_offered_and_a_delete_for_good_offe
   c().Check1->setChecked(false);
   tree.File("w/second.bak");
   ASSERT_TRUE(Drop({tree.Path("w")}));
-  EXPECT_EQ(Line(), Texts::kRunDeleted.arg(1).arg(1).toStdString());
+  EXPECT_EQ(Line(), InWindow(Message(MessageId::kRunDeleted).With(1).With(1)).toStdString());
   EXPECT_FALSE(session->Undo().Offered());
   Undo();
   EXPECT_FALSE(tree.Exists("w/first.bak"));
   EXPECT_EQ(TrashEntries("files"), (std::set<std::string>{"first.bak"}));
-  EXPECT_EQ(Line(), Texts::kRunDeleted.arg(1).arg(1).toStdString()) << "the bar is untouched";
+  EXPECT_EQ(Line(), InWindow(Message(MessageId::kRunDeleted).With(1).With(1)).toStdString())
+      << "the bar is untouched";
   EXPECT_TRUE(boxes.shown.empty());
 }
 
@@ -360,7 +367,8 @@ TEST_F(TrashRunUndoTest, the_window_is_locked_during_the_undo_and_its_cancel_but
   pump.onPump = [&](int count) {
     lockedAtEveryPump = lockedAtEveryPump && !c().File1->isEnabled() && !c().List1->isEnabled() &&
                         !c().Text1->isEnabled() && !c().Check1->isEnabled() &&
-                        !c().Command1->isHidden() && Caption(form) == Texts::kCaptionUndo;
+                        !c().Command1->isHidden() &&
+                        Caption(form) == InWindow(MessageId::kCaptionUndo);
     // The user cancels once the first folder's file is back.
     if (count == 2) c().Command1->click();
   };
@@ -372,9 +380,9 @@ TEST_F(TrashRunUndoTest, the_window_is_locked_during_the_undo_and_its_cancel_but
   EXPECT_FALSE(tree.Exists("w/b/b.bak"));
   EXPECT_FALSE(tree.Exists("w/c/c.bak"));
   ASSERT_FALSE(boxes.shown.empty());
-  EXPECT_EQ(boxes.shown[0], (Shown{Texts::kCancelled, MsgIcon::kInformation}));
+  EXPECT_EQ(boxes.shown[0], (Shown{InWindow(MessageId::kCancelled), MsgIcon::kInformation}));
   EXPECT_EQ(boxes.shown.size(), 1u) << "files not tried are not counted as stayed";
-  EXPECT_EQ(Line(), Texts::kUndoBack.arg(1).toStdString());
+  EXPECT_EQ(Line(), InWindow(Message(MessageId::kUndoBack).With(1)).toStdString());
   ExpectIdle();
 
   // The rest is still offered.
@@ -406,7 +414,7 @@ TEST_F(TrashRunUndoKeyTest, ctrl_z_puts_the_last_trash_run_back) {
   QCoreApplication::processEvents();  // the queued undo
 
   EXPECT_EQ(FileBytes(tree.Path("w/a.bak")), "a");
-  EXPECT_EQ(Line(), Texts::kUndoBack.arg(1).toStdString());
+  EXPECT_EQ(Line(), InWindow(Message(MessageId::kUndoBack).With(1)).toStdString());
   ExpectIdle();
 }
 

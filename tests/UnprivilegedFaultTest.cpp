@@ -14,9 +14,10 @@
 
 #include "extensions/ExtensionListFile.h"
 #include "extensions/ExtensionRegistration.h"
+#include "platform/messages/MessageText.h"
 #include "support/LogicFixture.h"
 #include "support/TempTree.h"
-#include "util/Texts.h"
+#include "support/WindowWords.h"
 
 // Faults that only permission bits make: a file that cannot be removed, a
 // folder that cannot be listed. Root passes every such check, so this
@@ -81,9 +82,7 @@ TEST_F(UnprivilegedFaultTest, what_cannot_be_removed_or_listed_stays_and_the_run
       EXPECT_EQ(tree.Listing(), expected);
       if (c.mode == 0555) {
         // Told once, at the end: the file of the read-only folder stayed.
-        const QString told = QStringLiteral("1") + Texts::kFilesStayed + Texts::kCrLf +
-                             Texts::kStayedReason + Texts::kReasonPermission + Texts::kCrLf +
-                             Texts::kStayedFolder + QString::fromStdString(tree.Path(c.folder));
+        const QString told = FilesStayedBox(1, MessageId::kReasonPermission, tree.Path(c.folder));
         EXPECT_EQ(boxes.shown,
                   (std::vector<ScriptedMessageBox::Shown>{{told, MsgIcon::kExclamation}}));
       } else {
@@ -128,7 +127,7 @@ TEST_F(UnprivilegedFaultTest, a_list_file_that_cannot_be_written_stays_and_the_w
     const std::string now((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(now, old);
     ASSERT_EQ(boxes.shown.size(), 1u) << "the user is told once";
-    EXPECT_TRUE(boxes.shown[0].text.startsWith(Texts::kListNotSaved));
+    EXPECT_TRUE(boxes.shown[0].text.startsWith(InWindow(MessageId::kListNotSaved)));
     EXPECT_EQ(session->Run().tree(), nullptr);
     chmod(programTree.Path("bak.lst").c_str(), 0644);
   }
@@ -199,9 +198,13 @@ TEST_F(UnprivilegedFaultTest, a_list_that_cannot_be_read_is_kept_and_the_default
     Start();
     ASSERT_EQ(Extensions().Count(), 2);
     EXPECT_EQ(Extensions().Text(0), "bak") << "the defaults";
-    const QString told =
-        Texts::kListNotRead + Texts::kCrLf + list.c_str() + Texts::kCrLf +
-        (t.putAside ? Texts::kListKeptAs + Texts::kCrLf + kept.c_str() : Texts::kListNotReplaced);
+    const QString told = InWindow(t.putAside ? Message(MessageId::kListNotRead)
+                                                   .Then(NameLine(list))
+                                                   .Then(MessageId::kListKeptAs)
+                                                   .Then(NameLine(kept))
+                                             : Message(MessageId::kListNotRead)
+                                                   .Then(NameLine(list))
+                                                   .Then(MessageId::kListNotReplaced));
     EXPECT_EQ(boxes.shown, (std::vector<ScriptedMessageBox::Shown>{{told, MsgIcon::kExclamation}}));
 
     EXPECT_TRUE(form->close());
@@ -232,7 +235,7 @@ TEST_F(UnprivilegedFaultTest, in_a_folder_closed_to_the_user_the_list_itself_is_
   SessionWindow<ScriptedWindow> beside({besideBoxes, pump, fs});
   beside.session.Load();
   ASSERT_EQ(besideBoxes.shown.size(), 1u);
-  EXPECT_TRUE(besideBoxes.shown[0].text.startsWith(Texts::kListInUse));
+  EXPECT_TRUE(besideBoxes.shown[0].text.startsWith(InWindow(MessageId::kListInUse)));
   session->Registration().RegisterExtension(QStringLiteral("new"));
   beside.session.Registration().RegisterExtension(QStringLiteral("old"));
 
@@ -273,8 +276,9 @@ TEST_F(UnprivilegedFaultTest, a_link_another_user_planted_in_a_shared_folder_is_
 
     EXPECT_EQ(FileBytes(target), mine);
     ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_TRUE(boxes.shown[0].text.startsWith(plantedAfterStart ? Texts::kListNotSaved
-                                                                 : Texts::kListNotRead));
+    EXPECT_TRUE(boxes.shown[0].text.startsWith(plantedAfterStart
+                                                   ? InWindow(MessageId::kListNotSaved)
+                                                   : InWindow(MessageId::kListNotRead)));
     ASSERT_EQ(lstat(link.c_str(), &st), 0);
     EXPECT_TRUE(S_ISLNK(st.st_mode)) << "the link is where it was";
     std::vector<std::string> names;

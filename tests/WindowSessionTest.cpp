@@ -44,7 +44,8 @@ class WindowSessionTest : public LogicFixture {
   }
   // The question a path from outside is asked with.
   static Shown Asked(const std::string& path, bool folderOnly, bool trash) {
-    return {CleanQuestion(path, folderOnly, trash).Text(), MsgIcon::kQuestion | MsgButtons::kYesNo};
+    return {InWindow(CleanQuestion(path, folderOnly, trash).AsOneMessage()),
+            MsgIcon::kQuestion | MsgButtons::kYesNo};
   }
   void Settle() {
     for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
@@ -95,17 +96,18 @@ TEST_F(WindowSessionTest, the_undo_locks_the_window_and_its_cancel_button_stops_
   pump.onPump = [&](int count) {
     locked = locked && !c().File1->isEnabled() && !c().Text1->isEnabled() &&
              !c().List1->isEnabled() && c().Command1->isVisible() &&
-             Caption(form) == Texts::kCaptionUndo;
+             Caption(form) == InWindow(MessageId::kCaptionUndo);
     if (count == 2) c().Command1->click();
   };
 
   PressUndo();
 
   EXPECT_TRUE(locked);
-  EXPECT_EQ(boxes.shown, (std::vector<Shown>{{Texts::kCancelled, MsgIcon::kInformation}}));
+  EXPECT_EQ(boxes.shown,
+            (std::vector<Shown>{{InWindow(MessageId::kCancelled), MsgIcon::kInformation}}));
   EXPECT_TRUE(tree.Exists("w/a.bak"));
   EXPECT_FALSE(tree.Exists("w/c/c.bak"));
-  EXPECT_EQ(form->runOutcome, Texts::kUndoBack.arg(1));
+  EXPECT_EQ(form->runOutcome, InWindow(Message(MessageId::kUndoBack).With(1)));
   ExpectIdle();
   EXPECT_TRUE(session->Undo().Offered()) << "what was not tried is still offered";
 }
@@ -143,14 +145,15 @@ TEST_F(WindowSessionTest, the_question_names_the_path_apart_from_the_true_scope_
   };
   for (const Case& c : cases) {
     const PathQuestion asked = CleanQuestion(c.path, c.folderOnly, c.trash);
-    EXPECT_EQ(asked.before, "『");
-    EXPECT_EQ(asked.shownPath, c.shownPath);
-    EXPECT_EQ(asked.after, "』");
-    EXPECT_EQ(asked.question, "のﾊﾞｯｸｱｯﾌﾟﾌｧｲﾙを削除しますか？");
-    EXPECT_EQ(asked.facts, c.facts);
-    EXPECT_EQ(asked.details, c.shownPath) << "the whole path, never shortened";
+    EXPECT_EQ(asked.path, c.path) << "the whole path, never shortened";
+    EXPECT_EQ(InWindow(Message(asked.pathLine).With(NameBytes{asked.path})),
+              QStringLiteral("『") + c.shownPath + QStringLiteral("』"));
+    EXPECT_EQ(InWindow(asked.question), "のﾊﾞｯｸｱｯﾌﾟﾌｧｲﾙを削除しますか？");
+    QStringList facts;
+    for (const Message& fact : asked.facts) facts << InWindow(fact);
+    EXPECT_EQ(facts, c.facts);
   }
-  EXPECT_EQ(CleanQuestion("/home/u/w", false, true).Text(),
+  EXPECT_EQ(InWindow(CleanQuestion("/home/u/w", false, true).AsOneMessage()),
             QStringLiteral("『/home/u/w』\r\nのﾊﾞｯｸｱｯﾌﾟﾌｧｲﾙを削除しますか？\r\n範囲: "
                            "以下すべて\r\n方法: ごみ箱へ"));
 }
@@ -228,7 +231,7 @@ TEST_F(WindowSessionTest,
   pump.onPump = nullptr;
   Settle();
 
-  EXPECT_TRUE(captionWithThreeWaiting.endsWith(Texts::kCaptionWaiting.arg(3)))
+  EXPECT_TRUE(captionWithThreeWaiting.endsWith(QStringLiteral(" (待ち3件)")))
       << captionWithThreeWaiting.toStdString();
   EXPECT_EQ(order, std::vector<std::string>{"asked with second gone, fourth there"});
   EXPECT_EQ(boxes.shown, (std::vector<Shown>{Asked(tree.Path("third"), true, false)}));
@@ -268,7 +271,7 @@ TEST_F(WindowSessionTest, only_a_request_that_waits_is_counted_as_waiting_in_the
     std::size_t most = 0;
     for (std::size_t n = 1; n <= 3; ++n)
       for (const QString& caption : form->captions)
-        if (caption.endsWith(Texts::kCaptionWaiting.arg(n))) most = std::max(most, n);
+        if (caption.endsWith(QStringLiteral(" (待ち%1件)").arg(n))) most = std::max(most, n);
     EXPECT_EQ(most, c.mostWaiting);
     EXPECT_FALSE(tree.Exists("a/x.bak"));
     ExpectIdle();
@@ -348,14 +351,14 @@ TEST_F(WindowSessionTest, the_line_and_ctrl_z_always_name_the_last_run) {
   for (const char* file : {"a/x.bak", "a/b/y.bak"}) tree.File(file);
   tree.File("empty/keep.txt");
   ASSERT_TRUE(Drop({tree.Path("a")}));
-  EXPECT_EQ(form->runOutcome, Texts::kRunTrashed.arg(2).arg(2));
+  EXPECT_EQ(form->runOutcome, InWindow(Message(MessageId::kRunTrashed).With(2).With(2)));
   // The pointer goes elsewhere and its hint takes the bar; then a folder
   // that has nothing to remove.
-  form->runOutcome = Texts::kHintText1;
+  form->runOutcome = InWindow(MessageId::kHintText1);
   ASSERT_TRUE(Drop({tree.Path("empty")}));
-  EXPECT_EQ(form->runOutcome, Texts::kRunNothingRemoved);
+  EXPECT_EQ(form->runOutcome, InWindow(MessageId::kRunNothingRemoved));
   PressUndo();
-  EXPECT_EQ(form->runOutcome, Texts::kNothingToUndo);
+  EXPECT_EQ(form->runOutcome, InWindow(MessageId::kNothingToUndo));
   EXPECT_FALSE(tree.Exists("a/x.bak")) << "Ctrl+Z does not reach past the run the line named";
   EXPECT_TRUE(boxes.shown.empty());
 
@@ -363,9 +366,9 @@ TEST_F(WindowSessionTest, the_line_and_ctrl_z_always_name_the_last_run) {
   tree.File("c/z.bak");
   ChooseMode(false);
   ASSERT_TRUE(Drop({tree.Path("c")}));
-  EXPECT_EQ(form->runOutcome, Texts::kRunDeleted.arg(1).arg(1));
+  EXPECT_EQ(form->runOutcome, InWindow(Message(MessageId::kRunDeleted).With(1).With(1)));
   PressUndo();
-  EXPECT_EQ(form->runOutcome, Texts::kNothingToUndo);
+  EXPECT_EQ(form->runOutcome, InWindow(MessageId::kNothingToUndo));
   ExpectIdle();
 }
 

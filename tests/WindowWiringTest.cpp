@@ -18,10 +18,11 @@
 #include "cleaning/CleaningRun.h"
 #include "extensions/ExtensionListFile.h"
 #include "extensions/ExtensionRegistration.h"
+#include "platform/messages/MessageText.h"
 #include "support/FormFixture.h"
 #include "support/TempTree.h"
 #include "support/Trash.h"
-#include "util/Texts.h"
+#include "support/WindowWords.h"
 
 // The main window hands its controls' events to the logic and lets the logic
 // reach its real controls: drops on File1, the choices of Option1 and Check1,
@@ -93,7 +94,8 @@ TEST_F(WindowWiringTest, the_cancel_button_stops_the_run_before_the_next_file) {
     if (n == 1) c().Command1->click();
   };
   ASSERT_TRUE(Drop({tree.Path("w")}));
-  EXPECT_EQ(boxes.shown, (std::vector<Shown>{{Texts::kCancelled, MsgIcon::kInformation}}));
+  EXPECT_EQ(boxes.shown,
+            (std::vector<Shown>{{InWindow(MessageId::kCancelled), MsgIcon::kInformation}}));
   EXPECT_TRUE(tree.Exists("w/a.bak"));
   EXPECT_TRUE(tree.Exists("w/sub/b.bak"));
   ExpectIdle();
@@ -106,7 +108,8 @@ TEST_F(WindowWiringTest, enter_in_text1_registers_its_text_in_list1) {
   EXPECT_EQ(c().Text1->text(), "tmp");
   c().Text1->setText(QStringLiteral("exe"));
   Press(c().Text1, Qt::Key_Enter, Qt::KeypadModifier);
-  EXPECT_EQ(boxes.shown, (std::vector<Shown>{{Texts::kForbidden, MsgIcon::kCritical}}));
+  EXPECT_EQ(boxes.shown,
+            (std::vector<Shown>{{InWindow(MessageId::kForbidden), MsgIcon::kCritical}}));
 }
 
 TEST_F(WindowWiringTest, start_up_reads_the_list_file_and_closing_writes_it) {
@@ -127,10 +130,8 @@ TEST_F(WindowWiringTest, a_save_that_fails_at_closing_is_told_once_and_the_windo
   fs.failReplace = true;
   EXPECT_TRUE(form->close());
   EXPECT_EQ(ListBytes(), "bak\tTrue\r\n\r\n");
-  EXPECT_EQ(
-      boxes.shown,
-      (std::vector<Shown>{{Texts::kListNotSaved + Texts::kCrLf + QString::fromStdString(ListPath()),
-                           MsgIcon::kCritical}}));
+  EXPECT_EQ(boxes.shown, (std::vector<Shown>{{WithPathBox(MessageId::kListNotSaved, ListPath()),
+                                              MsgIcon::kCritical}}));
   form->close();
   EXPECT_EQ(boxes.shown.size(), 1u) << "a second close saves nothing again";
 }

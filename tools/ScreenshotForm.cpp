@@ -14,8 +14,8 @@
 #include "app/ProgramWindow.h"
 #include "app/QtTranslations.h"
 #include "cleaning/CleaningRun.h"
+#include "platform/messages/MessageText.h"
 #include "platform/widgets/WindowCaption.h"
-#include "util/Texts.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
@@ -29,7 +29,7 @@ int main(int argc, char* argv[]) {
   const int delay = argc > 1 ? std::atoi(argv[1]) : 0;
   QTimer::singleShot(delay, &window, [&window] {
     window.SetBusy(true);
-    SetCaption(&window, Texts::kCaptionTreeRun);
+    SetCaption(&window, InWindow(MessageId::kCaptionTreeRun));
   });
   return app.exec();
 }

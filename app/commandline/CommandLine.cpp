@@ -2,7 +2,6 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QLocale>
 #include <cerrno>
 #include <cstring>
 #include <optional>
@@ -14,7 +13,7 @@
 #include "app/commandline/OutputFailure.h"
 #include "app/commandline/RecordCommands.h"
 #include "app/commandline/StandardOutput.h"
-#include "util/CommandLineTexts.h"
+#include "platform/messages/MessageText.h"
 
 namespace {
 
@@ -49,25 +48,26 @@ namespace {
 
 // The options the program takes, each with its help in the user's language.
 struct ProgramOptions {
-  explicit ProgramOptions(bool japanese);
+  explicit ProgramOptions(Language language);
 
   QCommandLineOption help, version, noWindow, folderOnly, forGood, dryRun, verbose, nul, history,
       undo;
 };
 
-ProgramOptions::ProgramOptions(bool japanese)
+ProgramOptions::ProgramOptions(Language language)
     : help({QStringLiteral("h"), QStringLiteral("help")},
-           CommandLineTexts::kHelpOption.In(japanese)),
-      version(QStringLiteral("version"), CommandLineTexts::kVersionOption.In(japanese)),
-      noWindow(QStringLiteral("no-window"), CommandLineTexts::kNoWindowOption.In(japanese)),
-      folderOnly(QStringLiteral("folder-only"), CommandLineTexts::kFolderOnlyOption.In(japanese)),
-      forGood(QStringLiteral("for-good"), CommandLineTexts::kForGoodOption.In(japanese)),
-      dryRun(QStringLiteral("dry-run"), CommandLineTexts::kDryRunOption.In(japanese)),
+           OnTerminal(MessageId::kHelpHelpOption, language)),
+      version(QStringLiteral("version"), OnTerminal(MessageId::kHelpVersionOption, language)),
+      noWindow(QStringLiteral("no-window"), OnTerminal(MessageId::kHelpNoWindowOption, language)),
+      folderOnly(QStringLiteral("folder-only"),
+                 OnTerminal(MessageId::kHelpFolderOnlyOption, language)),
+      forGood(QStringLiteral("for-good"), OnTerminal(MessageId::kHelpForGoodOption, language)),
+      dryRun(QStringLiteral("dry-run"), OnTerminal(MessageId::kHelpDryRunOption, language)),
       verbose({QStringLiteral("v"), QStringLiteral("verbose")},
-              CommandLineTexts::kVerboseOption.In(japanese)),
-      nul(QStringLiteral("0"), CommandLineTexts::kNulOption.In(japanese)),
-      history(QStringLiteral("history"), CommandLineTexts::kHistoryOption.In(japanese)),
-      undo(QStringLiteral("undo"), CommandLineTexts::kUndoOption.In(japanese)) {}
+              OnTerminal(MessageId::kHelpVerboseOption, language)),
+      nul(QStringLiteral("0"), OnTerminal(MessageId::kHelpNulOption, language)),
+      history(QStringLiteral("history"), OnTerminal(MessageId::kHelpHistoryOption, language)),
+      undo(QStringLiteral("undo"), OnTerminal(MessageId::kHelpUndoOption, language)) {}
 
 // What the command line asks for: a text to show (the help, the version), a
 // mistake in its usage to tell, or a run.
@@ -91,7 +91,7 @@ using CommandLineRequest =
 // --history or --undo, with at most one ID and no option of a run.
 CommandLineRequest ReadRecordRequest(const QCommandLineParser& parser,
                                      const ProgramOptions& options, int argc, char** argv,
-                                     bool japanese) {
+                                     Language language) {
   const std::vector<std::string> ids = PathArguments(argc, argv);
   bool others = parser.isSet(options.history) && parser.isSet(options.undo);
   for (const QCommandLineOption* option : {&options.noWindow, &options.folderOnly, &options.forGood,
@@ -99,12 +99,12 @@ CommandLineRequest ReadRecordRequest(const QCommandLineParser& parser,
     others = others || parser.isSet(*option);
   if (parser.isSet(options.undo)) others = others || parser.isSet(options.nul);
   if (others || ids.size() > 1)
-    return UsageMistake{CommandLineTexts::kRecordArguments.In(japanese)};
+    return UsageMistake{OnTerminal(MessageId::kRecordArguments, language)};
   std::optional<std::string> id;
   if (!ids.empty()) id = ids.front();
   if (parser.isSet(options.undo)) return UndoRequest{id};
   if (parser.isSet(options.nul) && !id)
-    return UsageMistake{CommandLineTexts::kNulNeedsAList.In(japanese)};
+    return UsageMistake{OnTerminal(MessageId::kNulNeedsAList, language)};
   return HistoryRequest{id, parser.isSet(options.nul)};
 }
 
@@ -122,15 +122,15 @@ std::optional<QString> OptionNeedingNoWindow(const QCommandLineParser& parser,
   return std::nullopt;
 }
 
-CommandLineRequest ReadRequest(int argc, char** argv, bool japanese) {
-  using namespace CommandLineTexts;
-  const ProgramOptions options(japanese);
+CommandLineRequest ReadRequest(int argc, char** argv, Language language) {
+  const ProgramOptions options(language);
   QCommandLineParser parser;
-  parser.setApplicationDescription(kDescription.In(japanese));
+  parser.setApplicationDescription(OnTerminal(MessageId::kHelpDescription, language));
   parser.addOptions({options.help, options.version, options.noWindow, options.folderOnly,
                      options.forGood, options.dryRun, options.verbose, options.nul, options.history,
                      options.undo});
-  parser.addPositionalArgument(QStringLiteral("PATH"), kPathArgument.In(japanese),
+  parser.addPositionalArgument(QStringLiteral("PATH"),
+                               OnTerminal(MessageId::kHelpPathArgument, language),
                                QStringLiteral("[PATH...]"));
 
   if (!parser.parse(QCoreApplication::arguments())) return UsageMistake{parser.errorText()};
@@ -138,35 +138,37 @@ CommandLineRequest ReadRequest(int argc, char** argv, bool japanese) {
   if (parser.isSet(options.version))
     return ShownText{kProgram + u' ' + QCoreApplication::applicationVersion() + u'\n'};
   if (parser.isSet(options.history) || parser.isSet(options.undo))
-    return ReadRecordRequest(parser, options, argc, argv, japanese);
+    return ReadRecordRequest(parser, options, argc, argv, language);
   if (const auto needless = OptionNeedingNoWindow(parser, options))
-    return UsageMistake{kNeedsNoWindow.In(japanese).arg(*needless)};
+    return UsageMistake{OnTerminal(Message(MessageId::kNeedsNoWindow).With(*needless), language)};
   const bool listing = parser.isSet(options.dryRun) || parser.isSet(options.verbose);
-  if (parser.isSet(options.nul) && !listing) return UsageMistake{kNulNeedsAList.In(japanese)};
+  if (parser.isSet(options.nul) && !listing)
+    return UsageMistake{OnTerminal(MessageId::kNulNeedsAList, language)};
   NoWindowRequest request;
   request.paths = PathArguments(argc, argv);
-  if (request.paths.empty()) return UsageMistake{kNoPath.In(japanese)};
+  if (request.paths.empty()) return UsageMistake{OnTerminal(MessageId::kNoPath, language)};
   request.options.folderOnly = parser.isSet(options.folderOnly);
   request.options.forGood = parser.isSet(options.forGood);
   request.options.dryRun = parser.isSet(options.dryRun);
   request.verbose = parser.isSet(options.verbose);
   request.nulTerminated = parser.isSet(options.nul);
-  request.japanese = japanese;
+  request.language = language;
   return request;
 }
 
-int TellUsageMistake(ErrorOutput& errors, const UsageMistake& mistake, bool japanese) {
-  errors.Message(mistake.message + u'\n' + CommandLineTexts::kSeeHelp.In(japanese).arg(kProgram));
+int TellUsageMistake(ErrorOutput& errors, const UsageMistake& mistake, Language language) {
+  errors.Message(mistake.message + u'\n' +
+                 OnTerminal(Message(MessageId::kSeeHelp).With(kProgram), language));
   return 2;
 }
 
 // What the user asked to see must reach them: standard output that was
 // closed, or that fails to take it, makes the answer a failure.
-int Show(StandardOutput& out, ErrorOutput& errors, const ShownText& shown, bool japanese) {
+int Show(StandardOutput& out, ErrorOutput& errors, const ShownText& shown, Language language) {
   const QByteArray bytes = shown.text.toUtf8();
   if (out.WasClosed() || !out.Write({bytes.constData(), static_cast<std::size_t>(bytes.size())}) ||
       !out.Finish()) {
-    errors.Message(OutputFailure(out.WasClosed() ? EBADF : out.Error(), japanese));
+    errors.Message(OnTerminal(OutputFailure(out.WasClosed() ? EBADF : out.Error()), language));
     return 2;
   }
   return 0;
@@ -176,7 +178,7 @@ int Run(StandardOutput& out, ErrorOutput& errors, const NoWindowRequest& request
   // A list that would go nowhere: nothing is looked at, let alone removed.
   const bool listing = request.options.dryRun || request.verbose;
   if (out.WasClosed() && listing) {
-    errors.Message(OutputFailure(EBADF, request.japanese));
+    errors.Message(OnTerminal(OutputFailure(EBADF), request.language));
     return 2;
   }
   return RunWithoutWindow(request, out);
@@ -193,19 +195,19 @@ int RunCommandLine(int argc, char** argv) {
 
   // The terminal speaks the user's language; Qt's own words of the help
   // ("Usage:", an unknown option) come from Qt's translations.
-  const bool japanese = QLocale::system().language() == QLocale::Japanese;
-  if (japanese) InstallQtTranslations();
+  const Language language = TerminalLanguage();
+  if (language == Language::kJapanese) InstallQtTranslations();
   ErrorOutput errors;
 
-  const CommandLineRequest request = ReadRequest(argc, argv, japanese);
+  const CommandLineRequest request = ReadRequest(argc, argv, language);
   if (const auto* shown = std::get_if<ShownText>(&request))
-    return Show(out, errors, *shown, japanese);
+    return Show(out, errors, *shown, language);
   if (const auto* mistake = std::get_if<UsageMistake>(&request))
-    return TellUsageMistake(errors, *mistake, japanese);
+    return TellUsageMistake(errors, *mistake, language);
   if (const auto* history = std::get_if<HistoryRequest>(&request))
-    return history->id ? ListRunFiles(*history->id, history->nul, out, errors, japanese)
-                       : ListRuns(out, errors, japanese);
+    return history->id ? ListRunFiles(*history->id, history->nul, out, errors, language)
+                       : ListRuns(out, errors, language);
   if (const auto* undo = std::get_if<UndoRequest>(&request))
-    return UndoRun(undo->id, errors, japanese);
+    return UndoRun(undo->id, errors, language);
   return Run(out, errors, std::get<NoWindowRequest>(request));
 }

@@ -1,47 +1,47 @@
 #include "app/commandline/HandOverReport.h"
 
-#include <QLocale>
 #include <algorithm>
 
 #include "app/commandline/ErrorOutput.h"
 #include "app/commandline/SummaryLine.h"
-#include "platform/text/ShownName.h"
-#include "util/CommandLineTexts.h"
+#include "platform/messages/MessageText.h"
 
 int ReportHandOver(const std::vector<OneWindowPerList::Delivered>& delivered) {
-  using namespace CommandLineTexts;
-  const bool japanese = QLocale::system().language() == QLocale::Japanese;
   ErrorOutput errors;
+  const Language language = TerminalLanguage();
+  const auto say = [&](const Message& message) { errors.Message(OnTerminal(message, language)); };
   int exitCode = 0;
   for (const OneWindowPerList::Delivered& one : delivered) {
     if (!one.outcome) {
-      errors.Message(QStringLiteral("the window ended without an answer"));
+      say(MessageId::kWindowEndedWithoutAnswer);
       exitCode = std::max(exitCode, 1);
       continue;
     }
     const RequestOutcome& outcome = *one.outcome;
     exitCode = std::max(exitCode, ExitCodeOf(outcome));
     if (one.path.isEmpty()) continue;  // the window was only brought forward
-    const auto about = [&](const Text& text) {
-      errors.Message(ShownName(one.path.toStdString()) + QStringLiteral(": ") + text.In(japanese));
+    const auto about = [&](MessageId id) {
+      say(Message(id).With(NameBytes{one.path.toStdString()}));
     };
     switch (outcome.end) {
       case RequestEnd::kCleaned:
-      case RequestEnd::kStopped:
-        errors.Message(
-            SummaryLine(japanese, false, outcome.removed, outcome.stayed, outcome.folders) +
-            (outcome.recordId.empty()
-                 ? QString()
-                 : kRecordMark.In(japanese).arg(QString::fromStdString(outcome.recordId))));
+      case RequestEnd::kStopped: {
+        const Message summary =
+            SummaryLine(false, outcome.removed, outcome.stayed, outcome.folders);
+        say(outcome.recordId.empty() ? summary
+                                     : Message(MessageId::kOnRecord)
+                                           .With(summary)
+                                           .With(QString::fromStdString(outcome.recordId)));
         break;
+      }
       case RequestEnd::kNotThere:
-        about(kNotThere);
+        about(MessageId::kNotThere);
         break;
       case RequestEnd::kDeclined:
-        about(kDeclinedInWindow);
+        about(MessageId::kDeclinedInWindow);
         break;
       case RequestEnd::kRefused:
-        about(kWindowClosed);
+        about(MessageId::kWindowClosed);
         break;
     }
   }

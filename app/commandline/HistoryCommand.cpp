@@ -11,7 +11,7 @@
 #include "cleaning/record/RunRecorder.h"
 #include "cleaning/record/Whereabouts.h"
 #include "platform/files/PathText.h"
-#include "util/CommandLineTexts.h"
+#include "platform/messages/MessageText.h"
 
 namespace {
 
@@ -46,22 +46,24 @@ RecordedEnd CountedEnd(int folderFd, const std::string& id) {
   return counted;
 }
 
-bool WriteOrFail(StandardOutput& out, ErrorOutput& errors, const std::string& line, bool japanese) {
+bool WriteOrFail(StandardOutput& out, ErrorOutput& errors, const std::string& line,
+                 Language language) {
   if (out.Write(line)) return true;
-  errors.Message(OutputFailure(out.Error(), japanese));
+  errors.Message(OnTerminal(OutputFailure(out.Error()), language));
   return false;
 }
 
 }  // namespace
 
-int ListRuns(StandardOutput& out, ErrorOutput& errors, bool japanese) {
+int ListRuns(StandardOutput& out, ErrorOutput& errors, Language language) {
   const UniqueFd folder = OpenRecordFolder(/*make=*/false);
   if (!folder) return out.Finish() ? 0 : 2;  // nothing on record yet
   bool allRead = true;
   for (const std::string& id : RecordIds(folder.Get())) {
     RunRecordReader reader(folder.Get(), id);
     if (reader.Trouble() != RecordTrouble::kNone) {
-      errors.Message(RecordTroubleText(reader.Trouble(), reader.Line(), id, japanese));
+      errors.Message(
+          OnTerminal(RecordTroubleMessage(reader.Trouble(), reader.Line(), id), language));
       allRead = false;
       continue;
     }
@@ -72,21 +74,21 @@ int ListRuns(StandardOutput& out, ErrorOutput& errors, bool japanese) {
                              (run.toTrash ? "trash" : "for-good") + '\t' +
                              std::to_string(counts.removed) + '\t' + std::to_string(counts.stayed) +
                              '\t' + HowItEnded(end) + '\t' + run.path + '\n';
-    if (!WriteOrFail(out, errors, line, japanese)) return 2;
+    if (!WriteOrFail(out, errors, line, language)) return 2;
   }
   if (!out.Finish()) {
-    errors.Message(OutputFailure(out.Error(), japanese));
+    errors.Message(OnTerminal(OutputFailure(out.Error()), language));
     return 2;
   }
   return allRead ? 0 : 1;
 }
 
 int ListRunFiles(const std::string& id, bool nul, StandardOutput& out, ErrorOutput& errors,
-                 bool japanese) {
+                 Language language) {
   const UniqueFd folder = OpenRecordFolder(/*make=*/false);
   RunRecordReader reader(folder ? folder.Get() : -1, id);
   if (reader.Trouble() != RecordTrouble::kNone) {
-    errors.Message(RecordTroubleText(reader.Trouble(), reader.Line(), id, japanese));
+    errors.Message(OnTerminal(RecordTroubleMessage(reader.Trouble(), reader.Line(), id), language));
     return 2;
   }
   WhereaboutsLookup lookup;
@@ -104,18 +106,18 @@ int ListRunFiles(const std::string& id, bool nul, StandardOutput& out, ErrorOutp
     line += '\t';
     line += JoinPath(in->path, file.name);
     line += end;
-    if (!WriteOrFail(out, errors, line, japanese)) return 2;
+    if (!WriteOrFail(out, errors, line, language)) return 2;
   }
   if (!out.Finish()) {
-    errors.Message(OutputFailure(out.Error(), japanese));
+    errors.Message(OnTerminal(OutputFailure(out.Error()), language));
     return 2;
   }
   if (reader.Trouble() != RecordTrouble::kNone) {
-    errors.Message(RecordTroubleText(reader.Trouble(), reader.Line(), id, japanese));
+    errors.Message(OnTerminal(RecordTroubleMessage(reader.Trouble(), reader.Line(), id), language));
     return 1;
   }
   if (reader.CutShort()) {
-    errors.Message(CommandLineTexts::kRecordCutShort.In(japanese).arg(QString::fromStdString(id)));
+    errors.Message(OnTerminal(Message(MessageId::kRecordCutShort).With(NameBytes{id}), language));
     return 1;
   }
   return 0;

@@ -22,31 +22,26 @@
 #include "cleaning/record/RunRecorder.h"
 #include "platform/files/AbsolutePath.h"
 #include "platform/files/PosixFileSystem.h"
-#include "platform/text/ShownName.h"
-#include "util/CommandLineTexts.h"
-#include "util/Texts.h"
 
 namespace {
-
-using namespace CommandLineTexts;
 
 // The absolute paths of `given`, or nothing when one of them is not there or
 // is neither a file nor a folder (each of those is told): a script with a
 // typing error cleans nothing.
 std::optional<std::vector<std::string>> UsablePaths(const std::vector<std::string>& given,
-                                                    ErrorOutput& errors, bool japanese) {
+                                                    ErrorOutput& errors, Language language) {
   std::vector<std::string> paths;
   bool unusable = false;
   for (const std::string& path : given) {
     std::string absolute = AbsolutePath(path);
     struct stat st;
-    const Text* wrong = nullptr;
+    std::optional<MessageId> wrong;
     if (absolute.empty() || stat(absolute.c_str(), &st) != 0)
-      wrong = &kNotThere;
+      wrong = MessageId::kNotThere;
     else if (!S_ISDIR(st.st_mode) && !S_ISREG(st.st_mode))
-      wrong = &kNotFileOrFolder;
+      wrong = MessageId::kNotFileOrFolder;
     if (wrong) {
-      errors.Message(ShownName(path) + QStringLiteral(": ") + wrong->In(japanese));
+      errors.Message(OnTerminal(Message(*wrong).With(NameBytes{path}), language));
       unusable = true;
     }
     paths.push_back(std::move(absolute));
@@ -62,7 +57,7 @@ std::optional<std::string> CheckedPattern(FileSystem& fs, MessageBoxService& box
   std::string pattern = CheckedExtensionsPattern(fs, boxes, unreadable);
   if (unreadable) return std::nullopt;
   if (pattern.empty()) {
-    boxes.Show(Texts::kNoExtensionChecked, MsgIcon::kCritical);
+    boxes.Show(MessageId::kNoExtensionChecked, MsgIcon::kCritical);
     return std::nullopt;
   }
   return pattern;
@@ -97,10 +92,10 @@ void CleanEvery(BatchRun& run, const std::vector<std::string>& paths,
   const bool dryRun = request.options.dryRun;
   const ProgressLine progress(errors, [&] {
     const BatchProgress& now = run.Progress();
-    return (dryRun ? kDryProgress : kProgress)
-        .In(request.japanese)
-        .arg(now.folders.load())
-        .arg(now.removed.load());
+    return OnTerminal(Message(dryRun ? MessageId::kDryProgress : MessageId::kProgress)
+                          .With(now.folders.load())
+                          .With(now.removed.load()),
+                      request.language);
   });
   for (const std::string& path : paths) {
     if (dryRun)
@@ -126,18 +121,18 @@ void EndRecord(RunRecorder& record, const BatchSummary& summary, int stoppedBy) 
 void TellEnd(const BatchRun& run, const NoWindowRequest& request, bool stoppedBySignal,
              const std::optional<RunRecorder>& record, MessageBoxService& boxes,
              ErrorOutput& errors) {
-  if (run.Left().Count() != 0) boxes.Show(run.Left().Message(), MsgIcon::kExclamation);
+  if (run.Left().Count() != 0) boxes.Show(run.Left().StayedMessage(), MsgIcon::kExclamation);
   if (run.Left().PassedOverCount() != 0)
     boxes.Show(run.Left().PassedOverMessage(), MsgIcon::kExclamation);
   if (record && record->NotOnRecord()) boxes.Show(NotOnRecordMessage(), MsgIcon::kExclamation);
   const BatchSummary& summary = run.Summary();
-  QString line = SummaryLine(request.japanese, request.options.dryRun, summary.removed,
-                             summary.stayed, summary.folders);
-  if (summary.stopped || stoppedBySignal) line += kInterruptedMark.In(request.japanese);
+  Message line =
+      SummaryLine(request.options.dryRun, summary.removed, summary.stayed, summary.folders);
+  if (summary.stopped || stoppedBySignal) line = Message(MessageId::kInterrupted).With(line);
   // The id a script gives --undo or --history to reach exactly this run.
   if (record && !record->Id().empty())
-    line += kRecordMark.In(request.japanese).arg(QString::fromStdString(record->Id()));
-  errors.Message(line);
+    line = Message(MessageId::kOnRecord).With(line).With(QString::fromStdString(record->Id()));
+  errors.Message(OnTerminal(line, request.language));
 }
 
 int ExitStatus(const BatchSummary& summary, int stoppedBy, bool written) {
@@ -156,9 +151,9 @@ int RunWithoutWindow(const NoWindowRequest& request, StandardOutput& out) {
   const StopSignals stopSignals(stop);
   PosixFileSystem fs;
   ErrorOutput errors;
-  TerminalMessages boxes(errors, request.japanese);
+  TerminalMessages boxes(errors, request.language);
 
-  const auto paths = UsablePaths(request.paths, errors, request.japanese);
+  const auto paths = UsablePaths(request.paths, errors, request.language);
   if (!paths) return 2;
   const auto pattern = CheckedPattern(fs, boxes);
   if (!pattern) return 2;
@@ -184,7 +179,7 @@ int RunWithoutWindow(const NoWindowRequest& request, StandardOutput& out) {
   const int stoppedBy = stopSignals.Signal();
   if (record) EndRecord(*record, run.Summary(), stoppedBy);
   const bool written = out.Finish();
-  if (!written) errors.Message(OutputFailure(out.Error(), request.japanese));
+  if (!written) errors.Message(OnTerminal(OutputFailure(out.Error()), request.language));
   TellEnd(run, request, stoppedBy != 0, record, boxes, errors);
   return ExitStatus(run.Summary(), stoppedBy, written);
 }

@@ -4,15 +4,16 @@
 #include <vector>
 
 #include "cleaning/BatchRun.h"
+#include "platform/messages/MessageText.h"
 
 class StandardOutput;
 
 // A command-line run as its options asked for it.
 struct NoWindowRequest {
   BatchOptions options;
-  bool verbose = false;        // each removed file is listed as it goes
-  bool nulTerminated = false;  // a list ends each path with a NUL
-  bool japanese = false;       // the language of every text
+  bool verbose = false;                    // each removed file is listed as it goes
+  bool nulTerminated = false;              // a list ends each path with a NUL
+  Language language = Language::kEnglish;  // of every text
   std::vector<std::string> paths;
 };
 

@@ -1,25 +1,23 @@
 #include "app/commandline/OutputFailure.h"
 
+#include <QString>
 #include <cerrno>
 #include <cstring>
 
-#include "util/CommandLineTexts.h"
-
-QString OutputFailure(int error, bool japanese) {
-  using namespace CommandLineTexts;
-  QString why;
+Message OutputFailure(int error) {
+  Message why = MessageId::kAsItIs;
   switch (error) {
     case EBADF:
-      why = kOutputClosed.In(japanese);
+      why = MessageId::kOutputClosed;
       break;
     case ENOSPC:
-      why = kOutputFull.In(japanese);
+      why = MessageId::kOutputFull;
       break;
     case EPIPE:
-      why = kOutputPipeClosed.In(japanese);
+      why = MessageId::kOutputPipeClosed;
       break;
     default:
-      why = QString::fromLocal8Bit(std::strerror(error));
+      why.With(QString::fromLocal8Bit(std::strerror(error)));
   }
-  return kOutputFailed.In(japanese).arg(why);
+  return Message(MessageId::kOutputFailed).With(std::move(why));
 }

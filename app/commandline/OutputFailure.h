@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QString>
+#include "platform/interfaces/Message.h"
 
 // The message for standard output that could not be written, with errno
 // `error` as the user reads it.
-QString OutputFailure(int error, bool japanese);
+Message OutputFailure(int error);

@@ -1,25 +1,21 @@
 #include "app/commandline/RecordTrouble.h"
 
 #include "cleaning/record/RunRecordReader.h"
-#include "platform/text/ShownName.h"
-#include "util/CommandLineTexts.h"
 
-QString RecordTroubleText(RecordTrouble trouble, std::size_t line, const std::string& id,
-                          bool japanese) {
-  using namespace CommandLineTexts;
-  const QString shown = ShownName(id);
+Message RecordTroubleMessage(RecordTrouble trouble, std::size_t line, const std::string& id) {
+  const NameBytes shown{id};
   switch (trouble) {
     case RecordTrouble::kNone:
     case RecordTrouble::kNotThere:
       break;
     case RecordTrouble::kNotOwn:
-      return kRecordNotOwn.In(japanese).arg(shown);
+      return Message(MessageId::kRecordNotOwn).With(shown);
     case RecordTrouble::kUnreadable:
-      return kRecordUnreadable.In(japanese).arg(shown);
+      return Message(MessageId::kRecordUnreadable).With(shown);
     case RecordTrouble::kNotARecord:
-      return kNotARecord.In(japanese).arg(shown);
+      return Message(MessageId::kNotARecord).With(shown);
     case RecordTrouble::kBadLine:
-      return kRecordBadLine.In(japanese).arg(shown).arg(line);
+      return Message(MessageId::kRecordBadLine).With(shown).With(line);
   }
-  return kNoSuchRun.In(japanese).arg(shown);
+  return Message(MessageId::kNoSuchRun).With(shown);
 }

@@ -1,13 +1,12 @@
 #pragma once
 
-#include <QString>
+#include <cstddef>
 #include <string>
 
-#include <cstddef>
+#include "platform/interfaces/Message.h"
 
 enum class RecordTrouble;
 
 // What the command line says of a record the reader would not believe (or
 // of an id on record nowhere), naming the record.
-QString RecordTroubleText(RecordTrouble trouble, std::size_t line, const std::string& id,
-                          bool japanese);
+Message RecordTroubleMessage(RecordTrouble trouble, std::size_t line, const std::string& id);

@@ -1,5 +1,3 @@
-#include <QString>
-
 #include "app/commandline/ErrorOutput.h"
 #include "app/commandline/RecordCommands.h"
 #include "app/commandline/RecordTrouble.h"
@@ -11,8 +9,6 @@
 #include "platform/files/PosixFileSystem.h"
 #include "platform/interfaces/CleaningRunView.h"
 #include "platform/interfaces/EventPump.h"
-#include "platform/text/ShownName.h"
-#include "util/CommandLineTexts.h"
 
 namespace {
 
@@ -20,22 +16,22 @@ namespace {
 // to lift, and the line the status bar would show goes to standard error.
 class TerminalUndoView : public CleaningRunView {
  public:
-  TerminalUndoView(FileSystem& fs, ErrorOutput& errors, bool japanese)
-      : list_(fs), errors_(errors), japanese_(japanese) {}
+  TerminalUndoView(FileSystem& fs, ErrorOutput& errors, Language language)
+      : list_(fs), errors_(errors), language_(language) {}
   bool FolderOnlyChosen() const override { return false; }
   bool RecycleChosen() const override { return true; }
   void SetBusy(bool) override {}
-  void SetCaption(const QString&) override {}
+  void SetCaption(const Message&) override {}
   void SetTopmost(bool) override {}
-  void ShowRunOutcome(const QString& line) override {
-    errors_.Message(OnTerminal(line, japanese_));
+  void ShowRunOutcome(const Message& line) override {
+    errors_.Message(OnTerminal(line, language_));
   }
   FileListing& File1() override { return list_; }
 
  private:
   FileListing list_;
   ErrorOutput& errors_;
-  const bool japanese_;
+  const Language language_;
 };
 
 // Nothing waits for events without a window.
@@ -49,40 +45,39 @@ class NoEvents : public EventPump {
 class CountedMessages : public TerminalMessages {
  public:
   using TerminalMessages::TerminalMessages;
-  MsgAnswer Show(const QString& text, MsgStyle style) override {
+  MsgAnswer Show(const Message& message, MsgStyle style) override {
     ++shown;
-    return TerminalMessages::Show(text, style);
+    return TerminalMessages::Show(message, style);
   }
   int shown = 0;
 };
 
 }  // namespace
 
-int UndoRun(const std::optional<std::string>& given, ErrorOutput& errors, bool japanese) {
-  using namespace CommandLineTexts;
+int UndoRun(const std::optional<std::string>& given, ErrorOutput& errors, Language language) {
   const UniqueFd folder = OpenRecordFolder(/*make=*/false);
   const std::string id = given ? *given : folder ? LastTrashRunId(folder.Get()) : std::string();
   if (id.empty()) {
-    errors.Message(kNoTrashRun.In(japanese));
+    errors.Message(OnTerminal(MessageId::kNoTrashRun, language));
     return 2;
   }
   const RecordedUndo undo = UndoOfRecord(folder ? folder.Get() : -1, id);
-  const QString shown = ShownName(id);
+  const NameBytes shown{id};
   if (undo.trouble != RecordTrouble::kNone) {
-    errors.Message(RecordTroubleText(undo.trouble, undo.line, id, japanese));
+    errors.Message(OnTerminal(RecordTroubleMessage(undo.trouble, undo.line, id), language));
     return 2;
   }
   if (!undo.toTrash) {
-    errors.Message(kNotATrashRun.In(japanese).arg(shown));
+    errors.Message(OnTerminal(Message(MessageId::kNotATrashRun).With(shown), language));
     return 2;
   }
   if (undo.files == 0) {
-    errors.Message(kNothingLeft.In(japanese).arg(shown));
+    errors.Message(OnTerminal(Message(MessageId::kNothingLeft).With(shown), language));
     return 2;
   }
   PosixFileSystem fs;
-  TerminalUndoView view(fs, errors, japanese);
-  CountedMessages messages(errors, japanese);
+  TerminalUndoView view(fs, errors, language);
+  CountedMessages messages(errors, language);
   NoEvents pump;
   bool allBack = true;
   // A run of several paths put back from each of its start folders in turn.

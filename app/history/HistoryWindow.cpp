@@ -12,14 +12,13 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "app/history/HistoryTexts.h"
 #include "app/history/RunFilesModel.h"
 #include "app/history/RunListModel.h"
 #include "app/history/ShowInFileManager.h"
 #include "app/session/WindowSession.h"
 #include "cleaning/LeftBehind.h"
 #include "cleaning/history/RecordedTrashRun.h"
-#include "util/Texts.h"
+#include "platform/messages/MessageText.h"
 
 namespace {
 
@@ -54,26 +53,26 @@ QLabel* Caption(const QString& text, QWidget* buddy, QWidget* parent) {
 HistoryWindow::HistoryWindow(WindowSession& session, QWidget* owner)
     : QWidget(owner, Qt::Window), session_(session) {
   setObjectName(QStringLiteral("History1"));
-  setWindowTitle(HistoryTexts::kTitle);
-  setAccessibleName(HistoryTexts::kTitle);
+  setWindowTitle(InWindow(MessageId::kHistoryTitle));
+  setAccessibleName(InWindow(MessageId::kHistoryTitle));
 
   runs_ = new RunListModel(this);
   files_ = new RunFilesModel(this);
-  runList_ = ListView(this, QStringLiteral("RunList"), HistoryTexts::kNameRuns);
+  runList_ = ListView(this, QStringLiteral("RunList"), InWindow(MessageId::kHistoryNameRuns));
   runList_->setModel(runs_);
   runList_->setSelectionMode(QAbstractItemView::SingleSelection);
-  fileList_ = ListView(this, QStringLiteral("RunFiles"), HistoryTexts::kNameFiles);
+  fileList_ = ListView(this, QStringLiteral("RunFiles"), InWindow(MessageId::kHistoryNameFiles));
   fileList_->setModel(files_);
   fileList_->setSelectionMode(QAbstractItemView::ExtendedSelection);
 
   status_ = new QLabel(this);
   status_->setObjectName(QStringLiteral("HistoryStatus"));
-  status_->setAccessibleName(HistoryTexts::kNameStatus);
-  undo_ = new QPushButton(HistoryTexts::kUndo, this);
+  status_->setAccessibleName(InWindow(MessageId::kHistoryNameStatus));
+  undo_ = new QPushButton(InWindow(MessageId::kHistoryUndo), this);
   undo_->setObjectName(QStringLiteral("UndoButton"));
-  open_ = new QPushButton(HistoryTexts::kOpenFolder, this);
+  open_ = new QPushButton(InWindow(MessageId::kHistoryOpenFolder), this);
   open_->setObjectName(QStringLiteral("OpenFolderButton"));
-  auto* close = new QPushButton(HistoryTexts::kClose, this);
+  auto* close = new QPushButton(InWindow(MessageId::kHistoryClose), this);
   close->setObjectName(QStringLiteral("CloseButton"));
   for (QPushButton* button : {undo_, open_, close}) button->setAutoDefault(false);
 
@@ -83,25 +82,28 @@ HistoryWindow::HistoryWindow(WindowSession& session, QWidget* owner)
   buttons->addWidget(open_);
   buttons->addWidget(close);
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(Caption(HistoryTexts::kRunsLabel, runList_, this));
+  layout->addWidget(Caption(InWindow(MessageId::kHistoryRunsLabel), runList_, this));
   layout->addWidget(runList_, 1);
-  layout->addWidget(Caption(HistoryTexts::kFilesLabel, fileList_, this));
+  layout->addWidget(Caption(InWindow(MessageId::kHistoryFilesLabel), fileList_, this));
   layout->addWidget(fileList_, 2);
   layout->addLayout(buttons);
   // The path goes last, where the row's width is left for it.
   runList_->header()->moveSection(RunListModel::kPath, RunListModel::kColumns - 1);
   FitColumn(runList_, RunListModel::kWhen, {QStringLiteral("0000/00/00 00:00:00")});
-  FitColumn(runList_, RunListModel::kScope, {Texts::kOption1Folder, Texts::kOption1Tree});
-  FitColumn(runList_, RunListModel::kMode, {Texts::kCheck1, Texts::kAskForGood});
+  FitColumn(runList_, RunListModel::kScope,
+            {InWindow(MessageId::kOption1Folder), InWindow(MessageId::kOption1Tree)});
+  FitColumn(runList_, RunListModel::kMode,
+            {InWindow(MessageId::kCheck1), InWindow(MessageId::kAskForGood)});
   FitColumn(runList_, RunListModel::kFiles, {QStringLiteral("0000000 (0000000)")});
   FitColumn(runList_, RunListModel::kEnd,
-            {HistoryTexts::kEndDone, HistoryTexts::kEndCancelled, HistoryTexts::kEndSignal,
-             HistoryTexts::kEndCutShort});
+            {InWindow(MessageId::kHistoryEndDone), InWindow(MessageId::kHistoryEndCancelled),
+             InWindow(MessageId::kHistoryEndSignal), InWindow(MessageId::kHistoryEndCutShort)});
   fileList_->header()->moveSection(RunFilesModel::kPath, RunFilesModel::kColumns - 1);
   FitColumn(fileList_, RunFilesModel::kWhere,
-            {HistoryTexts::kInTrash, HistoryTexts::kPutBack, HistoryTexts::kNotInTrash,
-             HistoryTexts::kRemovedForGood,
-             HistoryTexts::kStayed.arg(StayReasonText(StayReason::kPermissionDenied))});
+            {InWindow(MessageId::kHistoryInTrash), InWindow(MessageId::kHistoryPutBack),
+             InWindow(MessageId::kHistoryNotInTrash), InWindow(MessageId::kHistoryRemovedForGood),
+             InWindow(Message(MessageId::kHistoryStayed)
+                          .With(StayReasonMessage(StayReason::kPermissionDenied)))});
   resize(760, 480);
 
   connect(runList_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -125,7 +127,7 @@ void HistoryWindow::Refresh() {
   runs_->Reload();
   if (runs_->rowCount() == 0) {
     files_->Show({});
-    status_->setText(HistoryTexts::kNoRuns);
+    status_->setText(InWindow(MessageId::kHistoryNoRuns));
     UpdateButtons();
     return;
   }
@@ -137,9 +139,10 @@ void HistoryWindow::ShowChosenRun() {
   const ListedRun* listed = runs_->RunAt(runList_->currentIndex().row());
   if (!listed || listed->trouble != RecordTrouble::kNone) {
     files_->Show({});
-    status_->setText(listed ? HistoryTexts::kRecordUnreadable : HistoryTexts::kNoRuns);
+    status_->setText(listed ? InWindow(MessageId::kHistoryRecordUnreadable)
+                            : InWindow(MessageId::kHistoryNoRuns));
   } else {
-    status_->setText(HistoryTexts::kReading.arg(0));
+    status_->setText(InWindow(Message(MessageId::kHistoryReading).With(0)));
     files_->Show(listed->id);
   }
   UpdateButtons();
@@ -150,11 +153,12 @@ void HistoryWindow::FilesListed() {
   if (!files) return;
   const std::size_t count = files->Files().size();
   if (files->Trouble() != RecordTrouble::kNone)
-    status_->setText(HistoryTexts::kRecordBroken.arg(count).arg(files->BadLine()));
+    status_->setText(
+        InWindow(Message(MessageId::kHistoryRecordBroken).With(count).With(files->BadLine())));
   else if (files->CutShort())
-    status_->setText(HistoryTexts::kFilesListedCutShort.arg(count));
+    status_->setText(InWindow(Message(MessageId::kHistoryFilesListedCutShort).With(count)));
   else
-    status_->setText(HistoryTexts::kFilesListed.arg(count));
+    status_->setText(InWindow(Message(MessageId::kHistoryFilesListed).With(count)));
   UpdateButtons();
 }
 

@@ -2,9 +2,9 @@
 
 #include <QElapsedTimer>
 
-#include "app/history/HistoryTexts.h"
 #include "cleaning/LeftBehind.h"
 #include "cleaning/record/RecordFolder.h"
+#include "platform/messages/MessageText.h"
 #include "platform/text/ShownName.h"
 
 namespace {
@@ -17,17 +17,17 @@ constexpr std::size_t kFilesPerCheck = 256;
 QString WhereText(const RunFiles::File& file) {
   switch (file.where) {
     case Whereabouts::kInTrash:
-      return HistoryTexts::kInTrash;
+      return InWindow(MessageId::kHistoryInTrash);
     case Whereabouts::kPutBack:
-      return HistoryTexts::kPutBack;
+      return InWindow(MessageId::kHistoryPutBack);
     case Whereabouts::kNotInTrash:
-      return HistoryTexts::kNotInTrash;
+      return InWindow(MessageId::kHistoryNotInTrash);
     case Whereabouts::kRemovedForGood:
-      return HistoryTexts::kRemovedForGood;
+      return InWindow(MessageId::kHistoryRemovedForGood);
     case Whereabouts::kStayed:
       break;
   }
-  return HistoryTexts::kStayed.arg(StayReasonText(file.file.reason));
+  return InWindow(Message(MessageId::kHistoryStayed).With(StayReasonMessage(file.file.reason)));
 }
 
 }  // namespace
@@ -103,7 +103,7 @@ QVariant RunFilesModel::data(const QModelIndex& index, int role) const {
 
 QVariant RunFilesModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-  if (section == kPath) return HistoryTexts::kColumnPath;
-  if (section == kWhere) return HistoryTexts::kColumnWhere;
+  if (section == kPath) return InWindow(MessageId::kHistoryColumnPath);
+  if (section == kWhere) return InWindow(MessageId::kHistoryColumnWhere);
   return {};
 }

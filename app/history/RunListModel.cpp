@@ -2,10 +2,9 @@
 
 #include <QDateTime>
 
-#include "app/history/HistoryTexts.h"
 #include "cleaning/record/RecordFolder.h"
+#include "platform/messages/MessageText.h"
 #include "platform/text/ShownName.h"
-#include "util/Texts.h"
 
 namespace {
 
@@ -16,24 +15,26 @@ QString When(const std::string& iso) {
 }
 
 QString EndText(const std::optional<RecordedEnd>& end) {
-  if (!end) return HistoryTexts::kEndCutShort;
+  if (!end) return InWindow(MessageId::kHistoryEndCutShort);
   switch (end->end) {
     case RunEnd::kDone:
-      return HistoryTexts::kEndDone;
+      return InWindow(MessageId::kHistoryEndDone);
     case RunEnd::kCancelled:
-      return HistoryTexts::kEndCancelled;
+      return InWindow(MessageId::kHistoryEndCancelled);
     case RunEnd::kSignal:
-      return HistoryTexts::kEndSignal.arg(end->signal);
+      return InWindow(Message(MessageId::kHistoryEndSignal).With(end->signal));
     case RunEnd::kCutShort:
       break;
   }
-  return HistoryTexts::kEndCutShort;
+  return InWindow(MessageId::kHistoryEndCutShort);
 }
 
 QString FilesText(const std::optional<RecordedEnd>& end) {
   if (!end) return {};
-  return end->stayed == 0 ? HistoryTexts::kFilesRemoved.arg(end->removed)
-                          : HistoryTexts::kFilesRemovedStayed.arg(end->removed).arg(end->stayed);
+  return end->stayed == 0 ? InWindow(Message(MessageId::kHistoryFilesRemoved).With(end->removed))
+                          : InWindow(Message(MessageId::kHistoryFilesRemovedStayed)
+                                         .With(end->removed)
+                                         .With(end->stayed));
 }
 
 }  // namespace
@@ -62,8 +63,9 @@ QVariant RunListModel::data(const QModelIndex& index, int role) const {
   const ListedRun* listed = RunAt(index.row());
   if (!listed || (role != Qt::DisplayRole && role != Qt::ToolTipRole)) return {};
   if (listed->trouble != RecordTrouble::kNone)
-    return index.column() == kPath ? HistoryTexts::kUnreadableRecord.arg(ShownName(listed->id))
-                                   : QVariant();
+    return index.column() == kPath
+               ? InWindow(Message(MessageId::kHistoryUnreadableRecord).With(ShownName(listed->id)))
+               : QVariant();
   const RecordedRun& run = listed->run;
   switch (index.column()) {
     case kWhen:
@@ -71,9 +73,10 @@ QVariant RunListModel::data(const QModelIndex& index, int role) const {
     case kPath:
       return ShownName(run.path);
     case kScope:
-      return run.folderOnly ? Texts::kOption1Folder : Texts::kOption1Tree;
+      return run.folderOnly ? InWindow(MessageId::kOption1Folder)
+                            : InWindow(MessageId::kOption1Tree);
     case kMode:
-      return run.toTrash ? Texts::kCheck1 : Texts::kAskForGood;
+      return run.toTrash ? InWindow(MessageId::kCheck1) : InWindow(MessageId::kAskForGood);
     case kFiles:
       return FilesText(listed->end);
     case kEnd:
@@ -87,17 +90,17 @@ QVariant RunListModel::headerData(int section, Qt::Orientation orientation, int 
   if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
   switch (section) {
     case kWhen:
-      return HistoryTexts::kColumnWhen;
+      return InWindow(MessageId::kHistoryColumnWhen);
     case kPath:
-      return HistoryTexts::kColumnPath;
+      return InWindow(MessageId::kHistoryColumnPath);
     case kScope:
-      return HistoryTexts::kColumnScope;
+      return InWindow(MessageId::kHistoryColumnScope);
     case kMode:
-      return HistoryTexts::kColumnMode;
+      return InWindow(MessageId::kHistoryColumnMode);
     case kFiles:
-      return HistoryTexts::kColumnFiles;
+      return InWindow(MessageId::kHistoryColumnFiles);
     case kEnd:
-      return HistoryTexts::kColumnEnd;
+      return InWindow(MessageId::kHistoryColumnEnd);
     default:
       return {};
   }

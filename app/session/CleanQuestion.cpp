@@ -1,16 +1,11 @@
 #include "app/session/CleanQuestion.h"
 
-#include "platform/text/ShownName.h"
-#include "util/Texts.h"
-
 PathQuestion CleanQuestion(const std::string& path, bool folderOnly, bool toTrash) {
-  using namespace Texts;
-  const QString shown = ShownName(path);
-  return {kAskCleanOpen,
-          shown,
-          kAskCleanClose,
-          kAskClean,
-          {kAskScope + (folderOnly ? kOption1Folder : kOption1Tree),
-           kAskMethod + (toTrash ? kCheck1 : kAskForGood)},
-          shown};
+  return {
+      path,
+      MessageId::kAskCleanPath,
+      MessageId::kAskClean,
+      {Message(MessageId::kAskScope)
+           .With(folderOnly ? MessageId::kOption1Folder : MessageId::kOption1Tree),
+       Message(MessageId::kAskMethod).With(toTrash ? MessageId::kCheck1 : MessageId::kAskForGood)}};
 }

@@ -12,8 +12,8 @@ class TrackedMessageBox : public MessageBoxService {
   TrackedMessageBox(MessageBoxService& boxes, std::function<void()> allClosed)
       : boxes_(boxes), allClosed_(std::move(allClosed)) {}
 
-  MsgAnswer Show(const QString& text, MsgStyle style) override {
-    return Counted([&] { return boxes_.Show(text, style); });
+  MsgAnswer Show(const Message& message, MsgStyle style) override {
+    return Counted([&] { return boxes_.Show(message, style); });
   }
   MsgAnswer Ask(const PathQuestion& question) override {
     return Counted([&] { return boxes_.Ask(question); });

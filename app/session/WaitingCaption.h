@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QString>
 #include <cstddef>
+#include <optional>
 
 #include "platform/interfaces/CleaningRunView.h"
 
@@ -17,13 +17,13 @@ class WaitingCaption : public CleaningRunView {
   bool FolderOnlyChosen() const override { return window_.FolderOnlyChosen(); }
   bool RecycleChosen() const override { return window_.RecycleChosen(); }
   void SetBusy(bool busy) override { window_.SetBusy(busy); }
-  void SetCaption(const QString& text) override;
+  void SetCaption(const Message& caption) override;
   void SetTopmost(bool topmost) override { window_.SetTopmost(topmost); }
-  void ShowRunOutcome(const QString& line) override { window_.ShowRunOutcome(line); }
+  void ShowRunOutcome(const Message& line) override { window_.ShowRunOutcome(line); }
   FileListView& File1() override { return window_.File1(); }
 
  private:
   CleaningRunView& window_;
-  QString caption_;
+  std::optional<Message> caption_;
   std::size_t waiting_ = 0;
 };

@@ -7,8 +7,8 @@
 #include "extensions/ExtensionRegistration.h"
 #include "extensions/FilePatternFromList.h"
 #include "platform/interfaces/FileSystem.h"
+#include "platform/interfaces/Message.h"
 #include "platform/interfaces/MessageBoxService.h"
-#include "util/Texts.h"
 
 WindowSession::WindowSession(CleaningRunView& view, const RegistrationView& controls,
                              Services services)
@@ -122,7 +122,7 @@ std::optional<RequestOutcome> WindowSession::Serve(const Request& request) {
     if (!services_.fs.IsFolder(path) && !services_.fs.Exists(path, AttributeMask::kNormal)) {
       // Given at this window's own start, it is told here; handed over, the
       // start that sent it tells it.
-      if (!request.onEnd) boxes_.Show(Texts::kPathNotFound, MsgButtons::kOk);
+      if (!request.onEnd) boxes_.Show(MessageId::kPathNotFound, MsgButtons::kOk);
       return RequestOutcome{RequestEnd::kNotThere};
     }
     const MsgAnswer answer = frame_.AskAboveAll(
@@ -150,7 +150,7 @@ RequestOutcome WindowSession::RunOutcome() const {
 void WindowSession::UndoKey() {
   if (Busy()) return;
   if (!undo_->Offered()) {
-    view_.ShowRunOutcome(Texts::kNothingToUndo);
+    view_.ShowRunOutcome(MessageId::kNothingToUndo);
     return;
   }
   undoPending_ = true;

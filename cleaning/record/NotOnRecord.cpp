@@ -1,9 +1,8 @@
 #include "cleaning/record/NotOnRecord.h"
 
 #include "cleaning/record/RecordFolder.h"
-#include "platform/text/ShownName.h"
-#include "util/Texts.h"
 
-QString NotOnRecordMessage() {
-  return Texts::kNotOnRecord + Texts::kCrLf + Texts::kRecordFolder + ShownName(RecordFolderPath());
+Message NotOnRecordMessage() {
+  return Message(MessageId::kNotOnRecord)
+      .Then(Message(MessageId::kRecordFolder).With(NameBytes{RecordFolderPath()}));
 }

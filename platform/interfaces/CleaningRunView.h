@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include "platform/interfaces/Message.h"
 
 class FileListView;
 
@@ -19,13 +19,13 @@ class CleaningRunView {
   // Busy, the window locks every input and shows its cancel button, as it
   // sees fit; idle again, all is as before.
   virtual void SetBusy(bool busy) = 0;
-  // The window's caption, exactly this text.
-  virtual void SetCaption(const QString& text) = 0;
+  // The window's caption, exactly this message.
+  virtual void SetCaption(const Message& caption) = 0;
   // Puts the window above all others, or back among them.
   virtual void SetTopmost(bool topmost) = 0;
 
   // The status-bar line that says what a run did, when it removed something.
-  virtual void ShowRunOutcome(const QString& line) = 0;
+  virtual void ShowRunOutcome(const Message& line) = 0;
 
   virtual FileListView& File1() = 0;
 };

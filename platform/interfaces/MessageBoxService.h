@@ -1,11 +1,13 @@
 #pragma once
 
-#include <QString>
-#include <QStringList>
+#include <string>
+#include <vector>
 
-// Modal message boxes as the program asks for them: a text and a style, no
-// title (every box carries the application title). A style is an icon and
-// the buttons.
+#include "platform/interfaces/Message.h"
+
+// Modal message boxes as the program asks for them: a message and a style,
+// no title (every box carries the application title). A style is an icon
+// and the buttons.
 enum class MsgButtons { kOk, kYesNo };
 enum class MsgIcon {
   kNone,
@@ -42,29 +44,30 @@ enum class MsgAnswer { kOk, kYes, kNo };
 // lines of their own below, none of which a name can reach; the whole path
 // is in the details.
 struct PathQuestion {
-  QString before;     // the path's line, before the path
-  QString shownPath;  // the path as ShownName shows it
-  QString after;      // the path's line, after the path
-  QString question;   // the line below it
-  QStringList facts;  // the lines below that
-  QString details;    // what the box's details hold
+  std::string path;            // the path's bytes, whole in the details
+  MessageId pathLine;          // the path's line, the path its argument
+  Message question;            // the line below it
+  std::vector<Message> facts;  // the lines below that
 
-  // The question as one text, for a box that lays out no parts.
-  QString Text() const {
-    const QString crLf = QStringLiteral("\r\n");
-    return before + shownPath + after + crLf + question + crLf + facts.join(crLf);
+  // The question as one message, for a box that lays out no parts.
+  Message AsOneMessage() const {
+    Message whole = Message(pathLine).With(NameBytes{path});
+    whole.Then(question);
+    for (const Message& fact : facts) whole.Then(fact);
+    return whole;
   }
 };
 
 class MessageBoxService {
  public:
   virtual ~MessageBoxService() = default;
-  // Shows the box and returns when it has been closed, with the button pressed.
-  virtual MsgAnswer Show(const QString& text, MsgStyle style) = 0;
+  // Shows the box, with the message in the words of the place that shows it,
+  // and returns when it has been closed, with the button pressed.
+  virtual MsgAnswer Show(const Message& message, MsgStyle style) = 0;
   // Asks the question with Yes and No, and returns when it has been answered;
   // only a deliberate Yes (its button, or its access key) answers Yes.
   virtual MsgAnswer Ask(const PathQuestion& question) {
-    return Show(question.Text(), MsgIcon::kQuestion | MsgButtons::kYesNo);
+    return Show(question.AsOneMessage(), MsgIcon::kQuestion | MsgButtons::kYesNo);
   }
   // Closes the box that is open, if one is, as if No (or OK) was pressed:
   // what it asked about has gone away.

@@ -10,11 +10,15 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QSpacerItem>
+#include <QStringList>
 #include <QStyle>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
 #include <utility>
+
+#include "platform/messages/MessageText.h"
+#include "platform/text/ShownName.h"
 
 namespace {
 
@@ -62,13 +66,14 @@ void KeepTitleWhole(QMessageBox& box) {
 // middle instead, keeping where it begins and the name it ends with. Beside
 // the text stand the icon and the box's margins.
 QString FittedPath(const QMessageBox& box, const PathQuestion& question) {
+  const QString around = InWindow(Message(question.pathLine).With(QString()));
   const QFontMetrics metrics(box.font());
   const QRect screen = box.screen()->availableGeometry();
   const int textLimit = std::min(screen.width() / 2, 500);
   const int beside =
       box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box) + 6 * metrics.height();
-  const int room = textLimit - beside - metrics.horizontalAdvance(question.before + question.after);
-  return metrics.elidedText(question.shownPath, Qt::ElideMiddle,
+  const int room = textLimit - beside - metrics.horizontalAdvance(around);
+  return metrics.elidedText(ShownName(question.path), Qt::ElideMiddle,
                             std::max(room, 8 * metrics.averageCharWidth()));
 }
 
@@ -99,7 +104,7 @@ void FocusOnTheButtonAlone(QMessageBox& box) {
 
 }  // namespace
 
-MsgAnswer QtMessageBoxService::Show(const QString& text, MsgStyle style) {
+MsgAnswer QtMessageBoxService::Show(const Message& message, MsgStyle style) {
   QMessageBox::Icon icon = QMessageBox::NoIcon;
   switch (style.icon) {
     case MsgIcon::kCritical:
@@ -118,8 +123,8 @@ MsgAnswer QtMessageBoxService::Show(const QString& text, MsgStyle style) {
       break;
   }
   const bool yesNo = style.buttons == MsgButtons::kYesNo;
-  AnswerBox box(icon, title_, text, yesNo ? (QMessageBox::Yes | QMessageBox::No) : QMessageBox::Ok,
-                owner_);
+  AnswerBox box(icon, title_, InWindow(message),
+                yesNo ? (QMessageBox::Yes | QMessageBox::No) : QMessageBox::Ok, owner_);
   box.escapeCloses = !yesNo;
   const int pressed = Run(box);
   if (!yesNo) return MsgAnswer::kOk;
@@ -135,15 +140,18 @@ MsgAnswer QtMessageBoxService::Ask(const PathQuestion& question) {
   // Yes. Yes takes its button or its access key.
   box.setDefaultButton(QMessageBox::No);
   if (owner_) box.setFont(owner_->font());
-  box.setText(question.before + FittedPath(box, question) + question.after + u'\n' +
-              question.question);
+  const QString questionLine = InWindow(question.question);
+  box.setText(InWindow(Message(question.pathLine).With(FittedPath(box, question))) + u'\n' +
+              questionLine);
   // A screen reader is not bound by the screen's width: it reads the whole
   // path, shown as it is, where the eye gets it shortened.
   if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
-    label->setAccessibleName(question.before + question.shownPath + question.after + u'\n' +
-                             question.question);
-  box.setInformativeText(question.facts.join(u'\n'));
-  box.setDetailedText(question.details);
+    label->setAccessibleName(InWindow(Message(question.pathLine).With(NameBytes{question.path})) +
+                             u'\n' + questionLine);
+  QStringList facts;
+  for (const Message& fact : question.facts) facts << InWindow(fact);
+  box.setInformativeText(facts.join(u'\n'));
+  box.setDetailedText(ShownName(question.path));
   return Run(box) == QMessageBox::Yes ? MsgAnswer::kYes : MsgAnswer::kNo;
 }
 

@@ -12,7 +12,7 @@ class QtMessageBoxService : public MessageBoxService {
  public:
   explicit QtMessageBoxService(const QString& title) : title_(title) {}
   void SetOwner(QWidget* owner) { owner_ = owner; }
-  MsgAnswer Show(const QString& text, MsgStyle style) override;
+  MsgAnswer Show(const Message& message, MsgStyle style) override;
   MsgAnswer Ask(const PathQuestion& question) override;
   void CloseOpenBox() override;
 

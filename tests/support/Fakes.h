@@ -11,10 +11,11 @@
 
 #include "platform/interfaces/EventPump.h"
 #include "platform/interfaces/MessageBoxService.h"
+#include "platform/messages/MessageText.h"
 
-// A message box that a test scripts: each box is recorded with its text and
-// style and answered from the queue (OK, or Yes for a Yes/No box, when the
-// queue is empty).
+// A message box that a test scripts: each box is recorded with its text, as
+// the window would show it, and its style and answered from the queue (OK, or Yes for a Yes/No box,
+// when the queue is empty).
 class ScriptedMessageBox : public MessageBoxService {
  public:
   struct Shown {
@@ -23,8 +24,8 @@ class ScriptedMessageBox : public MessageBoxService {
     bool operator==(const Shown&) const = default;
   };
 
-  MsgAnswer Show(const QString& text, MsgStyle style) override {
-    shown.push_back({text, style});
+  MsgAnswer Show(const Message& message, MsgStyle style) override {
+    shown.push_back({InWindow(message), style});
     if (onShow) onShow();
     if (!answers.empty()) {
       const MsgAnswer answer = answers.front();

@@ -15,6 +15,7 @@
 
 #include "app/Form1.h"
 #include "cleaning/CleaningRun.h"
+#include "platform/messages/MessageText.h"
 #include "platform/widgets/CheckListBox.h"
 #include "platform/widgets/FileListBox.h"
 #include "platform/widgets/HintFrame.h"
@@ -24,7 +25,6 @@
 #include "support/Fakes.h"
 #include "support/TempTree.h"
 #include "support/WindowFixture.h"
-#include "util/Texts.h"
 
 // The real main window, its drops sent as a file manager's drop reaches the
 // file list.

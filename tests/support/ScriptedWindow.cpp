@@ -3,8 +3,8 @@
 #include <QKeyEvent>
 
 #include "app/session/WindowSession.h"
+#include "platform/messages/MessageText.h"
 #include "platform/widgets/KeyEvents.h"
-#include "util/Texts.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ ScriptedWindow::ScriptedWindow(FileSystem& fs) : file1_(fs) {
   option1_[1].other = &option1_[0];
   c_ = {this,    &frame1_,    {&option1_[0], &option1_[1]}, &check1_, &command1_, &file1_, &text1_,
         &list1_, &statusBar1_};
-  caption = Texts::kProductName;
+  caption = InWindow(MessageId::kProductName);
   ShowOpeningState(c_);
 }
 
@@ -85,9 +85,9 @@ bool ScriptedWindow::RecycleChosen() const { return check1_.isChecked(); }
 
 void ScriptedWindow::SetBusy(bool busy) { ShowBusy(c_, busy); }
 
-void ScriptedWindow::SetCaption(const QString& text) {
-  caption = text;
-  captions.push_back(text);
+void ScriptedWindow::SetCaption(const Message& text) {
+  caption = InWindow(text);
+  captions.push_back(caption);
 }
 
 QString Caption(const ScriptedWindow* window) { return window->caption; }

@@ -15,6 +15,7 @@
 #include "platform/interfaces/KeyCodes.h"
 #include "platform/interfaces/RegistrationView.h"
 #include "platform/interfaces/TextInputView.h"
+#include "platform/messages/MessageText.h"
 
 class FileSystem;
 class WindowSession;
@@ -146,9 +147,9 @@ class ScriptedWindow : public CleaningRunView {
   bool FolderOnlyChosen() const override;
   bool RecycleChosen() const override;
   void SetBusy(bool busy) override;
-  void SetCaption(const QString& text) override;
+  void SetCaption(const Message& text) override;
   void SetTopmost(bool on) override { topmost = on; }
-  void ShowRunOutcome(const QString& line) override { runOutcome = line; }
+  void ShowRunOutcome(const Message& line) override { runOutcome = InWindow(line); }
   FileListing& File1() override { return file1_; }
 
  private:

@@ -10,12 +10,12 @@
 
 #include "app/session/SessionWindow.h"
 #include "extensions/ExtensionList.h"
+#include "platform/messages/MessageText.h"
 #include "platform/widgets/WindowCaption.h"
 #include "support/Fakes.h"
 #include "support/ScriptedWindow.h"
 #include "support/TempTree.h"
 #include "support/TestFileSystem.h"
-#include "util/Texts.h"
 
 // A main window, not shown, with scripted boxes and pump: the real one
 // (FormFixture) or the scripted one (LogicFixture), which read the same to a
@@ -88,7 +88,7 @@ class WindowFixture : public ::testing::Test {
   // The window is idle again: its caption back, every input unlocked, the
   // cancel button hidden.
   void ExpectIdle() {
-    EXPECT_EQ(Caption(form), Texts::kProductName);
+    EXPECT_EQ(Caption(form), InWindow(MessageId::kProductName));
     EXPECT_TRUE(c().File1->isEnabled());
     EXPECT_TRUE(c().List1->isEnabled());
     EXPECT_TRUE(c().Text1->isEnabled());

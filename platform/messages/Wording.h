@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/interfaces/MessageId.h"
+
+// A message's text in each language the program speaks, with %1, %2, ...
+// where its arguments go. The Japanese is what the window shows, byte for
+// byte; half-width katakana and full-width signs are intended.
+struct Wording {
+  MessageId id;
+  std::u16string_view japanese;
+  std::u16string_view english;
+};
+
+const Wording& WordingOf(MessageId id);
