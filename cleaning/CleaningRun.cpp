@@ -32,14 +32,32 @@ CleaningRun::~CleaningRun() = default;
 
 void CleaningRun::File1_OLEDragDrop(const std::vector<std::string>& paths, RunVia via) {
   if (paths.empty() || running_ || shuttingDown_) return;
+  const std::string path = paths.front();
+  const bool folderOnly = view_.FolderOnlyChosen();
+  Begin(path, folderOnly, via);
+  // Listings as long as a folder of a million names keep the window answering.
+  fs_.SetBetweenBatches([this] { pump_.PumpIfDue(); });
+  if (folderOnly)
+    CleanFolder(path);
+  else
+    CleanTree(path);
+  trash_.reset();
+  cleaner_.reset();
+  fs_.SetBetweenBatches(nullptr);
+  const bool notOnRecord = EndRecord();
+  frame_.Close(RunOutcomeLine(tally_), shuttingDown_);
+  if (!shuttingDown_) TellWhatStayed(notOnRecord);
+  running_ = false;
+  if (shuttingDown_) tree_.reset();
+}
+
+void CleaningRun::Begin(const std::string& path, bool folderOnly, RunVia via) {
   running_ = true;
   AbortRequested_ = false;
   leftBehind_.Clear();
   trashed_ = std::make_shared<TrashRunRecord>();
   tally_ = RunTally{view_.RecycleChosen()};
-  const bool folderOnly = view_.FolderOnlyChosen();
   frame_.Open(folderOnly ? MessageId::kCaptionFolderRun : MessageId::kCaptionTreeRun);
-  const std::string path = paths.front();
   if (RunsOnRecord())
     record_ = std::make_unique<RunRecorder>(RecordedRun{{},
                                                         RecordTime(),
@@ -48,49 +66,43 @@ void CleaningRun::File1_OLEDragDrop(const std::vector<std::string>& paths, RunVi
                                                         folderOnly,
                                                         tally_.toTrash,
                                                         RecordedPatterns(checkedPattern_())});
-  // Listings as long as a folder of a million names keep the window answering.
-  fs_.SetBetweenBatches([this] { pump_.PumpIfDue(); });
+}
 
-  if (folderOnly) {
-    CleanFolder(path);
-  } else {
-    if (!tree_) tree_ = std::make_unique<FolderTree>(fs_, messageBox_);
-    tree_->whileWalking = [this] {
-      pump_.PumpIfDue();
-      return !Stopping();
-    };
-    // Nothing this run removes lies outside the folder its walk starts in.
-    const DeleteScopeGuard scope(scope_, fs_, FolderStoodFor(fs_, path));
-    tree_->Collect(path);
-    const std::size_t n = tree_->folders.ListCount();
-    for (std::size_t i = 0; i < n; ++i) {
-      if (Stopping()) break;
-      CleanFolder(tree_->folders.List(i));
-    }
+void CleaningRun::CleanTree(const std::string& path) {
+  if (!tree_) tree_ = std::make_unique<FolderTree>(fs_, messageBox_);
+  tree_->whileWalking = [this] {
+    pump_.PumpIfDue();
+    return !Stopping();
+  };
+  // Nothing this run removes lies outside the folder its walk starts in.
+  const DeleteScopeGuard scope(scope_, fs_, FolderStoodFor(fs_, path));
+  tree_->Collect(path);
+  const std::size_t n = tree_->folders.ListCount();
+  for (std::size_t i = 0; i < n; ++i) {
+    if (Stopping()) break;
+    CleanFolder(tree_->folders.List(i));
   }
+}
 
-  trash_.reset();
-  cleaner_.reset();
-  fs_.SetBetweenBatches(nullptr);
-  bool notOnRecord = false;
+bool CleaningRun::EndRecord() {
   recordId_.clear();
-  if (record_) {
-    record_->End({RecordTime(), Stopping() ? RunEnd::kCancelled : RunEnd::kDone, 0, tally_.files,
-                  leftBehind_.Count(), tally_.visited});
-    recordId_ = record_->Id();
-    notOnRecord = record_->NotOnRecord();
-    record_.reset();
-  }
-  frame_.Close(RunOutcomeLine(tally_), shuttingDown_);
+  if (!record_) return false;
+  record_->End({RecordTime(), Stopping() ? RunEnd::kCancelled : RunEnd::kDone, 0, tally_.files,
+                leftBehind_.Count(), tally_.visited});
+  recordId_ = record_->Id();
+  const bool notOnRecord = record_->NotOnRecord();
+  record_.reset();
+  return notOnRecord;
+}
+
+void CleaningRun::TellWhatStayed(bool notOnRecord) {
   // Said once, at the end: a run that left files must not look like one
   // that removed everything.
-  if (leftBehind_.Count() != 0 && !shuttingDown_)
+  if (leftBehind_.Count() != 0)
     messageBox_.Show(leftBehind_.StayedMessage(), MsgIcon::kExclamation);
-  if (leftBehind_.PassedOverCount() != 0 && !shuttingDown_)
+  if (leftBehind_.PassedOverCount() != 0)
     messageBox_.Show(leftBehind_.PassedOverMessage(), MsgIcon::kExclamation);
-  if (notOnRecord && !shuttingDown_) messageBox_.Show(NotOnRecordMessage(), MsgIcon::kExclamation);
-  running_ = false;
-  if (shuttingDown_) tree_.reset();
+  if (notOnRecord) messageBox_.Show(NotOnRecordMessage(), MsgIcon::kExclamation);
 }
 
 void CleaningRun::Command1_Click() {

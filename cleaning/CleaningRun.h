@@ -78,6 +78,13 @@ class CleaningRun {
   const std::string& LastRecordId() const { return recordId_; }
 
  private:
+  // The steps of a run: its state set and its record opened; the walk of a
+  // whole-tree run and its folders cleaned in turn; the record closed (true
+  // when the run is not wholly on record); what stayed told.
+  void Begin(const std::string& path, bool folderOnly, RunVia via);
+  void CleanTree(const std::string& path);
+  bool EndRecord();
+  void TellWhatStayed(bool notOnRecord);
   // The run's folder cleaner, with the pattern of the checked extensions.
   const FolderCleaner& Cleaner();
   // The steps of a folder: File1 shows it and the caption names it; its
