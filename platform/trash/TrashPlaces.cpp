@@ -12,10 +12,9 @@
 namespace {
 
 std::string LastName(const std::string& path) {
-  std::size_t end = path.size();
-  while (end > 1 && path[end - 1] == '/') --end;
-  const std::size_t slash = path.rfind('/', end - 1);
-  return slash == std::string::npos ? path.substr(0, end) : path.substr(slash + 1, end - slash - 1);
+  const std::string trimmed = WithoutTrailingSeparator(path);
+  const std::size_t slash = trimmed.rfind(kPathSeparator);
+  return slash == std::string::npos ? trimmed : trimmed.substr(slash + 1);
 }
 
 bool SameFolder(const std::string& a, const std::string& b) {
