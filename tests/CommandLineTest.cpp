@@ -10,9 +10,13 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <unicode/uchar.h>
+#include <unicode/utf8.h>
 
 #include "support/ProgramRun.h"
 #include "support/RecordFiles.h"
@@ -83,7 +87,7 @@ class CommandLineTest : public ::testing::Test {
   std::string RecordMark(bool japanese = false) const {
     const std::vector<std::string> ids = RecordedIds();
     if (ids.empty()) return "<no record>";
-    return (japanese ? " (記録 " : " (record ") + ids.back() + ")";
+    return (japanese ? " (記録" : " (record ") + ids.back() + ")";
   }
   // The lines of standard error, the mark of the run's record (checked to
   // be the newest's) left out of the last, the summary.
@@ -151,7 +155,7 @@ TEST_F(CommandLineTest, help_and_version_answer_on_standard_output_in_the_users_
       {"Japanese from the messages locale",
        {"--help"},
        "LC_MESSAGES=ja_JP.UTF-8",
-       {"ウィンドウを開かずに"}},
+       {"ｳｨﾝﾄﾞｳを開かずに"}},
       {"version", {"--version"}, "LANG=C.UTF-8", {"baksweep " BAKSWEEP_VERSION "\n"}},
   };
   for (const Case& c : cases) {
@@ -164,6 +168,37 @@ TEST_F(CommandLineTest, help_and_version_answer_on_standard_output_in_the_users_
   // Japanese only where the locale is.
   EXPECT_EQ(Run({"--help"}).out.find("ごみ箱"), std::string::npos);
   EXPECT_FALSE(tree.Exists("bin/bak.lst"));
+}
+
+// The columns a terminal gives a line: two for a wide or full-width
+// character, as ICU classes it, one for any other.
+std::size_t TerminalColumns(const std::string& line) {
+  std::size_t columns = 0;
+  const auto* bytes = reinterpret_cast<const uint8_t*>(line.data());
+  const auto length = static_cast<int32_t>(line.size());
+  for (int32_t i = 0; i < length;) {
+    UChar32 c;
+    U8_NEXT(bytes, i, length, c);
+    const auto width = u_getIntPropertyValue(c, UCHAR_EAST_ASIAN_WIDTH);
+    columns += width == U_EA_WIDE || width == U_EA_FULLWIDTH ? 2 : 1;
+  }
+  return columns;
+}
+
+TEST_F(CommandLineTest, help_fits_a_terminal_of_80_columns_in_every_language) {
+  for (const char* lang : {"LANG=C", "LANG=C.UTF-8", "LANG=en_US.UTF-8", "LANG=ja_JP.UTF-8"}) {
+    SCOPED_TRACE(lang);
+    const ProgramRun& r = Run({"--help"}, {lang});
+    ASSERT_EQ(r.exitCode, 0);
+    std::istringstream lines(r.out);
+    std::string line;
+    // The first line names the program as it was started, a path as long
+    // as the folder it was started from.
+    ASSERT_TRUE(std::getline(lines, line));
+    std::size_t counted = 0;
+    for (; std::getline(lines, line); ++counted) EXPECT_LE(TerminalColumns(line), 80u) << line;
+    EXPECT_GT(counted, 20u) << "the whole help was read";
+  }
 }
 
 TEST_F(CommandLineTest, bad_usage_exits_2_with_a_message_and_removes_nothing) {
@@ -769,7 +804,8 @@ TEST_F(CommandLineTest, files_that_stay_make_the_exit_code_1_and_are_counted) {
   char shm[] = "/dev/shm/baksweep-test-XXXXXX";
   if (!mkdtemp(shm)) GTEST_SKIP() << "no /dev/shm here";
   const std::string folder = shm;
-  for (const char* name : {"/a.bak", "/b.xlk", "/keep.txt"}) {
+  ASSERT_EQ(mkdir((folder + "/sub").c_str(), 0700), 0);
+  for (const char* name : {"/a.bak", "/b.xlk", "/keep.txt", "/sub/c.bak"}) {
     FILE* f = std::fopen((folder + name).c_str(), "w");
     ASSERT_NE(f, nullptr);
     std::fclose(f);
@@ -779,6 +815,7 @@ TEST_F(CommandLineTest, files_that_stay_make_the_exit_code_1_and_are_counted) {
   const std::string dryOut = dry.out;
   const std::vector<std::string> japanese =
       ErrLines(Run({"--no-window", folder}, {"LANG=ja_JP.UTF-8"}));
+  const std::vector<std::string> plainC = ErrLines(Run({"--no-window", folder}, {"LANG=C"}));
   const ProgramRun& r = Run({"--no-window", folder});
   const std::string summary = Summary(r);
   const std::vector<std::string> said = ErrLines(r);
@@ -786,22 +823,24 @@ TEST_F(CommandLineTest, files_that_stay_make_the_exit_code_1_and_are_counted) {
   TempTree::RemoveAll(folder);
   ASSERT_TRUE(stayed) << "the trash took a file on a tmpfs";
   EXPECT_EQ(r.exitCode, 1);
-  EXPECT_EQ(summary, "baksweep: files removed: 0, files that stayed: 2, folders visited: 1");
+  EXPECT_EQ(summary, "baksweep: files removed: 0, files that stayed: 3, folders visited: 2");
   // The window's end-of-run message, once, before the summary, a line for
-  // each of its lines.
-  EXPECT_EQ(said, (std::vector<std::string>{"baksweep: 2 files could not be removed",
-                                            "baksweep: reason: this file system has no trash",
-                                            "baksweep: folder: " + folder, summary}));
+  // each of its lines, every word of it in the locale's one language.
+  const std::vector<std::string> english{
+      "baksweep: 3 files could not be removed", "baksweep: reason: this file system has no trash",
+      "baksweep: folder: " + folder + " and 1 other folders", summary};
+  EXPECT_EQ(said, english);
+  EXPECT_EQ(plainC, english);
   EXPECT_EQ(japanese,
-            (std::vector<std::string>{"baksweep: 2個のﾌｧｲﾙを削除出来ませんでした",
+            (std::vector<std::string>{"baksweep: 3個のﾌｧｲﾙを削除出来ませんでした",
                                       "baksweep: 理由: このﾌｧｲﾙｼｽﾃﾑにはごみ箱がありません",
-                                      "baksweep: ﾌｫﾙﾀﾞ: " + folder,
-                                      "baksweep: 削除したﾌｧｲﾙ: 0、残ったﾌｧｲﾙ: 2、調べたﾌｫﾙﾀﾞ: 1"}));
+                                      "baksweep: ﾌｫﾙﾀﾞ: " + folder + " ほか1個のﾌｫﾙﾀﾞ",
+                                      "baksweep: 削除したﾌｧｲﾙ: 0、残ったﾌｧｲﾙ: 3、調べたﾌｫﾙﾀﾞ: 2"}));
   // A dry run knows it too.
   EXPECT_EQ(dryOut, "");
   EXPECT_EQ(drySummary,
-            "baksweep: files that would be removed: 0, files that would stay: 2, folders visited: "
-            "1 (dry run)");
+            "baksweep: files that would be removed: 0, files that would stay: 3, folders visited: "
+            "2 (dry run)");
 }
 
 TEST_F(CommandLineTest, a_hidden_folder_is_cleaned_alone_and_never_as_a_tree) {
@@ -892,7 +931,7 @@ TEST_F(CommandLineTest, every_message_speaks_the_locale_s_one_language_a_line_fo
        0,
        {"an extension stands twice in the list",
         "files that would be removed: 1, files that would stay: 0, folders visited: 1 (dry run)"},
-       {"拡張子リストに同じ拡張子が 2 度あります",
+       {"拡張子リストに同じ拡張子が2度あります",
         "削除されるﾌｧｲﾙ: 1、残るﾌｧｲﾙ: 0、調べたﾌｫﾙﾀﾞ: 1 (実際には削除していません)"}},
       {"bad usage",
        "",

@@ -6,8 +6,7 @@
 namespace {
 
 // Side by side, in the order of MessageId, so that each text is read and
-// checked against the other. Lines of the command line's help are 80
-// columns at most as a terminal counts them (a Japanese letter takes two).
+// checked against the other.
 constexpr Wording kWordings[] = {
     {MessageId::kProductName, u"BakSweep", u"BakSweep"},
 
@@ -148,24 +147,27 @@ constexpr Wording kWordings[] = {
 
     {MessageId::kAsItIs, u"%1", u"%1"},
 
-    // Qt prints the help's text above the options as it is: lines of 79
-    // columns at most.
+    // Qt prints the help's text above the options as it is, and an option's
+    // text beside its name, 17 columns in, breaking it at its own line
+    // breaks but counting a Japanese letter as one column: lines of 79
+    // columns at most above the options, 63 beside them, as a terminal
+    // counts (a Japanese letter takes two).
     {MessageId::kHelpDescription,
      u"拡張子リスト bak.lst でチェックされた拡張子のﾌｧｲﾙを、ごみ箱へ移すか\n"
-     u"完全に削除します。PATH だけを指定するとウィンドウを開き、ﾌｧｲﾙ一覧への\n"
-     u"ドロップと同じように PATH を掃除します。--no-window を指定すると、\n"
-     u"ウィンドウなしですべての PATH を掃除します。\n"
+     u"完全に削除します。PATH だけを指定するとｳｨﾝﾄﾞｳを開き、ﾌｧｲﾙ一覧への\n"
+     u"ﾄﾞﾛｯﾌﾟと同じように PATH を掃除します。--no-window を指定すると、\n"
+     u"ｳｨﾝﾄﾞｳなしですべての PATH を掃除します。\n"
      u"\n"
-     u"最後に標準エラー出力へ 1 行で、削除したﾌｧｲﾙ、残ったﾌｧｲﾙ、調べたﾌｫﾙﾀﾞ\n"
-     u"(ﾌｧｲﾙを調べたﾌｫﾙﾀﾞ) の数を表示します。端末では、1 秒を超える処理の\n"
-     u"進み具合をそこに 1 行で表示します。SIGINT、SIGTERM、SIGHUP を受けると、\n"
-     u"処理中のﾌｧｲﾙを終えてから止まります (同じシグナルをもう一度受けると、\n"
+     u"最後に標準エラー出力へ1行で、削除したﾌｧｲﾙ、残ったﾌｧｲﾙ、調べたﾌｫﾙﾀﾞ\n"
+     u"(ﾌｧｲﾙを調べたﾌｫﾙﾀﾞ) の数を表示します。端末では、1秒を超える処理の\n"
+     u"進み具合をそこに1行で表示します。SIGINT、SIGTERM、SIGHUP を受けると、\n"
+     u"処理中のﾌｧｲﾙを終えてから止まります (同じｼｸﾞﾅﾙをもう一度受けると、\n"
      u"すぐに終了します)。\n"
      u"\n"
-     u"終了ステータス: 0 すべて削除した。1 残ったﾌｧｲﾙがある、またはﾘﾝｸに\n"
-     u"変わったﾌｫﾙﾀﾞがあった。2 使い方の誤り、存在しない PATH、ﾌｧｲﾙでも\n"
+     u"終了ｽﾃｰﾀｽ: 0はすべて削除した。1は残ったﾌｧｲﾙがある、またはﾘﾝｸに\n"
+     u"変わったﾌｫﾙﾀﾞがあった。2は使い方の誤り、存在しない PATH、ﾌｧｲﾙでも\n"
      u"ﾌｫﾙﾀﾞでもない PATH、読み込めない拡張子リスト、書き込めない標準出力。\n"
-     u"128 + N シグナル N で中断した。",
+     u"128+Nはｼｸﾞﾅﾙ N で中断した。",
      u"Removes the files whose extensions are checked in the list bak.lst, into the\n"
      u"trash or for good. With a PATH alone it opens the window and cleans PATH as a\n"
      u"drop on its file list does; with --no-window it cleans every PATH without a\n"
@@ -187,30 +189,33 @@ constexpr Wording kWordings[] = {
      u"Shows this help and exits."},
     {MessageId::kHelpVersionOption, u"バージョンを表示して終了します。",
      u"Shows the version and exits."},
-    {MessageId::kHelpNoWindowOption, u"ウィンドウを開かずに、それぞれの PATH を掃除します。",
+    {MessageId::kHelpNoWindowOption, u"ｳｨﾝﾄﾞｳを開かずに、それぞれの PATH を掃除します。",
      u"Cleans each PATH without opening a window."},
     {MessageId::kHelpFolderOnlyOption, u"指定ﾌｫﾙﾀﾞのみを掃除します (下のﾌｫﾙﾀﾞは掃除しません)。",
      u"Cleans the folder alone, not the folders below it."},
     {MessageId::kHelpForGoodOption, u"ごみ箱へ移さずに完全に削除します。",
      u"Deletes for good instead of moving to the trash."},
-    {MessageId::kHelpDryRunOption, u"削除されるﾌｧｲﾙを 1 行に 1 つずつ表示し、何も削除しません。",
+    {MessageId::kHelpDryRunOption, u"削除されるﾌｧｲﾙを1行に1つずつ表示し、何も削除しません。",
      u"Lists the files that would be removed, one path a line, and removes nothing."},
     {MessageId::kHelpVerboseOption,
-     u"削除したﾌｧｲﾙを、削除するたびに標準出力へ 1 行に 1 つずつ表示します。",
+     u"削除したﾌｧｲﾙを、削除するたびに標準出力へ1行に1つずつ\n"
+     u"表示します。",
      u"Lists each file on standard output as it is removed, one path a line."},
     {MessageId::kHelpNulOption,
-     u"--dry-run か --verbose で、それぞれのパスを改行ではなく NUL で終えます。",
+     u"--dry-run か --verbose で、それぞれのパスを改行ではなく\n"
+     u"NUL で終えます。",
      u"With --dry-run or --verbose, ends each path with a NUL instead of a newline."},
     {MessageId::kHelpHistoryOption,
-     u"記録された処理を 1 行にひとつ表示します (ID、開始時刻、方法、削除した\n"
-     u"ﾌｧｲﾙ数、残ったﾌｧｲﾙ数、終わり方、パス)。ID を指定すると、その処理の\n"
-     u"ﾌｧｲﾙを今ある場所とともに表示します (-0 でそれぞれを NUL で終えます)。",
+     u"記録された処理を1行にひとつ表示します (ID、開始時刻、\n"
+     u"方法、削除したﾌｧｲﾙ数、残ったﾌｧｲﾙ数、終わり方、パス)。\n"
+     u"ID を指定すると、その処理のﾌｧｲﾙを今ある場所とともに\n"
+     u"表示します (-0 でそれぞれを NUL で終えます)。",
      u"Lists the runs on record, one a line: id, began, mode, files removed, files\n"
      u"that stayed, how it ended, path. With an ID, lists that run's files instead,\n"
      u"each with where it is now (with -0, each ends with a NUL)."},
     {MessageId::kHelpUndoOption,
-     u"最後にごみ箱へ移した処理 (または ID の処理) のﾌｧｲﾙを、元のﾌｫﾙﾀﾞの\n"
-     u"同じ名前が空いている場所へ戻します。",
+     u"最後にごみ箱へ移した処理 (または ID の処理) のﾌｧｲﾙを、\n"
+     u"元のﾌｫﾙﾀﾞの同じ名前が空いている場所へ戻します。",
      u"Puts the files of the last trash run on record (or of the run ID) back into\n"
      u"the folders they came from, where their names are free."},
 
@@ -232,14 +237,14 @@ constexpr Wording kWordings[] = {
     // About a record (%1: its id).
     {MessageId::kNoSuchRun, u"%1: その処理の記録はありません", u"%1: no such run on record"},
     {MessageId::kNoTrashRun, u"ごみ箱へ移した処理の記録はありません", u"no trash run is on record"},
-    {MessageId::kRecordNotOwn, u"%1: 記録がこのユーザーだけのﾌｧｲﾙではないため、読みません",
+    {MessageId::kRecordNotOwn, u"%1: 記録がこのﾕｰｻﾞｰだけのﾌｧｲﾙではないため、読みません",
      u"%1: the record is not a file of this user's alone and is not read"},
     {MessageId::kRecordUnreadable, u"%1: 記録を読めませんでした",
      u"%1: the record could not be read"},
     {MessageId::kNotARecord, u"%1: 処理の記録ではありません",
      u"%1: this is not the record of a run"},
     {MessageId::kRecordBadLine,
-     u"%1: 記録の %2 行目が正しくありません (この記録からは何も戻しません)",
+     u"%1: 記録の%2行目が正しくありません (この記録からは何も戻しません)",
      u"%1: line %2 of the record is not a line of a record; nothing of it is undone"},
     {MessageId::kRecordCutShort,
      u"%1: 記録が途中で終わっています (処理が最後まで終わる前に強制終了しました)",
@@ -258,10 +263,9 @@ constexpr Wording kWordings[] = {
 
     // The user answered No to the window's question, or the window closed
     // before the path's turn.
-    {MessageId::kDeclinedInWindow,
-     u"%1: ウィンドウの確認で「いいえ」が選ばれたため掃除しませんでした",
+    {MessageId::kDeclinedInWindow, u"%1: ｳｨﾝﾄﾞｳの確認で「いいえ」が選ばれたため掃除しませんでした",
      u"%1: not cleaned: the window's question was answered No"},
-    {MessageId::kWindowClosed, u"%1: 順番が来る前にウィンドウが閉じられたため掃除しませんでした",
+    {MessageId::kWindowClosed, u"%1: 順番が来る前にｳｨﾝﾄﾞｳが閉じられたため掃除しませんでした",
      u"%1: not cleaned: the window closed before its turn"},
     {MessageId::kWindowEndedWithoutAnswer, u"ｳｨﾝﾄﾞｳは応答せずに終了しました",
      u"the window ended without an answer"},
@@ -284,7 +288,7 @@ constexpr Wording kWordings[] = {
     {MessageId::kInterrupted, u"%1 (中断しました)", u"%1 (interrupted)"},
     // A summary, then the id (%2) a script gives --undo or --history to
     // reach exactly this run.
-    {MessageId::kOnRecord, u"%1 (記録 %2)", u"%1 (record %2)"},
+    {MessageId::kOnRecord, u"%1 (記録%2)", u"%1 (record %2)"},
     // Folders visited (%1) and files removed (%2) so far, short enough for
     // a terminal of 80 columns.
     {MessageId::kProgress, u"調べたﾌｫﾙﾀﾞ: %1、削除したﾌｧｲﾙ: %2 ...",
@@ -299,7 +303,7 @@ constexpr Wording kWordings[] = {
      u"alone)"},
     {MessageId::kNoExtensionCheckedInList, u"拡張子リストでチェックされた拡張子がありません",
      u"no extension is checked in the list"},
-    {MessageId::kTwiceInList, u"拡張子リストに同じ拡張子が 2 度あります",
+    {MessageId::kTwiceInList, u"拡張子リストに同じ拡張子が2度あります",
      u"an extension stands twice in the list"},
 
     // The history window. Its files column: %1 removed, and %2 that stayed
