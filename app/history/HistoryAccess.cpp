@@ -40,7 +40,13 @@ void WireHistory(const MainWindowControls& c, WindowSession& session) {
     window->Refresh();
     // Over the main window, where the user looks, the first time; where the
     // user left it after that.
-    if (made) window->move(form->geometry().center() - window->rect().center());
+    // Placed by its inside, as the main window's is measured: the frame of a
+    // window not yet shown is not known. Its layout may yet widen it.
+    if (made) {
+      QRect area(QPoint(), window->size().expandedTo(window->minimumSizeHint()));
+      area.moveCenter(form->geometry().center());
+      window->setGeometry(area);
+    }
     window->show();
     window->raise();
     window->activateWindow();
