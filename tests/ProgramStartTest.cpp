@@ -85,7 +85,7 @@ class ProgramStartTest : public ::testing::Test {
     env.push_back("XDG_RUNTIME_DIR=" + runtime_);
     env.push_back("XDG_CONFIG_HOME=" + tree.Path("config"));
     env.push_back("HOME=" + tree.Path("home"));
-    env.push_back("LANG=C.UTF-8");
+    env.push_back(locale);
     std::vector<char*> envp;
     for (auto& e : env) envp.push_back(e.data());
     envp.push_back(nullptr);
@@ -200,6 +200,7 @@ class ProgramStartTest : public ::testing::Test {
 
   TempTree tree;
   std::string program, list;
+  std::string locale = "LANG=C.UTF-8";  // of the starts from now on
 
  private:
   std::string runtime_;
@@ -271,8 +272,13 @@ TEST_F(ProgramStartTest, a_handed_path_that_names_no_place_is_answered_not_there
       message += static_cast<char>((path.size() >> shift) & 0xFF);
     EXPECT_EQ(SendRaw(message + path), notThere) << "answered at once: no question waits for it";
   }
-  // Nothing waits in the window: a real start behind them is answered.
-  EXPECT_EQ(WaitExit(Start(program, nullptr, {tree.Path("gone")})), 2);
+  // Nothing waits in the window: a real start behind them is answered, in
+  // its own language.
+  locale = "LANG=ja_JP.UTF-8";
+  const std::string err = tree.Path("gone.err");
+  EXPECT_EQ(WaitExit(Start(program, nullptr, {tree.Path("gone")}, {}, err)), 2);
+  EXPECT_EQ(FileBytes(err),
+            "baksweep: " + tree.Path("gone") + ": そのようなﾌｧｲﾙやﾌｫﾙﾀﾞはありません\n");
   EXPECT_TRUE(tree.Exists("w/a.bak"));
   kill(window, SIGTERM);
   EXPECT_EQ(WaitExit(window), 0);
@@ -288,7 +294,14 @@ TEST_F(ProgramStartTest, a_window_that_does_not_take_a_message_in_time_never_car
   const pid_t sender = Start(program, nullptr, {tree.Path("w")}, {}, err);
   EXPECT_EQ(WaitExit(sender), 1);
   EXPECT_LT(Clock::now() - sent, std::chrono::seconds(25)) << "a few seconds, not a long wait";
-  EXPECT_NE(FileBytes(err).value_or("").find("does not answer"), std::string::npos);
+  EXPECT_EQ(FileBytes(err), "baksweep: a window for this list file is open but does not answer\n");
+  // In the start's own language, as the command line speaks.
+  locale = "LANG=ja_JP.UTF-8";
+  const std::string japaneseErr = tree.Path("japanese.err");
+  EXPECT_EQ(WaitExit(Start(program, nullptr, {tree.Path("w")}, {}, japaneseErr)), 1);
+  EXPECT_EQ(FileBytes(japaneseErr),
+            "baksweep: この拡張子リストのｳｨﾝﾄﾞｳは開いていますが応答しません\n");
+  locale = "LANG=C.UTF-8";
 
   kill(window, SIGCONT);
   // Awake, the window finds that start gone and asks nothing: the next
