@@ -75,7 +75,7 @@ struct ShownText {
   QString text;
 };
 struct UsageMistake {
-  QString message;
+  Message message;
 };
 // --history [ID] and --undo [ID]: the runs on record.
 struct HistoryRequest {
@@ -90,21 +90,18 @@ using CommandLineRequest =
 
 // --history or --undo, with at most one ID and no option of a run.
 CommandLineRequest ReadRecordRequest(const QCommandLineParser& parser,
-                                     const ProgramOptions& options, int argc, char** argv,
-                                     Language language) {
+                                     const ProgramOptions& options, int argc, char** argv) {
   const std::vector<std::string> ids = PathArguments(argc, argv);
   bool others = parser.isSet(options.history) && parser.isSet(options.undo);
   for (const QCommandLineOption* option : {&options.noWindow, &options.folderOnly, &options.forGood,
                                            &options.dryRun, &options.verbose})
     others = others || parser.isSet(*option);
   if (parser.isSet(options.undo)) others = others || parser.isSet(options.nul);
-  if (others || ids.size() > 1)
-    return UsageMistake{OnTerminal(MessageId::kRecordArguments, language)};
+  if (others || ids.size() > 1) return UsageMistake{MessageId::kRecordArguments};
   std::optional<std::string> id;
   if (!ids.empty()) id = ids.front();
   if (parser.isSet(options.undo)) return UndoRequest{id};
-  if (parser.isSet(options.nul) && !id)
-    return UsageMistake{OnTerminal(MessageId::kNulNeedsAList, language)};
+  if (parser.isSet(options.nul) && !id) return UsageMistake{MessageId::kNulNeedsAList};
   return HistoryRequest{id, parser.isSet(options.nul)};
 }
 
@@ -133,20 +130,20 @@ CommandLineRequest ReadRequest(int argc, char** argv, Language language) {
                                OnTerminal(MessageId::kHelpPathArgument, language),
                                QStringLiteral("[PATH...]"));
 
-  if (!parser.parse(QCoreApplication::arguments())) return UsageMistake{parser.errorText()};
+  if (!parser.parse(QCoreApplication::arguments()))
+    return UsageMistake{Message(MessageId::kAsItIs).With(parser.errorText())};
   if (parser.isSet(options.help)) return ShownText{parser.helpText()};
   if (parser.isSet(options.version))
     return ShownText{kProgram + u' ' + QCoreApplication::applicationVersion() + u'\n'};
   if (parser.isSet(options.history) || parser.isSet(options.undo))
-    return ReadRecordRequest(parser, options, argc, argv, language);
+    return ReadRecordRequest(parser, options, argc, argv);
   if (const auto needless = OptionNeedingNoWindow(parser, options))
-    return UsageMistake{OnTerminal(Message(MessageId::kNeedsNoWindow).With(*needless), language)};
+    return UsageMistake{Message(MessageId::kNeedsNoWindow).With(*needless)};
   const bool listing = parser.isSet(options.dryRun) || parser.isSet(options.verbose);
-  if (parser.isSet(options.nul) && !listing)
-    return UsageMistake{OnTerminal(MessageId::kNulNeedsAList, language)};
+  if (parser.isSet(options.nul) && !listing) return UsageMistake{MessageId::kNulNeedsAList};
   NoWindowRequest request;
   request.paths = PathArguments(argc, argv);
-  if (request.paths.empty()) return UsageMistake{OnTerminal(MessageId::kNoPath, language)};
+  if (request.paths.empty()) return UsageMistake{MessageId::kNoPath};
   request.options.folderOnly = parser.isSet(options.folderOnly);
   request.options.forGood = parser.isSet(options.forGood);
   request.options.dryRun = parser.isSet(options.dryRun);
@@ -157,8 +154,8 @@ CommandLineRequest ReadRequest(int argc, char** argv, Language language) {
 }
 
 int TellUsageMistake(ErrorOutput& errors, const UsageMistake& mistake, Language language) {
-  errors.Message(mistake.message + u'\n' +
-                 OnTerminal(Message(MessageId::kSeeHelp).With(kProgram), language));
+  errors.Message(OnTerminal(
+      Message(mistake.message).Then(Message(MessageId::kSeeHelp).With(kProgram)), language));
   return 2;
 }
 
