@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QMessageBox>
+#include <QWindow>
 
 namespace {
 
@@ -25,7 +26,12 @@ StatusNotice::StatusNotice(QWidget* parent) : QWidget(parent) {
   setFocusPolicy(Qt::NoFocus);
   setFixedSize(0, 0);
   hide();
-  window()->installEventFilter(this);
+  // Whichever of the program's windows comes to the front: a result of the
+  // history window's undo is said while that window is in front.
+  connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* window) {
+    if (window && !waiting_.isEmpty())
+      QMetaObject::invokeMethod(this, &StatusNotice::SayWhenClear, Qt::QueuedConnection);
+  });
 }
 
 void StatusNotice::Say(const QString& line) {
@@ -42,15 +48,9 @@ void StatusNotice::SayWhenClear() {
     if (message && message->text().contains(waiting_)) waiting_.clear();
     return;
   }
-  if (!window()->isActiveWindow()) return;
+  if (!QApplication::activeWindow()) return;
   setAccessibleName(std::exchange(waiting_, {}));
   // Orca speaks a notification when it comes to show.
   hide();
   show();
-}
-
-bool StatusNotice::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == window() && event->type() == QEvent::WindowActivate && !waiting_.isEmpty())
-    QMetaObject::invokeMethod(this, &StatusNotice::SayWhenClear, Qt::QueuedConnection);
-  return QWidget::eventFilter(watched, event);
 }

@@ -15,14 +15,12 @@ class StatusNotice : public QWidget {
  public:
   explicit StatusNotice(QWidget* parent);
 
-  // Told once the window is in front again with no box over it: a line said
-  // while a box or the folder chooser is still open would be cut off by the
-  // window coming back, and a box that carries the line says it already.
+  // Told once a window of the program is in front with no box over it: a
+  // line said while a box or the folder chooser is still open would be cut
+  // off by the window coming back, and a box that carries the line says it
+  // already.
   // A newer line replaces one that waits.
   void Say(const QString& line);
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void SayWhenClear();

@@ -3,7 +3,8 @@
 used as a blind user uses it: the first control as the window opens, the
 question for a path handed over by another start (its path, its scope, its
 mode and the button that has the focus), the result line of the run that
-follows, and the result line of a run on a folder chosen with Ctrl+O.
+follows, the result line of a run on a folder chosen with Ctrl+O, and the
+lines of Ctrl+Z: the undo of that run, then nothing left to undo.
 
     check-orca-speech.py PID        (ORCA_LOG: Orca's log)
 """
@@ -15,7 +16,7 @@ import time
 
 import pyatspi
 
-from atspi_window import (KEY_O, KEY_RETURN, chooser_field, press, the_application, top_level,
+from atspi_window import (KEY_O, KEY_RETURN, KEY_Z, chooser_field, press, the_application, top_level,
                           wait_for, walk)
 
 UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*?)'(?:\{| voice=)", re.S)
@@ -57,6 +58,12 @@ class Speech:
         wait_for(quiet, what="Orca to catch up")
 
 
+def is_line(utterance, line):
+    """Whether Orca said line alone. Orca puts a full stop after a line that
+    ends in a letter, for the pause a voice makes there."""
+    return utterance in (line, line + ".")
+
+
 def focused_button(box):
     for a in walk(box):
         if a.getRoleName() == "push button" and a.getState().contains(pyatspi.STATE_FOCUSED):
@@ -95,7 +102,7 @@ def main():
     yes = next(a for a in walk(box) if a.getRoleName() == "push button"
                and a.name.replace("&", "").startswith(("はい", "Yes")))
     yes.queryAction().doAction(0)
-    speech.heard(lambda s: s == "2個のﾌｫﾙﾀﾞの2個のﾌｧｲﾙをごみ箱へ(Ctrl+Z)",
+    speech.heard(lambda s: is_line(s, "2個のﾌｫﾙﾀﾞの2個のﾌｧｲﾙをごみ箱へ(Ctrl+Z)"),
                  "the handed-over run's result line")
     sender.wait(60)
 
@@ -109,8 +116,14 @@ def main():
     speech.settle()
     entry.queryEditableText().setTextContents(chosen)
     press(KEY_RETURN)
-    speech.heard(lambda s: s == "1個のﾌｫﾙﾀﾞの3個のﾌｧｲﾙをごみ箱へ(Ctrl+Z)",
+    speech.heard(lambda s: is_line(s, "1個のﾌｫﾙﾀﾞの3個のﾌｧｲﾙをごみ箱へ(Ctrl+Z)"),
                  "the chosen folder's result line")
+
+    # Ctrl+Z puts that run back; a second one finds nothing left to put back.
+    press(KEY_Z, control=True)
+    speech.heard(lambda s: is_line(s, "3個のﾌｧｲﾙを元に戻しました"), "the undo's line")
+    press(KEY_Z, control=True)
+    speech.heard(lambda s: is_line(s, "元に戻すﾌｧｲﾙはありません"), "the line of nothing to undo")
     return 0
 
 
