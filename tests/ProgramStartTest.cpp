@@ -257,6 +257,33 @@ TEST_F(ProgramStartTest, a_start_waits_for_its_paths_question_and_one_killed_mea
   EXPECT_EQ(WaitExit(window), 0);
 }
 
+TEST_F(ProgramStartTest, starts_whose_window_closes_before_their_paths_say_so_in_their_language) {
+  tree.File("w/a.bak");
+  const pid_t window = Start(program);
+  ASSERT_TRUE(WaitUntilUp(window));
+  // One start's path is asked about, the other's waits behind it; each
+  // start speaks the language of its own locale.
+  locale = "LANG=ja_JP.UTF-8";
+  const std::string askedErr = tree.Path("asked.err");
+  const pid_t asked = Start(program, nullptr, {tree.Path("w")}, {}, askedErr);
+  EXPECT_EQ(WaitExit(asked, kStaysWait), std::nullopt) << "it waits for the answer";
+  locale = "LANG=C";
+  const std::string behindErr = tree.Path("behind.err");
+  const pid_t behind = Start(program, nullptr, {tree.Path("w")}, {}, behindErr);
+  EXPECT_EQ(WaitExit(behind, kStaysWait), std::nullopt) << "it waits behind the question";
+  locale = "LANG=C.UTF-8";
+
+  kill(window, SIGTERM);
+  EXPECT_EQ(WaitExit(window), 0);
+  EXPECT_EQ(WaitExit(asked), 2);
+  EXPECT_EQ(WaitExit(behind), 2);
+  EXPECT_EQ(FileBytes(askedErr), "baksweep: " + tree.Path("w") +
+                                     ": 順番が来る前にｳｨﾝﾄﾞｳが閉じられたため掃除しませんでした\n");
+  EXPECT_EQ(FileBytes(behindErr),
+            "baksweep: " + tree.Path("w") + ": not cleaned: the window closed before its turn\n");
+  EXPECT_TRUE(tree.Exists("w/a.bak"));
+}
+
 TEST_F(ProgramStartTest, a_handed_path_that_names_no_place_is_answered_not_there_and_never_asked) {
   tree.File("w/a.bak");
   const pid_t window = Start(program);
