@@ -1,41 +1,41 @@
 #include "cleaning/record/RecordedUndo.h"
 
-#include <map>
-
 #include "cleaning/record/RecordFolder.h"
 #include "cleaning/record/Whereabouts.h"
 #include "platform/files/PathText.h"
 
+void UndoRuns::Add(const RecordedFolder& folder, const RecordedFile& file) {
+  std::shared_ptr<TrashRunRecord>& run = byStart_[folder.start];
+  if (!run) {
+    run = std::make_shared<TrashRunRecord>();
+    run->start = folder.start;
+    runs_.push_back(run);
+  }
+  run->files.push_back(
+      TrashedByRun{TrashedFile{file.trashFolder, file.trashEntry, JoinPath(folder.path, file.name)},
+                   folder.below, folder.identity, file.name, file.identity});
+  ++files_;
+}
+
 RecordedUndo UndoOfRecord(int folderFd, std::string_view id) {
   RecordedUndo undo;
   RunRecordReader reader(folderFd, id);
-  std::map<std::string, std::shared_ptr<TrashRunRecord>> byStart;
+  UndoRuns back;
   if (reader.Trouble() == RecordTrouble::kNone) {
     undo.toTrash = reader.Run().toTrash;
     WhereaboutsLookup lookup;
     const RecordedFolder* folder = nullptr;
     RecordedFile file;
-    while (reader.Next(folder, file)) {
-      if (lookup.Of(*folder, file) != Whereabouts::kInTrash) continue;
-      std::shared_ptr<TrashRunRecord>& run = byStart[folder->start];
-      if (!run) {
-        run = std::make_shared<TrashRunRecord>();
-        run->start = folder->start;
-        undo.runs.push_back(run);
-      }
-      run->files.push_back(TrashedByRun{
-          TrashedFile{file.trashFolder, file.trashEntry, JoinPath(folder->path, file.name)},
-          folder->below, folder->identity, file.name, file.identity});
-      ++undo.files;
-    }
+    while (reader.Next(folder, file))
+      if (lookup.Of(*folder, file) == Whereabouts::kInTrash) back.Add(*folder, file);
   }
-  // Nothing of a record that fails a check is acted on, not even what came
-  // before the line that failed.
   undo.trouble = reader.Trouble();
   undo.line = reader.Line();
-  if (undo.trouble != RecordTrouble::kNone) {
-    undo.runs.clear();
-    undo.files = 0;
+  // Nothing of a record that fails a check is acted on, not even what came
+  // before the line that failed.
+  if (undo.trouble == RecordTrouble::kNone) {
+    undo.runs = back.Runs();
+    undo.files = back.Files();
   }
   return undo;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -24,6 +25,22 @@ struct RecordedUndo {
   bool Usable() const { return trouble == RecordTrouble::kNone && toTrash; }
 };
 RecordedUndo UndoOfRecord(int folderFd, std::string_view id);
+
+// Gathers the files of a record that go back, one run a start folder: what
+// the undo of a whole record and the history's undo of the files chosen
+// both hand to TrashRunUndo.
+class UndoRuns {
+ public:
+  // A file the trash still holds as the very file the run put there.
+  void Add(const RecordedFolder& folder, const RecordedFile& file);
+  const std::vector<std::shared_ptr<const TrashRunRecord>>& Runs() const { return runs_; }
+  std::size_t Files() const { return files_; }
+
+ private:
+  std::map<std::string, std::shared_ptr<TrashRunRecord>> byStart_;
+  std::vector<std::shared_ptr<const TrashRunRecord>> runs_;
+  std::size_t files_ = 0;
+};
 
 // The newest record of a trash run whose first line reads; empty when there
 // is none.
