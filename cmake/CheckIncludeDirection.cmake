@@ -65,7 +65,9 @@ foreach(object_dir IN LISTS OBJECT_DIRS)
     string(REGEX REPLACE "[ \t\r\n\\\\]+" ";" paths "${text}")
     list(FILTER paths INCLUDE REGEX "^${source_pattern}|/Qt(Widgets|Gui|OpenGL)/")
     list(POP_FRONT paths source)
-    if(NOT source)
+    # A source moved or removed since leaves its old dependency file behind
+    # in a build folder that is built again, naming what is no longer there.
+    if(NOT source OR NOT EXISTS "${source}")
       continue()
     endif()
     file(RELATIVE_PATH source_relative "${SOURCE_DIR}" "${source}")
