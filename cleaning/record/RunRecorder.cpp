@@ -128,7 +128,7 @@ RunRecorder::RunRecorder(RecordedRun run) : recording_(true), run_(std::move(run
 
 bool RunRecorder::Made() {
   if (file_) return true;
-  if (failed_) return false;
+  if (failed_.load()) return false;
   const UniqueFd folder = OpenRecordFolder(/*make=*/true);
   if (folder) {
     std::string id = run_.id.empty() ? NewRecordId() : run_.id;
@@ -141,46 +141,42 @@ bool RunRecorder::Made() {
     failed_ = true;
     return false;
   }
-  made_ = true;
+  made_.store(true, std::memory_order_release);
   return true;
 }
 
 void RunRecorder::Write(const std::string& bytes) {
-  if (!Made()) return;
   // A record with a gap would tell a story the run did not: after a failed
-  // write, nothing more is written.
-  if (!WriteAll(file_.Get(), bytes)) {
-    file_.Reset();
-    failed_ = true;
-  }
+  // write, nothing more is written. The file is opened O_APPEND, so each
+  // write lands whole at its end whichever worker makes it, and the workers
+  // write without waiting for one another; a write the system takes only
+  // in part (a full disk) is the record's last.
+  if (failed_.load(std::memory_order_relaxed)) return;
+  const ssize_t n = write(file_.Get(), bytes.data(), bytes.size());
+  if (n != static_cast<ssize_t>(bytes.size())) failed_ = true;
 }
 
 void RunRecorder::Append(const std::string& lines) {
   if (!recording_ || lines.empty()) return;
-  const std::lock_guard<std::mutex> lock(mutex_);
-  if (ended_) return;
+  if (!made_.load(std::memory_order_acquire)) {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    if (!Made()) return;
+  }
   Write(lines);
 }
 
 void RunRecorder::End(const RecordedEnd& end) {
-  if (!recording_) return;
-  const std::lock_guard<std::mutex> lock(mutex_);
-  if (ended_) return;
+  // Called once every worker is done: nothing is appended after it.
+  if (!recording_ || ended_) return;
   ended_ = true;
   if (!file_) return;
   Write(EndLine(end));
-  if (file_ && !file_.Close()) failed_ = true;
+  if (!file_.Close()) failed_ = true;
 }
 
-std::string RunRecorder::Id() const {
-  const std::lock_guard<std::mutex> lock(mutex_);
-  return made_ ? run_.id : std::string();
-}
+std::string RunRecorder::Id() const { return made_.load() ? run_.id : std::string(); }
 
-bool RunRecorder::NotOnRecord() const {
-  const std::lock_guard<std::mutex> lock(mutex_);
-  return failed_;
-}
+bool RunRecorder::NotOnRecord() const { return failed_.load(); }
 
 FolderLines::FolderLines(RunRecorder& recorder, const RecordedFolder& folder)
     : recorder_(recorder), folderLine_(FolderLine(folder)) {}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <mutex>
 #include <string>
@@ -28,8 +29,9 @@ class RunRecorder {
 
   // Lines of one or more folders, each line ending in LF.
   void Append(const std::string& lines);
-  // The last line; nothing is written after it. A run whose record was
-  // never made (nothing to say) makes none now.
+  // The last line, once the run's workers are done; nothing is written
+  // after it. A run whose record was never made (nothing to say) makes
+  // none now.
   void End(const RecordedEnd& end);
 
   // The record's id, once it is made; empty before.
@@ -45,10 +47,10 @@ class RunRecorder {
 
   bool recording_ = false;
   RecordedRun run_;
-  mutable std::mutex mutex_;
+  std::mutex mutex_;  // while the file is made
   UniqueFd file_;
-  bool made_ = false;
-  bool failed_ = false;
+  std::atomic<bool> made_{false};
+  std::atomic<bool> failed_{false};
   bool ended_ = false;
 };
 
