@@ -89,7 +89,8 @@ UniqueFd OpenRecordFolder(bool make) {
 bool IsRecordName(std::string_view name) {
   if (name.size() <= kSuffix.size() || !name.ends_with(kSuffix)) return false;
   name.remove_suffix(kSuffix.size());
-  // date-time-pid, or date-time-pid-n
+  // date-time-milliseconds-pid, and -n after it for a second record of the
+  // same process in the same millisecond (date-time-pid read as well)
   std::size_t parts = 0;
   while (!name.empty()) {
     const std::size_t dash = name.find('-');
@@ -99,7 +100,7 @@ bool IsRecordName(std::string_view name) {
     name.remove_prefix(dash + 1);
     if (name.empty()) return false;
   }
-  return parts == 3 || parts == 4;
+  return parts >= 3 && parts <= 5;
 }
 
 std::string RecordFileName(std::string_view id) { return std::string(id) + std::string(kSuffix); }
@@ -147,7 +148,7 @@ bool RunsOnRecord() { return std::getenv("BAKSWEEP_BENCH_NO_RECORD") == nullptr;
 
 std::string NewRecordId() {
   return QDateTime::currentDateTimeUtc()
-             .toString(QStringLiteral("yyyyMMdd-HHmmss-"))
+             .toString(QStringLiteral("yyyyMMdd-HHmmss-zzz-"))
              .toStdString() +
          std::to_string(getpid());
 }

@@ -10,9 +10,11 @@
 
 // Where the records of the runs live: $XDG_STATE_HOME/baksweep, or
 // ~/.local/state/baksweep where XDG_STATE_HOME is unset or not absolute,
-// one file a run named after its id ("20270102-184633-4242.jsonl"). The
-// folder is this user's alone (0700, never a link, never another user's),
-// as the list file's settings folder is; each record is 0600.
+// one file a run named after its id ("20270102-184633-120-4242.jsonl": the
+// time in UTC to the millisecond and the process, so that ids sort as the
+// runs began). The folder is this user's alone (0700, never a link, never
+// another user's), as the list file's settings folder is; each record is
+// 0600.
 std::string RecordFolderPath();
 
 // The folder, held: an O_PATH descriptor, none when it is missing (and not
@@ -37,8 +39,8 @@ bool IsRecordName(std::string_view name);
 std::string RecordFileName(std::string_view id);
 
 // A new record, 0600, created where no file of that name is; `id` is the one
-// wanted and comes back as the one used (a second run in the same second of
-// the same process gets "-2" added).
+// wanted and comes back as the one used (a second run in the same
+// millisecond of the same process gets "-2" added).
 UniqueFd CreateRecordFile(int folderFd, std::string& id);
 
 // Whether runs are put on record: always, but for the bench's side-by-side
