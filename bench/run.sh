@@ -32,7 +32,8 @@ scripts/install-deps.sh libglib2.0-bin dbus-daemon gnuplot-nox findutils
 
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DBAKSWEEP_BUILD_TESTS=OFF >/dev/null
 cmake --build "$build" -j"$(nproc)" --target bench_driver bench_window bench_collect bench_floor \
-  bench_empty_window bench_same_controls_window bench_file_order bench_trash_names baksweep >/dev/null
+  bench_empty_window bench_same_controls_window bench_file_order bench_trash_names bench_history \
+  baksweep >/dev/null
 
 mkdir -p "$work"
 work=$(cd "$work" && pwd)
@@ -74,6 +75,19 @@ driver --phase cli --sizes large
 # file does not matter here).
 driver --phase gaps --sizes large,matching --reps 2
 
+# The history of a run of 1,000,000 files, in the window and by --history ID,
+# in a home of its own (its record and its trash are written there).
+history_home="$work/history-home"
+rm -rf "$history_home"
+mkdir -p "$history_home/.local/share" "$history_home/.local/state" "$history_home/.config" \
+  "$history_home/runtime"
+chmod 700 "$history_home/runtime"
+HOME="$history_home" XDG_DATA_HOME="$history_home/.local/share" \
+  XDG_STATE_HOME="$history_home/.local/state" XDG_CONFIG_HOME="$history_home/.config" \
+  XDG_RUNTIME_DIR="$history_home/runtime" QT_QPA_PLATFORM=offscreen \
+  "$bin/bench_history" 1000000 "$program" >"$work/history.txt" 2>/dev/null
+rm -rf "$history_home"
+
 status=0
 driver --phase report >"$work/report.md" || status=$?
 (cd "$work" && gnuplot plot.gp) || echo "gnuplot failed; no plot" >&2
@@ -87,6 +101,10 @@ echo
 cat "$work/trash-names.md"
 echo
 cat "$work/file-order.txt"
+echo
+echo "The history of a run of 1,000,000 files (bench_history; the first vmhwm_kb is the bench"
+echo "before --history ID, the second the window alone, the last the window with the history):"
+cat "$work/history.txt"
 echo
 echo "Report: $work/report.md  Plot: $work/plot.png" >&2
 [ "$names_status" -eq 0 ] || status=$names_status

@@ -11,6 +11,7 @@
 #include <QTreeView>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/history/RunFilesModel.h"
 #include "app/history/RunListModel.h"
@@ -180,12 +181,14 @@ void HistoryWindow::UpdateButtons() {
   bool offered = files && files->Done() && files->Run().toTrash &&
                  files->Trouble() == RecordTrouble::kNone && !session_.Busy();
   if (offered) {
-    offered = false;
-    for (int row : ChosenRows(true))
-      if (files->Files()[static_cast<std::size_t>(row)].where == Whereabouts::kInTrash) {
-        offered = true;
-        break;
-      }
+    // With none chosen the run's count answers: a run of a million files
+    // the trash no longer holds is never walked row by row.
+    const std::vector<int> chosen = ChosenRows(false);
+    offered = chosen.empty() ? files->InTrash() > 0
+                             : std::any_of(chosen.begin(), chosen.end(), [files](int row) {
+                                 return files->Files()[static_cast<std::size_t>(row)].where ==
+                                        Whereabouts::kInTrash;
+                               });
   }
   undo_->setEnabled(offered);
   open_->setEnabled(files_->rowCount() > 0);

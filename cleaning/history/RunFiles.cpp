@@ -20,6 +20,7 @@ bool RunFiles::ReadMore(std::size_t count) {
         !(folders_.back().identity == folder->identity))
       folders_.push_back(*folder);
     const Whereabouts where = lookup_.Of(*folder, file);
+    if (where == Whereabouts::kInTrash) ++inTrash_;
     files_.push_back({static_cast<std::uint32_t>(folders_.size() - 1), std::move(file), where});
   }
   return !done_;

@@ -34,6 +34,8 @@ class RunFiles {
 
   const std::vector<RecordedFolder>& Folders() const { return folders_; }
   const std::deque<File>& Files() const { return files_; }
+  // How many of the files read so far the trash still holds.
+  std::size_t InTrash() const { return inTrash_; }
   // The path the file had when the run found it.
   std::string OriginalPath(const File& file) const;
 
@@ -43,5 +45,6 @@ class RunFiles {
   std::vector<RecordedFolder> folders_;
   // A deque: a million files that grow never move all at once.
   std::deque<File> files_;
+  std::size_t inTrash_ = 0;
   bool done_ = false;
 };
