@@ -375,4 +375,39 @@ TEST_F(KeyboardAccessTest, every_control_has_a_name_a_role_and_a_description) {
             InWindow(Message(MessageId::kDescriptionFile1).With(MessageId::kOption1Folder)));
 }
 
+// Only the list that has the focus says an item of it has the focus, and
+// File1 comes back to the name it was on.
+TEST_F(KeyboardAccessTest, file1s_items_report_the_focus_only_while_file1_has_it) {
+  tree.File("f/a.doc");
+  tree.File("f/b.doc");
+  tree.File("f/c.doc");
+  c().File1->SetPattern("*.doc");
+  ASSERT_TRUE(c().File1->SetPath(tree.Path("f")));
+  QTRY_COMPARE(c().File1->model()->rowCount(), 3);
+  QAccessibleInterface* list = QAccessible::queryAccessibleInterface(c().File1);
+  ASSERT_NE(list, nullptr);
+  const auto focusedItems = [list] {
+    std::vector<QString> names;
+    for (int i = 0; i < list->childCount(); ++i)
+      if (QAccessibleInterface* item = list->child(i); item && item->state().focused)
+        names.push_back(item->text(QAccessible::Name));
+    return names;
+  };
+  using Names = std::vector<QString>;
+  c().List1->setFocus();
+  QTRY_VERIFY(c().List1->hasFocus());
+  EXPECT_EQ(focusedItems(), Names{});
+  c().File1->setFocus();
+  QTRY_VERIFY(c().File1->hasFocus());
+  EXPECT_EQ(focusedItems(), Names{QStringLiteral("a.doc")});
+  QTest::keyClick(c().File1, Qt::Key_Down);
+  EXPECT_EQ(focusedItems(), Names{QStringLiteral("b.doc")});
+  c().Check1->setFocus();
+  QTRY_VERIFY(c().Check1->hasFocus());
+  EXPECT_EQ(focusedItems(), Names{});
+  c().File1->setFocus();
+  QTRY_VERIFY(c().File1->hasFocus());
+  EXPECT_EQ(focusedItems(), Names{QStringLiteral("b.doc")});
+}
+
 }  // namespace

@@ -98,3 +98,16 @@ void FileListBox::mouseMoveEvent(QMouseEvent* event) {
   Q_EMIT MouseMove();
   QListView::mouseMoveEvent(event);
 }
+
+void FileListBox::focusInEvent(QFocusEvent* event) {
+  if (placeWithoutFocus_.isValid())
+    selectionModel()->setCurrentIndex(placeWithoutFocus_, QItemSelectionModel::NoUpdate);
+  placeWithoutFocus_ = QPersistentModelIndex();
+  QListView::focusInEvent(event);
+}
+
+void FileListBox::focusOutEvent(QFocusEvent* event) {
+  placeWithoutFocus_ = currentIndex();
+  selectionModel()->clearCurrentIndex();
+  QListView::focusOutEvent(event);
+}

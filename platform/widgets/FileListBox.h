@@ -3,6 +3,7 @@
 #include <QAbstractListModel>
 #include <QElapsedTimer>
 #include <QListView>
+#include <QPersistentModelIndex>
 #include <QTimer>
 #include <memory>
 #include <string>
@@ -71,6 +72,13 @@ class FileListBox : public QListView {
   void dragLeaveEvent(QDragLeaveEvent* event) override;
   void dropEvent(QDropEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  // A list's current item tells assistive technology it has the focus
+  // whether or not the list has it: a screen reader found the first name of
+  // the list focused wherever the focus was. The list has a current item
+  // only while it has the focus, and finds its place again when it comes
+  // back.
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   void ScheduleShow();
@@ -80,5 +88,6 @@ class FileListBox : public QListView {
   FileNameModel model_;
   QTimer showTimer_;
   QElapsedTimer sinceShown_;
-  std::vector<std::string> dragPaths_;  // of the drag now over the list
+  std::vector<std::string> dragPaths_;       // of the drag now over the list
+  QPersistentModelIndex placeWithoutFocus_;  // the current item while the focus is elsewhere
 };
