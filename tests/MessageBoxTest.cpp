@@ -234,6 +234,39 @@ TEST(MessageBoxTest, a_question_about_a_path_answers_yes_only_to_yes_itself) {
   }
 }
 
+TEST(MessageBoxTest, a_question_shows_its_count_as_it_grows_and_takes_yes_once_it_may) {
+  QtMessageBoxService service{QStringLiteral("BakSweep")};
+  PathQuestion question = CleanQuestion("/w", false, false);
+  const auto counted = [](MessageId line, int files) { return Message(line).With(files).With(1); };
+  QuestionCount now{counted(MessageId::kAskCounting, 1), {"/w/a.bak"}, 0, false, false};
+  question.count = [&] { return now; };
+  QString factsWhileCounting, factsCounted, details;
+  bool yesWhileCounting = true, stayedAfterY = false;
+  const BoxSeen seen = ShowBox(
+      [&] { return service.Ask(question); },
+      [&](QMessageBox& box) {
+        factsWhileCounting = box.informativeText();
+        yesWhileCounting = box.button(QMessageBox::Yes)->isEnabled();
+        Press(box, Qt::Key_Y);
+        QTest::qWait(300);  // longer than a button's click takes to show
+        stayedAfterY = box.isVisible();
+        // Listed as they are, the first of them, and how many more.
+        now = {counted(MessageId::kAskCounted, 3), {"/w/a.bak", "/w/b\nc.bak"}, 1, true, true};
+        QTest::qWait(300);  // the box looks at the count every tenth of a second
+        factsCounted = box.informativeText();
+        details = box.detailedText();
+        Press(box, Qt::Key_Y);
+        for (int i = 0; i < 500 && box.isVisible(); ++i) QTest::qWait(10);
+      });
+  EXPECT_EQ(seen.answer, MsgAnswer::kYes);
+  EXPECT_EQ(factsWhileCounting,
+            "範囲: 以下すべて\n方法: 完全に削除\n数えています: 1個のﾌｧｲﾙ(1個のﾌｫﾙﾀﾞ)");
+  EXPECT_FALSE(yesWhileCounting);
+  EXPECT_TRUE(stayedAfterY) << "Y does nothing while Yes waits for the count";
+  EXPECT_EQ(factsCounted, "範囲: 以下すべて\n方法: 完全に削除\n削除するﾌｧｲﾙ: 3個(1個のﾌｫﾙﾀﾞ)");
+  EXPECT_EQ(details, "/w\n\n/w/a.bak\n/w/b\\nc.bak\nほか1個のﾌｧｲﾙ");
+}
+
 TEST(MessageBoxTest, a_question_fits_a_long_forged_path_to_the_screen_apart_from_the_true_facts) {
   QWidget owner;
   owner.setFont(WindowFont());

@@ -43,9 +43,12 @@ class WindowSessionTest : public LogicFixture {
         std::move(stillWanted));
   }
   // The question a path from outside is asked with.
-  static Shown Asked(const std::string& path, bool folderOnly, bool trash) {
-    return {InWindow(CleanQuestion(path, folderOnly, trash).AsOneMessage()),
-            MsgIcon::kQuestion | MsgButtons::kYesNo};
+  // The question a path from outside is asked with, once its count of the
+  // files that would go, and of the folders they are in, is done.
+  static Shown Asked(const std::string& path, bool folderOnly, bool trash, int files, int folders) {
+    Message asked = CleanQuestion(path, folderOnly, trash).AsOneMessage();
+    asked.Then(Message(MessageId::kAskCounted).With(files).With(folders));
+    return {InWindow(asked), MsgIcon::kQuestion | MsgButtons::kYesNo};
   }
   void Settle() {
     for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
@@ -179,7 +182,7 @@ TEST_F(WindowSessionTest, a_path_from_outside_is_cleaned_only_after_yes) {
     Handed(tree.Path("w"));
     EXPECT_TRUE(boxes.shown.empty()) << "asked from the event loop, not inside the hand-over";
     Settle();
-    EXPECT_EQ(boxes.shown, (std::vector<Shown>{Asked(tree.Path("w"), false, true)}));
+    EXPECT_EQ(boxes.shown, (std::vector<Shown>{Asked(tree.Path("w"), false, true, 2, 2)}));
     EXPECT_TRUE(topmost) << "the window comes forward to ask";
     EXPECT_EQ(tree.Exists("w/a.bak"), !t.cleaned);
     EXPECT_EQ(tree.Exists("w/sub/b.bak"), !t.cleaned);
@@ -234,7 +237,7 @@ TEST_F(WindowSessionTest,
   EXPECT_TRUE(captionWithThreeWaiting.endsWith(QStringLiteral(" (待ち3件)")))
       << captionWithThreeWaiting.toStdString();
   EXPECT_EQ(order, std::vector<std::string>{"asked with second gone, fourth there"});
-  EXPECT_EQ(boxes.shown, (std::vector<Shown>{Asked(tree.Path("third"), true, false)}));
+  EXPECT_EQ(boxes.shown, (std::vector<Shown>{Asked(tree.Path("third"), true, false, 1, 1)}));
   for (const char* file : {"first/a.bak", "second/b.bak", "third/c.bak"})
     EXPECT_FALSE(tree.Exists(file)) << file;
   EXPECT_TRUE(tree.Exists("fourth/d/e.bak")) << "the folder alone, as the options stood";
@@ -278,6 +281,39 @@ TEST_F(WindowSessionTest, only_a_request_that_waits_is_counted_as_waiting_in_the
   }
 }
 
+TEST_F(WindowSessionTest, the_question_counts_exactly_what_its_run_then_removes) {
+  struct Case {
+    const char* name;
+    const char* given;
+    bool folderOnly;
+    int files, folders;
+  };
+  const Case cases[] = {
+      {"the whole tree", "w", false, 3, 2},
+      {"the folder alone", "w", true, 1, 1},
+      {"a file, for the folder that holds it", "w/keep.txt", true, 1, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // What is not checked, and a hidden folder, are never counted.
+    for (const char* file :
+         {"w/a.bak", "w/b.xlk", "w/sub/c.bak", "w/sub/d.BAK", "w/.hidden/e.bak", "w/keep.txt"})
+      tree.File(file);
+    SetList({{"bak", true}, {"xlk", false}});
+    ChooseMode(false, c.folderOnly);
+    boxes.shown.clear();
+    ended.clear();
+    Handed(tree.Path(c.given));
+    Settle();
+    EXPECT_EQ(
+        boxes.shown,
+        (std::vector<Shown>{Asked(tree.Path(c.given), c.folderOnly, false, c.files, c.folders)}));
+    ASSERT_EQ(ended.size(), 1u);
+    EXPECT_EQ(ended[0].outcome.removed, static_cast<std::size_t>(c.files));
+    TempTree::RemoveAll(tree.Path("w"));
+  }
+}
+
 TEST_F(WindowSessionTest, a_request_waits_while_any_box_is_open) {
   tree.File("w/a.bak");
   SetList({{"bak", true}, {"xlk", true}});
@@ -296,7 +332,7 @@ TEST_F(WindowSessionTest, a_request_waits_while_any_box_is_open) {
   EXPECT_FALSE(cleanedBehindTheBox);
   Settle();
   ASSERT_EQ(boxes.shown.size(), 2u);
-  EXPECT_EQ(boxes.shown[1], Asked(tree.Path("w"), false, true));
+  EXPECT_EQ(boxes.shown[1], Asked(tree.Path("w"), false, true, 1, 1));
   EXPECT_FALSE(tree.Exists("w/a.bak"));
   ASSERT_EQ(ended.size(), 1u);
   EXPECT_EQ(ended[0].outcome.end, RequestEnd::kCleaned);

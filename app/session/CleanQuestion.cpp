@@ -7,5 +7,6 @@ PathQuestion CleanQuestion(const std::string& path, bool folderOnly, bool toTras
       MessageId::kAskClean,
       {Message(MessageId::kAskScope)
            .With(folderOnly ? MessageId::kOption1Folder : MessageId::kOption1Tree),
-       Message(MessageId::kAskMethod).With(toTrash ? MessageId::kCheck1 : MessageId::kAskForGood)}};
+       Message(MessageId::kAskMethod).With(toTrash ? MessageId::kCheck1 : MessageId::kAskForGood)},
+      {}};
 }

@@ -1,5 +1,6 @@
 #include "app/session/WindowSession.h"
 
+#include "app/session/CleanCount.h"
 #include "app/session/CleanQuestion.h"
 #include "cleaning/CleaningRun.h"
 #include "cleaning/TrashRunUndo.h"
@@ -125,8 +126,7 @@ std::optional<RequestOutcome> WindowSession::Serve(const Request& request) {
       if (!request.onEnd) boxes_.Show(MessageId::kPathNotFound, MsgButtons::kOk);
       return RequestOutcome{RequestEnd::kNotThere};
     }
-    const MsgAnswer answer = frame_.AskAboveAll(
-        boxes_, CleanQuestion(path, view_.FolderOnlyChosen(), view_.RecycleChosen()));
+    const MsgAnswer answer = Ask(path);
     if (Withdrawn(request)) return std::nullopt;
     if (unloaded_) return RequestOutcome{RequestEnd::kRefused};
     if (answer != MsgAnswer::kYes) return RequestOutcome{RequestEnd::kDeclined};
@@ -135,6 +135,19 @@ std::optional<RequestOutcome> WindowSession::Serve(const Request& request) {
   // The line the run left and the undo offered now speak of the same run.
   undo_->Remember(run_->LastTrashRun());
   return RunOutcome();
+}
+
+MsgAnswer WindowSession::Ask(const std::string& path) {
+  const bool folderOnly = view_.FolderOnlyChosen();
+  PathQuestion question = CleanQuestion(path, folderOnly, view_.RecycleChosen());
+  // With nothing checked there is nothing to count: the run says so.
+  const std::string pattern = FilePatternFromList(extensions_);
+  std::optional<CleanCount> count;
+  if (!pattern.empty()) {
+    count.emplace(services_.fs, pattern, path, folderOnly);
+    question.count = [&count] { return count->Now(); };
+  }
+  return frame_.AskAboveAll(boxes_, question);
 }
 
 bool WindowSession::Withdrawn(const Request& request) const {

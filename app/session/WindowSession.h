@@ -122,6 +122,8 @@ class WindowSession {
   std::optional<RequestOutcome> Serve(const Request& request);
   RequestOutcome RunOutcome() const;
   bool Withdrawn(const Request& request) const;
+  // The question for a path from outside, with the count of what would go.
+  MsgAnswer Ask(const std::string& path);
   // A request waits only behind work or a box: on an idle window the first
   // of the queue is already on its way.
   void ShowWaiting() { view_.SetWaiting(queue_.size() - (Busy() || queue_.empty() ? 0 : 1)); }

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <chrono>
+#include <cstddef>
+#include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/interfaces/Message.h"
@@ -37,6 +41,16 @@ constexpr MsgStyle operator|(MsgIcon icon, MsgButtons buttons) { return {icon, b
 // other box OK.
 enum class MsgAnswer { kOk, kYes, kNo };
 
+// How far the count of what a question is about has come.
+struct QuestionCount {
+  Message line = Message(MessageId::kAskCounting).With(0).With(0);  // the count as it stands
+  std::vector<std::string> listed;  // the files counted, as bytes (the first of them)
+  std::size_t more = 0;             // the files counted beyond those listed
+  bool done = false;                // nothing more will come
+  bool answerable = false;  // Yes may be given: the count is done, or has gone on long enough
+  bool operator==(const QuestionCount&) const = default;
+};
+
 // A question about a path from outside the window, which anyone who can
 // name a folder can make the window ask. The path, shown as it is, stands on
 // a line of its own, shortened in its middle to fit the box; the question
@@ -48,6 +62,9 @@ struct PathQuestion {
   MessageId pathLine;          // the path's line, the path its argument
   Message question;            // the line below it
   std::vector<Message> facts;  // the lines below that
+  // What the answer would remove, counted while the box shows: looked at
+  // every tenth of a second or so until it is done. None, nothing counted.
+  std::function<QuestionCount()> count;
 
   // The question as one message, for a box that lays out no parts.
   Message AsOneMessage() const {
@@ -66,8 +83,16 @@ class MessageBoxService {
   virtual MsgAnswer Show(const Message& message, MsgStyle style) = 0;
   // Asks the question with Yes and No, and returns when it has been answered;
   // only a deliberate Yes (its button, or its access key) answers Yes.
+  // A box that lays out no parts asks once the count is done, with its line.
   virtual MsgAnswer Ask(const PathQuestion& question) {
-    return Show(question.AsOneMessage(), MsgIcon::kQuestion | MsgButtons::kYesNo);
+    Message whole = question.AsOneMessage();
+    if (question.count) {
+      QuestionCount count = question.count();
+      for (; !count.done; count = question.count())
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      whole.Then(count.line);
+    }
+    return Show(whole, MsgIcon::kQuestion | MsgButtons::kYesNo);
   }
   // Closes the box that is open, if one is, as if No (or OK) was pressed:
   // what it asked about has gone away.

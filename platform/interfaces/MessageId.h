@@ -100,6 +100,10 @@ enum class MessageId : int {
   kAskScope,
   kAskMethod,
   kAskForGood,
+  kAskCounting,
+  kAskCountOrMore,
+  kAskCounted,
+  kAskListedMore,
 
   // A line that is only its argument: a path, an extension.
   kAsItIs,

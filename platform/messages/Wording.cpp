@@ -144,6 +144,16 @@ constexpr Wording kWordings[] = {
     {MessageId::kAskScope, u"範囲: %1", u"scope: %1"},
     {MessageId::kAskMethod, u"方法: %1", u"method: %1"},
     {MessageId::kAskForGood, u"完全に削除", u"for good"},
+    // Below the method, the count of what would go: %1 files in %2 folders,
+    // while it goes on, once Yes may be given on what it has come to, and
+    // done; the details' list of files ends with how many more there are.
+    {MessageId::kAskCounting, u"数えています: %1個のﾌｧｲﾙ(%2個のﾌｫﾙﾀﾞ)",
+     u"counting: %1 files (%2 folders)"},
+    {MessageId::kAskCountOrMore, u"削除するﾌｧｲﾙ: %1個以上(%2個以上のﾌｫﾙﾀﾞ、数えています)",
+     u"files to remove: %1 or more (%2 or more folders, still counting)"},
+    {MessageId::kAskCounted, u"削除するﾌｧｲﾙ: %1個(%2個のﾌｫﾙﾀﾞ)",
+     u"files to remove: %1 (%2 folders)"},
+    {MessageId::kAskListedMore, u"ほか%1個のﾌｧｲﾙ", u"and %1 more files"},
 
     {MessageId::kAsItIs, u"%1", u"%1"},
 

@@ -1,5 +1,6 @@
 #include "platform/widgets/QtMessageBoxService.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QEventLoop>
@@ -15,6 +16,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "platform/messages/MessageText.h"
@@ -152,6 +154,30 @@ MsgAnswer QtMessageBoxService::Ask(const PathQuestion& question) {
   for (const Message& fact : question.facts) facts << InWindow(fact);
   box.setInformativeText(facts.join(u'\n'));
   box.setDetailedText(ShownName(question.path));
+  // The count grows while the box shows; Yes waits for it, or for enough of
+  // it, and No may be given at any time. Each text is set only when it
+  // changed: a box lays itself out again for every text it is given.
+  QTimer counting;
+  std::optional<QuestionCount> shown;
+  const auto showCount = [&] {
+    const QuestionCount count = question.count();
+    if (!shown || count.line != shown->line)
+      box.setInformativeText((facts + QStringList{InWindow(count.line)}).join(u'\n'));
+    if (!shown || count.listed != shown->listed || count.more != shown->more) {
+      QStringList details{ShownName(question.path), QString()};
+      for (const std::string& file : count.listed) details << ShownName(file);
+      if (count.more != 0) details << InWindow(Message(MessageId::kAskListedMore).With(count.more));
+      box.setDetailedText(details.join(u'\n'));
+    }
+    box.button(QMessageBox::Yes)->setEnabled(count.answerable);
+    if (count.done) counting.stop();
+    shown = count;
+  };
+  if (question.count) {
+    QObject::connect(&counting, &QTimer::timeout, &box, showCount);
+    counting.start(100);
+    showCount();
+  }
   return Run(box) == QMessageBox::Yes ? MsgAnswer::kYes : MsgAnswer::kNo;
 }
 

@@ -3,8 +3,9 @@
 question, as a file manager's menu entry would hand it, in a window set to
 the whole tree and for good, and reads the question over the AT-SPI bus as
 a screen reader's user meets it: the box fits the screen with both of its
-buttons, opens over the window, names the true scope and mode on lines of
-their own, shows the name's line breaks as escapes, and Enter, pressed on
+buttons, opens over the window, names the true scope and mode and the count
+of what would go on lines of their own, shows the name's line breaks as
+escapes, lists the files in its details, and Enter, pressed on
 it as a user presses it, cleans nothing. Then a start with a path that is
 not there: its box opens over its window too.
 
@@ -92,8 +93,11 @@ def check_question(app, box, failures):
         failures.append(f"the path is not on a line of its own: {question!r}")
     if "\\n" not in lines[0]:
         failures.append(f"the name's line breaks are not shown as escapes: {lines[0]!r}")
-    if "範囲: 以下すべて\n方法: 完全に削除" not in texts:
-        failures.append(f"the true scope and mode are not on lines of their own: {texts!r}")
+    # The count of what would go is done by the time it says so.
+    facts = "範囲: 以下すべて\n方法: 完全に削除\n削除するﾌｧｲﾙ: 2個(2個のﾌｫﾙﾀﾞ)"
+    if not wait_for(lambda: facts in [a.name for a in walk(box) if a.getRoleName() == "label"]):
+        texts = [a.name for a in walk(box) if a.getRoleName() == "label"]
+        failures.append(f"the true scope, mode and count are not on lines of their own: {texts!r}")
     buttons = {(a.name or "").replace("&", ""): a for a in walk(box)
                if a.getRoleName() == "push button"}
     whole = screen()
@@ -121,6 +125,9 @@ def check_question(app, box, failures):
     whole_path = text.queryText().getText(0, -1) if text else ""
     if "\\n範囲: 指定ﾌｫﾙﾀﾞのみ\\n方法: ごみ箱へ" + "\\n" * 60 + "x" not in whole_path:
         failures.append(f"the details do not hold the whole path, escaped: {whole_path!r}")
+    shown = whole_path.split("\n")
+    if shown[1:] != ["", shown[0] + "/a.bak", shown[0] + "/sub/b.bak"]:
+        failures.append(f"the details do not list the files that would go: {whole_path!r}")
 
 
 def press_enter(box, failures):

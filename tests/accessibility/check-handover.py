@@ -13,6 +13,8 @@ import subprocess
 import sys
 import time
 
+import pyatspi
+
 from atspi_window import the_application, walk
 
 
@@ -31,13 +33,22 @@ def question_about(app, path, timeout=60):
     return None
 
 
-def press(box, yes):
-    for a in walk(box):
-        name = (a.name or "").replace("&", "")
-        if a.getRoleName() == "push button" and name.startswith(
-                ("Yes", "はい") if yes else ("No", "いいえ")):
-            a.queryAction().doAction(0)
-            return True
+def press(box, yes, timeout=60):
+    """Presses Yes or No once it may be pressed: Yes waits for the count of
+    what would go, or for a few seconds of it."""
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        try:
+            for a in walk(box):
+                name = (a.name or "").replace("&", "")
+                if (a.getRoleName() == "push button"
+                        and name.startswith(("Yes", "はい") if yes else ("No", "いいえ"))
+                        and a.getState().contains(pyatspi.STATE_ENABLED)):
+                    a.queryAction().doAction(0)
+                    return True
+        except Exception:  # the box laying itself out again meanwhile
+            pass
+        time.sleep(0.1)
     return False
 
 
