@@ -3,8 +3,9 @@
 #
 #   scripts/test.sh          everything: the format check, the build and its
 #                            tests, the Debian package installed and started,
-#                            the tests again under the sanitizers, and a
-#                            bounded fuzz run (what CI runs)
+#                            the program built with clang and its package
+#                            contents checked, the tests again under the
+#                            sanitizers, and a bounded fuzz run (what CI runs)
 #   scripts/test.sh --quick  the developer's loop: the format check, the
 #                            build where it stands and the tests labelled
 #                            fast (ctest -L fast), about ten seconds after a
@@ -50,6 +51,9 @@ ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
 
 # The Debian package, installed with apt, started, closed and removed again.
 scripts/test-package.sh "$build"
+
+# The program once more with clang, which links unlike gcc.
+scripts/test-clang.sh
 
 # Once more under the sanitizers, and the bounded fuzz run.
 scripts/test-sanitized.sh
