@@ -14,10 +14,10 @@
 #include <unistd.h>
 
 #include <QAbstractItemModel>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
-#include <QTreeView>
 #include <QWindow>
 #include <chrono>
 #include <cstdio>
@@ -163,7 +163,8 @@ int main(int argc, char* argv[]) {
         gapProbe.start(1);
         QTest::keyClick(&window, Qt::Key_H, Qt::ControlModifier);
         QWidget* history = window.findChild<QWidget*>(QStringLiteral("History1"));
-        auto* view = history ? history->findChild<QTreeView*>(QStringLiteral("RunFiles")) : nullptr;
+        auto* view =
+            history ? history->findChild<QAbstractItemView*>(QStringLiteral("RunFiles")) : nullptr;
         files = view ? qobject_cast<RunFilesModel*>(view->model()) : nullptr;
         if (!files) {
           std::fprintf(stderr, "Ctrl+H opened no history\n");

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <QAbstractItemModel>
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
@@ -17,7 +18,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
-#include <QTreeView>
 #include <QUrl>
 #include <fstream>
 #include <mutex>
@@ -98,8 +98,8 @@ class HistoryWindowTest : public FormFixture {
     history = form->findChild<QWidget*>(QStringLiteral("History1"));
     ASSERT_NE(history, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowActive(history));
-    runs = history->findChild<QTreeView*>(QStringLiteral("RunList"));
-    files = history->findChild<QTreeView*>(QStringLiteral("RunFiles"));
+    runs = history->findChild<QAbstractItemView*>(QStringLiteral("RunList"));
+    files = history->findChild<QAbstractItemView*>(QStringLiteral("RunFiles"));
     status = history->findChild<QLabel*>(QStringLiteral("HistoryStatus"));
     undo = history->findChild<QPushButton*>(QStringLiteral("UndoButton"));
     open = history->findChild<QPushButton*>(QStringLiteral("OpenFolderButton"));
@@ -126,8 +126,8 @@ class HistoryWindowTest : public FormFixture {
   TempTree tree;
   ScopedEnv state{"XDG_STATE_HOME", tree.Path("state")};
   QWidget* history = nullptr;
-  QTreeView* runs = nullptr;
-  QTreeView* files = nullptr;
+  QAbstractItemView* runs = nullptr;
+  QAbstractItemView* files = nullptr;
   QLabel* status = nullptr;
   QPushButton* undo = nullptr;
   QPushButton* open = nullptr;
@@ -224,8 +224,8 @@ TEST_F(HistoryWindowTest, a_record_that_cannot_be_read_is_named_by_its_id) {
   QTest::keyClick(form, Qt::Key_H, Qt::ControlModifier);
   history = form->findChild<QWidget*>(QStringLiteral("History1"));
   ASSERT_NE(history, nullptr);
-  runs = history->findChild<QTreeView*>(QStringLiteral("RunList"));
-  files = history->findChild<QTreeView*>(QStringLiteral("RunFiles"));
+  runs = history->findChild<QAbstractItemView*>(QStringLiteral("RunList"));
+  files = history->findChild<QAbstractItemView*>(QStringLiteral("RunFiles"));
   undo = history->findChild<QPushButton*>(QStringLiteral("UndoButton"));
   ASSERT_TRUE(runs && files && undo);
   const QAbstractItemModel& listed = *runs->model();

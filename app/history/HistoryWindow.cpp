@@ -8,7 +8,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QShortcut>
-#include <QTreeView>
+#include <QTableView>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -23,22 +23,32 @@
 
 namespace {
 
-QTreeView* ListView(QWidget* parent, const QString& objectName, const QString& accessibleName) {
-  auto* view = new QTreeView(parent);
+// A table, not a tree: a tree lays every row out again each time rows come,
+// which at a million rows holds the window for tens of milliseconds a
+// piece; a table's rows of one fixed height are never measured.
+QTableView* ListView(QWidget* parent, const QString& objectName, const QString& accessibleName) {
+  auto* view = new QTableView(parent);
   view->setObjectName(objectName);
   view->setAccessibleName(accessibleName);
-  view->setRootIsDecorated(false);
-  view->setUniformRowHeights(true);  // a million rows are laid out without measuring each
-  view->setAllColumnsShowFocus(true);
-  view->header()->setStretchLastSection(true);
+  view->setSelectionBehavior(QAbstractItemView::SelectRows);
+  view->setTabKeyNavigation(false);  // Tab goes on to the next control
+  view->setShowGrid(false);
+  view->setWordWrap(false);
+  view->setCornerButtonEnabled(false);
+  QHeaderView* rows = view->verticalHeader();
+  rows->hide();
+  rows->setSectionResizeMode(QHeaderView::Fixed);
+  rows->setDefaultSectionSize(view->fontMetrics().height() + view->fontMetrics().descent());
+  view->horizontalHeader()->setStretchLastSection(true);
+  view->horizontalHeader()->setHighlightSections(false);
   return view;
 }
 
 // A column as wide as the widest of its texts, measured once: a column
 // sized to its contents would measure every row of a million.
-void FitColumn(QTreeView* view, int column, std::initializer_list<QString> texts) {
+void FitColumn(QTableView* view, int column, std::initializer_list<QString> texts) {
   const QFontMetrics metrics = view->fontMetrics();
-  int width = view->header()->sectionSizeHint(column);
+  int width = view->horizontalHeader()->sectionSizeHint(column);
   for (const QString& text : texts) width = std::max(width, metrics.horizontalAdvance(text));
   view->setColumnWidth(column, width + 2 * metrics.averageCharWidth());
 }
@@ -89,7 +99,7 @@ HistoryWindow::HistoryWindow(WindowSession& session, QWidget* owner)
   layout->addWidget(fileList_, 2);
   layout->addLayout(buttons);
   // The path goes last, where the row's width is left for it.
-  runList_->header()->moveSection(RunListModel::kPath, RunListModel::kColumns - 1);
+  runList_->horizontalHeader()->moveSection(RunListModel::kPath, RunListModel::kColumns - 1);
   FitColumn(runList_, RunListModel::kWhen, {QStringLiteral("0000/00/00 00:00:00")});
   FitColumn(runList_, RunListModel::kScope,
             {InWindow(MessageId::kOption1Folder), InWindow(MessageId::kOption1Tree)});
@@ -99,7 +109,7 @@ HistoryWindow::HistoryWindow(WindowSession& session, QWidget* owner)
   FitColumn(runList_, RunListModel::kEnd,
             {InWindow(MessageId::kHistoryEndDone), InWindow(MessageId::kHistoryEndCancelled),
              InWindow(MessageId::kHistoryEndSignal), InWindow(MessageId::kHistoryEndCutShort)});
-  fileList_->header()->moveSection(RunFilesModel::kPath, RunFilesModel::kColumns - 1);
+  fileList_->horizontalHeader()->moveSection(RunFilesModel::kPath, RunFilesModel::kColumns - 1);
   FitColumn(fileList_, RunFilesModel::kWhere,
             {InWindow(MessageId::kHistoryInTrash), InWindow(MessageId::kHistoryPutBack),
              InWindow(MessageId::kHistoryNotInTrash), InWindow(MessageId::kHistoryRemovedForGood),

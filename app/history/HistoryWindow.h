@@ -6,7 +6,7 @@
 
 class QLabel;
 class QPushButton;
-class QTreeView;
+class QTableView;
 class RunFilesModel;
 class RunListModel;
 class WindowSession;
@@ -36,8 +36,8 @@ class HistoryWindow : public QWidget {
   WindowSession& session_;
   RunListModel* runs_;
   RunFilesModel* files_;
-  QTreeView* runList_;
-  QTreeView* fileList_;
+  QTableView* runList_;
+  QTableView* fileList_;
   QLabel* status_;
   QPushButton* undo_;
   QPushButton* open_;
