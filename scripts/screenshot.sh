@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Opens BakSweep's window on a virtual X screen and takes three pictures of
+# Opens BakSweep's window on a virtual X screen and takes four pictures of
 # it, as the window manager frames it:
 #   <folder>/window-idle.png       the window as it opens, the pointer over File1
 #   <folder>/window-busy.png       the window during a run, the cancel button shown
-#   <folder>/window-after-run.png  the window right after a real trash run of a
-#                                  folder given on its command line, the run's
-#                                  line in the status bar
+#   <folder>/window-question.png   the question for a folder given on its command
+#                                  line, over the window, its count done
+#   <folder>/window-after-run.png  the window right after the real trash run of
+#                                  that folder, answered はい, the run's line in
+#                                  the status bar
 # The folder is docs/ unless one is given. Does its own set-up on a fresh
 # machine.
 set -euo pipefail
@@ -125,10 +127,23 @@ shoot "$window" "$out/window-busy.png"
 close_window
 
 # A real run, into the trash of the program's own home, of the folder given
-# on the command line; the pointer is off the window, so no hint replaces
-# the run's line.
+# on the command line, after its question (the box is the window that has
+# one it stands for), answered with Y; the pointer is off the window, so no
+# hint replaces the run's line.
 xdotool mousemove 630 390
 open_window "$work/bin/baksweep" "$tree"
+question="" main=""
+for _ in $(seq 50); do
+  for id in $(xdotool search --onlyvisible --pid "$program"); do
+    if xprop -id "$id" WM_TRANSIENT_FOR | grep -q 'window id'; then question=$id; else main=$id; fi
+  done
+  [ -n "$question" ] && [ -n "$main" ] && break
+  sleep 0.1
+done
+[ -n "$question" ] || { echo "no question for the folder given" >&2; exit 1; }
+sleep 1
+shoot "$question" "$out/window-question.png"
+xdotool key --window "$question" y
 sleep 2
-shoot "$window" "$out/window-after-run.png"
+shoot "$main" "$out/window-after-run.png"
 close_window
