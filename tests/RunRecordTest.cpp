@@ -15,6 +15,7 @@
 #include "platform/interfaces/Trash.h"
 #include "platform/messages/MessageText.h"
 #include "support/LogicFixture.h"
+#include "support/OtherUser.h"
 #include "support/RecordFiles.h"
 #include "support/ScopedEnv.h"
 #include "support/TempTree.h"
@@ -197,6 +198,15 @@ TEST_F(RecordTest, a_record_that_is_a_link_a_fifo_or_open_to_others_is_not_read)
       {"a FIFO", [&] { mkfifo(RecordPath(id).c_str(), 0600); }, RecordTrouble::kNotOwn},
       {"a record others may write", [&] { WriteRecord(id, RunLine(r), 0622); },
        RecordTrouble::kNotOwn},
+      // Only root can give a file away; another user's record is then refused.
+      {"another user's record",
+       [&] {
+         WriteRecord(id, RunLine(r));
+         if (geteuid() == 0) {
+           ASSERT_EQ(chown(RecordPath(id).c_str(), kOtherUser, kOtherUser), 0);
+         }
+       },
+       geteuid() == 0 ? RecordTrouble::kNotOwn : RecordTrouble::kNone},
       {"no record", [] {}, RecordTrouble::kNotThere},
   };
   for (const Case& c : cases) {
@@ -232,6 +242,14 @@ TEST_F(RecordTest, a_record_that_cannot_be_made_says_so_and_makes_nothing_elsewh
          tree.Link("state/baksweep", tree.Path("elsewhere"));
        }},
       {"the folder is a file", [&] { tree.File("state/baksweep"); }},
+      {"the folder is another user's (root alone can make it so)",
+       [&] {
+         tree.Folder("state/baksweep");
+         if (geteuid() == 0)
+           ASSERT_EQ(chown(tree.Path("state/baksweep").c_str(), kOtherUser, kOtherUser), 0);
+         else
+           chmod(tree.Path("state/baksweep").c_str(), 0500);  // nor one this user may not write
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -245,6 +263,7 @@ TEST_F(RecordTest, a_record_that_cannot_be_made_says_so_and_makes_nothing_elsewh
     EXPECT_EQ(recorder.Id(), "");
   }
   EXPECT_TRUE(std::filesystem::is_empty(tree.Path("elsewhere")));
+  EXPECT_TRUE(std::filesystem::is_empty(tree.Path("state/baksweep")));
 }
 
 TEST_F(RecordTest, a_run_with_nothing_to_say_leaves_no_record) {
