@@ -11,7 +11,8 @@ std::vector<std::shared_ptr<const TrashRunRecord>> TrashRunsOf(
   for (std::size_t at : chosen) {
     if (at >= files.Files().size()) continue;
     const RunFiles::File& file = files.Files()[at];
-    if (file.where == Whereabouts::kInTrash) back.Add(files.Folders()[file.folder], file.file);
+    if (file.where == Whereabouts::kInTrash)
+      back.Add(files.Folders()[file.folder], files.Recorded(file));
   }
   return back.Runs();
 }

@@ -6,6 +6,17 @@ RunFiles::RunFiles(int folderFd, const std::string& id) : reader_(folderFd, id) 
   done_ = reader_.Trouble() != RecordTrouble::kNone;
 }
 
+std::uint32_t RunFiles::TrashIndex(std::string&& trashFolder) {
+  // The last one first: a run's files come folder by folder, each folder's
+  // into one trash; a record that names many is looked up, never walked.
+  if (!trashFolders_.empty() && trashFolders_.back() == trashFolder)
+    return static_cast<std::uint32_t>(trashFolders_.size() - 1);
+  const auto [at, added] =
+      trashIndex_.try_emplace(trashFolder, static_cast<std::uint32_t>(trashFolders_.size()));
+  if (added) trashFolders_.push_back(std::move(trashFolder));
+  return at->second;
+}
+
 bool RunFiles::ReadMore(std::size_t count) {
   const RecordedFolder* folder = nullptr;
   RecordedFile file;
@@ -21,11 +32,20 @@ bool RunFiles::ReadMore(std::size_t count) {
       folders_.push_back(*folder);
     const Whereabouts where = lookup_.Of(*folder, file);
     if (where == Whereabouts::kInTrash) ++inTrash_;
-    files_.push_back({static_cast<std::uint32_t>(folders_.size() - 1), std::move(file), where});
+    const std::uint32_t trash = TrashIndex(std::move(file.trashFolder));
+    std::string().swap(file.trashFolder);  // its memory too, not only its text
+    files_.push_back(
+        {static_cast<std::uint32_t>(folders_.size() - 1), trash, std::move(file), where});
   }
   return !done_;
 }
 
 std::string RunFiles::OriginalPath(const File& file) const {
   return JoinPath(folders_[file.folder].path, file.file.name);
+}
+
+RecordedFile RunFiles::Recorded(const File& file) const {
+  RecordedFile recorded = file.file;
+  recorded.trashFolder = trashFolders_[file.trash];
+  return recorded;
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <deque>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "cleaning/record/RunRecord.h"
@@ -16,7 +17,8 @@ class RunFiles {
  public:
   struct File {
     std::uint32_t folder;  // in Folders()
-    RecordedFile file;
+    std::uint32_t trash;   // its trash folder, kept once for every file (TrashFolderOf)
+    RecordedFile file;     // without its trash folder
     Whereabouts where;
   };
 
@@ -38,11 +40,18 @@ class RunFiles {
   std::size_t InTrash() const { return inTrash_; }
   // The path the file had when the run found it.
   std::string OriginalPath(const File& file) const;
+  // The file as its record has it, its trash folder with it.
+  RecordedFile Recorded(const File& file) const;
 
  private:
+  std::uint32_t TrashIndex(std::string&& trashFolder);
+
   RunRecordReader reader_;
   WhereaboutsLookup lookup_;
   std::vector<RecordedFolder> folders_;
+  // A run's files share one trash, or a few: each is kept once.
+  std::vector<std::string> trashFolders_;
+  std::unordered_map<std::string, std::uint32_t> trashIndex_;
   // A deque: a million files that grow never move all at once.
   std::deque<File> files_;
   std::size_t inTrash_ = 0;
