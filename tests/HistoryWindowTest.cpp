@@ -134,7 +134,8 @@ class HistoryWindowTest : public FormFixture {
   QPushButton* close = nullptr;
 };
 
-TEST_F(HistoryWindowTest, opens_centred_on_the_main_window_and_tab_reaches_every_named_control) {
+TEST_F(HistoryWindowTest,
+       opens_centred_on_the_main_window_then_where_left_and_tab_reaches_every_named_control) {
   Run({"a.bak"}, /*trash=*/true);
   OpenHistory();
   EXPECT_EQ(history->geometry().center(), form->geometry().center());
@@ -155,6 +156,13 @@ TEST_F(HistoryWindowTest, opens_centred_on_the_main_window_and_tab_reaches_every
         static_cast<QWidget*>(open), static_cast<QWidget*>(close)})
     EXPECT_TRUE(reached.count(control)) << control->objectName().toStdString();
   EXPECT_FALSE(reached.count(form)) << "Tab leaves the history";
+
+  // Moved by the user and opened again, it is where the user left it.
+  const QRect left = history->geometry().translated(10, 30);
+  history->setGeometry(left);
+  history->close();
+  OpenHistory();
+  EXPECT_EQ(history->geometry(), left);
 }
 
 TEST_F(HistoryWindowTest, undo_is_offered_only_for_what_the_trash_still_holds) {
