@@ -34,19 +34,20 @@ void WireHistory(const MainWindowControls& c, WindowSession& session) {
   auto history = std::make_shared<QPointer<HistoryWindow>>();
   QWidget* const form = c.Form1;
   const auto open = [history, form, &session] {
-    const bool made = !*history;
-    if (made) *history = new HistoryWindow(session, form);
-    HistoryWindow* const window = *history;
-    window->Refresh();
-    // Over the main window, where the user looks, the first time; where the
-    // user left it after that.
-    // Placed by its inside, as the main window's is measured: the frame of a
-    // window not yet shown is not known. Its layout may yet widen it.
-    if (made) {
-      QRect area(QPoint(), window->size().expandedTo(window->minimumSizeHint()));
+    if (!*history) {
+      // Made, it reads the records; it opens over the main window, where the
+      // user looks, placed by its inside as the main window's is measured
+      // (the frame of a window not yet shown is not known; its layout may
+      // yet widen it).
+      *history = new HistoryWindow(session, form);
+      QRect area(QPoint(), (*history)->size().expandedTo((*history)->minimumSizeHint()));
       area.moveCenter(form->geometry().center());
-      window->setGeometry(area);
+      (*history)->setGeometry(area);
+    } else {
+      // Opened again: where the user left it, with the runs done since.
+      (*history)->Refresh();
     }
+    HistoryWindow* const window = *history;
     window->show();
     window->raise();
     window->activateWindow();
