@@ -26,11 +26,6 @@ std::unique_ptr<FolderHandle> DeleteScope::Open(const std::string& folder) const
   return below ? root_->OpenBeneath(*below) : nullptr;
 }
 
-std::optional<FileIdentity> DeleteScope::RootIdentity() const {
-  if (!root_) return std::nullopt;
-  return root_->Identity();
-}
-
 std::string DeleteScope::Below(const std::string& folder) const {
   return PathBelow(NormalizeFolderPath(folder), rootPath_).value_or(std::string());
 }

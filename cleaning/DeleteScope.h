@@ -1,10 +1,7 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
-
-#include "platform/interfaces/FileIdentity.h"
 
 class FileSystem;
 class FolderHandle;
@@ -33,9 +30,8 @@ class DeleteScope {
   // The folder at `folder` (a full path as the file list keeps it), reached
   // beneath the pinned folder; null when refused.
   std::unique_ptr<FolderHandle> Open(const std::string& folder) const;
-  // The pinned folder: its path as given to Pin, and which folder it is.
+  // The pinned folder's path as given to Pin.
   const std::string& RootPath() const { return rootPath_; }
-  std::optional<FileIdentity> RootIdentity() const;
 
   // The part of `folder` below the pinned folder: "" for that folder itself.
   std::string Below(const std::string& folder) const;

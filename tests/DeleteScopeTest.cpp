@@ -92,7 +92,6 @@ TEST_F(DeleteScopeTest, a_scope_refused_or_released_opens_nothing) {
     EXPECT_TRUE(refused.Pinned()) << pinned;
     EXPECT_FALSE(refused.Held()) << pinned;
     EXPECT_EQ(refused.Open(tree.Path(pinned)), nullptr) << pinned;
-    EXPECT_EQ(refused.RootIdentity(), std::nullopt) << pinned;
   }
   scope.Release();
   EXPECT_FALSE(scope.Pinned());
