@@ -329,6 +329,25 @@ TEST_F(KeyboardAccessTest, neither_key_starts_anything_while_a_run_works) {
   ExpectIdle();
 }
 
+// Every control is disabled during the work, the one with the focus too; the
+// focus must not stay nowhere after it. A drop leaves it on File1, where the
+// folder went; Ctrl+Z leaves it where it was.
+TEST_F(KeyboardAccessTest, the_focus_comes_back_after_a_drops_run_and_after_its_undo) {
+  MakeFolder();
+  c().List1->setFocus();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return c().List1->hasFocus(); }));
+  ASSERT_TRUE(Drop({tree.Path("w")}));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !tree.Exists("w/a.bak"); }));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == c().File1; }));
+
+  c().Check1->setFocus();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return c().Check1->hasFocus(); }));
+  QTest::keyClick(form, Qt::Key_Z, Qt::ControlModifier);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return tree.Exists("w/a.bak"); }));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == c().Check1; }));
+  ExpectIdle();
+}
+
 // What QAccessible hands a screen reader of each control. The AT-SPI test
 // (tests/accessibility) checks the same through the desktop's own bus.
 TEST_F(KeyboardAccessTest, every_control_has_a_name_a_role_and_a_description) {
@@ -383,7 +402,7 @@ TEST_F(KeyboardAccessTest, file1s_items_report_the_focus_only_while_file1_has_it
   tree.File("f/c.doc");
   c().File1->SetPattern("*.doc");
   ASSERT_TRUE(c().File1->SetPath(tree.Path("f")));
-  QTRY_COMPARE(c().File1->model()->rowCount(), 3);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return c().File1->model()->rowCount() == 3; }));
   QAccessibleInterface* list = QAccessible::queryAccessibleInterface(c().File1);
   ASSERT_NE(list, nullptr);
   const auto focusedItems = [list] {
@@ -395,18 +414,18 @@ TEST_F(KeyboardAccessTest, file1s_items_report_the_focus_only_while_file1_has_it
   };
   using Names = std::vector<QString>;
   c().List1->setFocus();
-  QTRY_VERIFY(c().List1->hasFocus());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return c().List1->hasFocus(); }));
   EXPECT_EQ(focusedItems(), Names{});
   c().File1->setFocus();
-  QTRY_VERIFY(c().File1->hasFocus());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return c().File1->hasFocus(); }));
   EXPECT_EQ(focusedItems(), Names{QStringLiteral("a.doc")});
   QTest::keyClick(c().File1, Qt::Key_Down);
   EXPECT_EQ(focusedItems(), Names{QStringLiteral("b.doc")});
   c().Check1->setFocus();
-  QTRY_VERIFY(c().Check1->hasFocus());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return c().Check1->hasFocus(); }));
   EXPECT_EQ(focusedItems(), Names{});
   c().File1->setFocus();
-  QTRY_VERIFY(c().File1->hasFocus());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return c().File1->hasFocus(); }));
   EXPECT_EQ(focusedItems(), Names{QStringLiteral("b.doc")});
 }
 
