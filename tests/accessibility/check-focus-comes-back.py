@@ -17,7 +17,8 @@ from atspi_window import (KEY_ESCAPE, KEY_O, KEY_RETURN, KEY_TAB, KEY_V, KEY_Z, 
 
 
 def control(app, role, name):
-    return next(a for a in walk(app) if a.getRoleName() == role and a.name == name)
+    return wait_for(lambda: next((a for a in walk(app) if a.getRoleName() == role
+                                  and a.name == name), None), what=f"the {role} {name}")
 
 
 def main():
@@ -77,16 +78,24 @@ def main():
                                   stderr=subprocess.DEVNULL)
         # A path too long for the box is shortened in its middle; its end stays.
         box = top_level(app, "alert", "/chosen』")
-        wait_for(lambda: focused(app) and focused(app)[0] == "push button", timeout=30,
-                 what="the question's focused button")
-        default = focused(app)
-        if default not in [("push button", a.name) for a in walk(box)]:
+        default = wait_for(lambda: (f := focused(app)) and f[0] == "push button" and f,
+                           timeout=30, what="the question's focused button")
+        if default not in wait_for(lambda: [(a.getRoleName(), a.name) for a in walk(box)]):
             failures.append(f"the question opened with the focus on {default}")
-        button = next(a for a in walk(box) if a.getRoleName() == "push button"
-                      and a.name.replace("&", "").startswith((answer, "Yes" if answer == "はい"
-                                                              else "No")))
-        button.queryAction().doAction(0)
+        wanted = (answer, "Yes" if answer == "はい" else "No")
+
+        def pressed():
+            # The box's line grows while it counts, and its parts may be made
+            # anew meanwhile: a button that has gone is looked up again.
+            button = next(a for a in walk(box) if a.getRoleName() == "push button"
+                          and a.name.replace("&", "").startswith(wanted))
+            button.queryAction().doAction(0)
+            return True
+        wait_for(pressed, what=f"the question's {answer} to be pressed")
         sender.wait(60)
+        # The next question is not taken for this one while it goes.
+        wait_for(lambda: not any(app.getChildAtIndex(i).getRoleName() == "alert"
+                                 for i in range(app.childCount)), what="the question to close")
         focus_is(("radio button", "以下すべて"), f"the question answered {answer}")
     if os.path.exists(bak):
         failures.append("the run after はい left a.bak")

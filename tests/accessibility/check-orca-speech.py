@@ -99,9 +99,14 @@ def main():
     spoken = speech.heard(lambda s: s.startswith(name + " "), f"the focused button {name!r}")
     if "push button" not in spoken and "ボタン" not in spoken:
         sys.exit(f"the focused button was read as {spoken!r}")
-    yes = next(a for a in walk(box) if a.getRoleName() == "push button"
-               and a.name.replace("&", "").startswith(("はい", "Yes")))
-    yes.queryAction().doAction(0)
+    def yes_pressed():
+        # The box's line grows while it counts, and its parts may be made
+        # anew meanwhile: a button that has gone is looked up again.
+        yes = next(a for a in walk(box) if a.getRoleName() == "push button"
+                   and a.name.replace("&", "").startswith(("はい", "Yes")))
+        yes.queryAction().doAction(0)
+        return True
+    wait_for(yes_pressed, what="はい to be pressed")
     speech.heard(lambda s: is_line(s, "2個のﾌｫﾙﾀﾞの2個のﾌｧｲﾙをごみ箱へ(Ctrl+Z)"),
                  "the handed-over run's result line")
     sender.wait(60)
