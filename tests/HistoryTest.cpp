@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -10,6 +11,9 @@
 #include "cleaning/history/RecordedTrashRun.h"
 #include "cleaning/history/RunFiles.h"
 #include "cleaning/history/RunList.h"
+#include "cleaning/record/RunRecorder.h"
+#include "platform/files/FileIdentityOf.h"
+#include "platform/interfaces/Trash.h"
 #include "support/LogicFixture.h"
 #include "support/RecordFiles.h"
 #include "support/ScopedEnv.h"
@@ -153,6 +157,40 @@ TEST_F(HistoryTest, the_runs_are_listed_newest_first_and_a_record_not_believed_b
   EXPECT_EQ(runs[1].run.path, tree.Path("w"));
   EXPECT_TRUE(runs[1].run.toTrash);
   EXPECT_TRUE(ListRuns(-1).empty());
+}
+
+TEST_F(HistoryTest, files_of_one_run_in_more_than_one_trash_each_go_back_from_their_own) {
+  // A run whose files went into two trashes (two file systems), one after
+  // the other and back: each file keeps the trash that holds it.
+  const std::vector<std::pair<std::string, std::string>> wentTo = {
+      {"a.bak", "t1"}, {"b.bak", "t2"}, {"c.bak", "t1"}, {"d.bak", "t2"}};
+  RunRecorder recorder(
+      RecordedRun{{}, RecordTime(), RunVia::kWindow, tree.Path("w"), false, true, {"*.bak"}});
+  {
+    FolderLines lines(recorder, RecordedFolder{tree.Path("w"), tree.Path("w"), "", FileIdentity{}});
+    for (const auto& [name, trash] : wentTo) {
+      tree.Folder(trash + "/files");
+      ASSERT_EQ(chmod(tree.Path(trash).c_str(), 0700), 0);
+      tree.File(trash + "/files/" + name);
+      struct stat st {};
+      ASSERT_EQ(lstat(tree.Path(trash + "/files/" + name).c_str(), &st), 0);
+      TrashOutcome moved;
+      moved.file = {tree.Path(trash), name, tree.Path("w/" + name)};
+      moved.identity = FileIdentityOf(st);
+      lines.Removed(name, &moved);
+    }
+  }
+  recorder.End(RecordedEnd{RecordTime(), RunEnd::kDone, 0, wentTo.size(), 0, 1});
+  ASSERT_FALSE(recorder.Id().empty());
+
+  const std::unique_ptr<RunFiles> files = ReadAll(recorder.Id());
+  ASSERT_EQ(files->Files().size(), wentTo.size());
+  EXPECT_EQ(files->InTrash(), wentTo.size());
+  const auto back = TrashRunsOf(*files, {0, 1, 2, 3});
+  ASSERT_EQ(back.size(), 1u);
+  std::map<std::string, std::string> trashOf;
+  for (const TrashedByRun& file : back[0]->files) trashOf[file.name] = file.trash.trashFolder;
+  for (const auto& [name, trash] : wentTo) EXPECT_EQ(trashOf[name], tree.Path(trash)) << name;
 }
 
 }  // namespace
