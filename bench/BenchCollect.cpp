@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 BakSweep developers <baksweep@users.noreply.github.com>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The folder collection alone: the walk of a whole-tree run over FOLDER, and
 // a read of every entry of its result as the run reads them. Reports the time
 // and the number of folders found.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 BakSweep developers <baksweep@users.noreply.github.com>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs the contenders side by side on fresh copies of the same trees, checks
 // what each one left behind, and writes one line per run to a results file;
 // the report phase turns that file into the table.

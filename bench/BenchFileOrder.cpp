@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 BakSweep developers <baksweep@users.noreply.github.com>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What File1's name order costs on a folder of many files: makes a folder
 // of COUNT files (default 200,000) under FOLDER, with names as a user's
 // folder holds them, then times, REPS times each (median):

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 BakSweep developers <baksweep@users.noreply.github.com>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The history of a run of many files, as a user opens it:
 //   bench_history COUNT PROGRAM
 // writes the record of a trash run of COUNT files (a thousand a folder) with

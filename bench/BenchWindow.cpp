@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 BakSweep developers <baksweep@users.noreply.github.com>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's real window with its real services, as main() builds it,
 // driven for the benchmark:
 //   bench_window startup           reports "idle" once the window is shown,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 BakSweep developers <baksweep@users.noreply.github.com>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The floor: the least a single thread can do to remove the files that a
 // whole-tree run removes. One pass over each folder with openat, fdopendir
 // and readdir, the kind from d_type, and unlinkat beside the folder's handle;

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 BakSweep developers <baksweep@users.noreply.github.com>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The fair anchor of the start-up figure: a window of the same stock
 // controls as the program's, with the same texts and font, in the same
 // places, and nothing else (no list file, no hand-over check, no icon, no

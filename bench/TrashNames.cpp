@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 BakSweep developers <baksweep@users.noreply.github.com>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The trash with names that repeat, and with names that do not, beside gio:
 //   bench_trash_names --bin DIR --work DIR [--reps N] [--settle SECONDS]
 // Prints a table of medians (markdown) on stdout, progress on stderr.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026-2027 BakSweep developers <baksweep@users.noreply.github.com>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the benchmark in Release and runs BakSweep beside GNU find, a floor
 # walker and gio trash on fresh copies of the same trees; prints the table of
 # medians and ratios and draws the plot. Takes about 55 minutes.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026-2027 BakSweep developers <baksweep@users.noreply.github.com>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Fails when a file of the program reaches a header it must not, by the
 # headers the compiler really opened (its dependency files, every header a
 # source pulls in by any path, "../" and all): includes go one way,

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026-2027 BakSweep developers <baksweep@users.noreply.github.com>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Stops the configuration when a source file of a library's folder is
 # compiled into any target but the library that folder feeds (a second copy
 # in a benchmark or a test is a second copy of the logic), or a library gets

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026-2027 BakSweep developers <baksweep@users.noreply.github.com>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Stops the configuration when a target of the project is built without the
 # project's compile options (baksweep_options, linked directly or through a
 # library of the project), so that a new target cannot quietly build with

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026-2027 BakSweep developers <baksweep@users.noreply.github.com>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The build stops when a file of the program includes, by any path, a header
 # against the direction of the folders or a logic file reaches the user
 # interface (cmake/CheckIncludeDirection.cmake). It reads the compiler's

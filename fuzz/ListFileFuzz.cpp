@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 BakSweep developers <baksweep@users.noreply.github.com>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Feeds arbitrary bytes to the list file reader, alone and as start-up
 // reads bak.lst, and to the registration, as a person types into Text1 and
 // presses Enter. Whatever the bytes, nothing may crash or upset a sanitizer,

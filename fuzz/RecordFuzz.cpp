@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 BakSweep developers <baksweep@users.noreply.github.com>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Feeds arbitrary bytes to the reader of the run records, as the history
 // and the undo read a record someone may have edited, cut short or
 // replaced. Whatever the bytes, nothing may crash or upset a sanitizer, and:

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026-2027 BakSweep developers <baksweep@users.noreply.github.com>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Fails when a C++ file of the repository differs from what clang-format
 # (with the root .clang-format) makes of it; prints where. Fix with
 #   git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026-2027 BakSweep developers <baksweep@users.noreply.github.com>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Makes BakSweep's Debian source package and binary packages (the program
 # and its -dbgsym) with dpkg-buildpackage, from a copy of the checkout's
 # files in a folder of its own, so that no build folder of the checkout ends

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026-2027 BakSweep developers <baksweep@users.noreply.github.com>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds BakSweep and opens its window. Does its own set-up on a fresh machine.
 set -euo pipefail
 cd "$(dirname "$0")/.."

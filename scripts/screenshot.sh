@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026-2027 BakSweep developers <baksweep@users.noreply.github.com>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Opens BakSweep's window on a virtual X screen and takes four pictures of
 # it, as the window manager frames it:
 #   <folder>/window-idle.png       the window as it opens, the pointer over File1

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026-2027 BakSweep developers <baksweep@users.noreply.github.com>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Makes the Debian packages as users get them (scripts/package.sh:
 # dpkg-buildpackage, in the folder deb/ of the given build folder), checks
 # the source and binary packages with lintian and the program with

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026-2027 BakSweep developers <baksweep@users.noreply.github.com>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds everything once more with clang under AddressSanitizer and
 # UndefinedBehaviorSanitizer and runs every test there, then fuzzes the list
 # file reader and the registration, and the reader of the run records, each

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026-2027 BakSweep developers <baksweep@users.noreply.github.com>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds BakSweep and runs every test. Does its own set-up on a fresh machine.
 #
 #   scripts/test.sh          everything: the format check, the build and its
@@ -28,6 +31,13 @@ esac
 scripts/install-deps.sh
 
 scripts/check-format.sh
+# Every file under the project's licence: reuse names each one that is not
+# (scripts/add-licence-headers.sh gives them their lines).
+reuse lint --quiet || {
+  reuse lint | sed -n '/^# MISSING/,/^# SUMMARY/p' >&2
+  echo "FAIL: files without copyright and licence (scripts/add-licence-headers.sh adds them)" >&2
+  exit 1
+}
 
 build=${BUILD_DIR:-build}
 configured() {

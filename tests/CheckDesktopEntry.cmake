@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026-2027 BakSweep developers <baksweep@users.noreply.github.com>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The menu entry hands the program the paths it is opened with, and claims no
 # file type: the program must never become a file manager's default for
 # folders (or anything else), where a double click would start a run.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026-2027 BakSweep developers <baksweep@users.noreply.github.com>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Fails when PROGRAM needs a shared library matching FORBIDDEN, or does not
 # need one matching REQUIRED (which shows that the listing was read at all).
 #   cmake -DPROGRAM=... -DREQUIRED=regex -DFORBIDDEN=regex -P CheckLinkedLibraries.cmake

@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026-2027 BakSweep developers <baksweep@users.noreply.github.com>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The manual page reads without a warning from groff under the C locale, on
 # a UTF-8 terminal, on an ASCII one and for groff's default device: a
 # character the device lacks, a bad request or a line troff cannot fill

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026-2027 BakSweep developers <baksweep@users.noreply.github.com>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs a test program as an ordinary user, where permission bits bite: as
 # root (as CI runs) it drops to "nobody" with setpriv; as anyone else it runs
 # the program as it is. The program's temporary trees go to a folder that

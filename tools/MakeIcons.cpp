@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 BakSweep developers <baksweep@users.noreply.github.com>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Draws the program's icon, a page of a document swept by a broom, at the
 // sizes the window and the desktop use, and writes them as PNG files:
 //   baksweep_icons <folder>  ->  <folder>/baksweep-16.png, -32.png, -48.png,

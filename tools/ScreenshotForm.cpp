@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 BakSweep developers <baksweep@users.noreply.github.com>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Opens the real main window as the program does and, after the given number
 // of milliseconds, puts it into the state of a busy run (inputs locked, the
 // cancel button shown, the caption of a whole-tree run), so that the busy

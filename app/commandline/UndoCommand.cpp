@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 BakSweep developers <baksweep@users.noreply.github.com>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "app/commandline/ErrorOutput.h"
 #include "app/commandline/RecordCommands.h"
 #include "app/commandline/RecordTrouble.h"

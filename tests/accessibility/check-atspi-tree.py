@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026-2027 BakSweep developers <baksweep@users.noreply.github.com>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Walks the program's window on the AT-SPI bus, as a screen reader does,
 and checks that every control says what it is: its role, its name and its
 description. Then selects 指定ﾌｫﾙﾀﾞのみ through the bus and checks that the

@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026-2027 BakSweep developers <baksweep@users.noreply.github.com>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Checks over the AT-SPI bus, as a screen reader finds it, that the focus
 comes back to the control that had it after each thing that takes it away
 for a while: the folder chooser closed with Escape, a run on the folder it

@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026-2027 BakSweep developers <baksweep@users.noreply.github.com>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Hands the running window a folder whose name is made to read as another
 question, as a file manager's menu entry would hand it, in a window set to
 the whole tree and for good, and reads the question over the AT-SPI bus as

@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026-2027 BakSweep developers <baksweep@users.noreply.github.com>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Hands paths to the running window as other starts of the program do and
 answers its questions over the AT-SPI bus, as a user (or a screen reader's
 user) answers them: three starts made during a run wait for it, each is

@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026-2027 BakSweep developers <baksweep@users.noreply.github.com>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Reads what Orca would speak, from its log, while the program's window is
 used as a blind user uses it: the first control as the window opens, the
 question for a path handed over by another start (its path, its scope, its

@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026-2027 BakSweep developers <baksweep@users.noreply.github.com>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Runs Debian's Orca as the screen reader of a test's own desktop, writing
 what it would speak, and why, to a log that is readable line by line while
 it runs:

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026-2027 BakSweep developers <baksweep@users.noreply.github.com>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the build as the package build does (cmake --install into a
 # staging folder of its own, under /usr) and checks what the package is made
 # of as dpkg and a software centre see it: its files, the libraries the
@@ -29,7 +32,9 @@ fi
 # nothing extra (no tool, test or list file of the build).
 expected_files=$(sort <<LIST
 -rwxr-xr-x ./usr/bin/baksweep
+-rw-r--r-- ./usr/share/Thunar/sendto/baksweep.desktop
 -rw-r--r-- ./usr/share/applications/baksweep.desktop
+-rw-r--r-- ./usr/share/caja-python/extensions/baksweep.py
 -rw-r--r-- ./usr/share/file-manager/actions/baksweep.desktop
 -rw-r--r-- ./usr/share/icons/hicolor/16x16/apps/baksweep.png
 -rw-r--r-- ./usr/share/icons/hicolor/32x32/apps/baksweep.png
@@ -41,6 +46,7 @@ expected_files=$(sort <<LIST
 -rw-r--r-- ./usr/share/kio/servicemenus/baksweep.desktop
 -rw-r--r-- ./usr/share/man/man1/baksweep.1.gz
 -rw-r--r-- ./usr/share/metainfo/io.github.baksweep.BakSweep.metainfo.xml
+-rw-r--r-- ./usr/share/nautilus-python/extensions/baksweep.py
 -rw-r--r-- ./usr/share/nemo/actions/baksweep.nemo_action
 LIST
 )

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 BakSweep developers <baksweep@users.noreply.github.com>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Moves the files of one folder into the trash and back, over and over,
 // until it is killed: a trash run and its undo, for the tests that kill
 // them in the middle (TrashCrashTest).

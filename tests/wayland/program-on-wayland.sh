@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026-2027 BakSweep developers <baksweep@users.noreply.github.com>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The real program on a Wayland compositor, as a Wayland session without
 # XWayland runs it: weston (headless) with a runtime folder of its own, the
 # program through Qt's Wayland plugin. Its window must reach the
