@@ -1146,11 +1146,15 @@ TEST_F(CommandLineTest, a_run_without_a_window_goes_on_beside_an_open_window) {
   tree.File("bin/bak.lst", "tmp\tTrue\r\n\r\n");
   tree.File("w/a.tmp");
   tree.File("w/b.bak");
-  ProgramRun window(
-      Program(), {},
-      {"QT_QPA_PLATFORM=offscreen", "HOME=" + tree.Path("home"),
-       "XDG_DATA_HOME=" + tree.Path("home/.local/share"),
-       "XDG_CONFIG_HOME=" + tree.Path("home/.config"), "XDG_RUNTIME_DIR=" + tree.Path("home")});
+  // A runtime folder that is the user's alone: the window takes no other,
+  // and would put its lock and socket in the temporary folder.
+  const std::string runtime = tree.Path("runtime");
+  TempTree::MakeDirs(runtime);
+  chmod(runtime.c_str(), 0700);
+  ProgramRun window(Program(), {},
+                    {"QT_QPA_PLATFORM=offscreen", "HOME=" + tree.Path("home"),
+                     "XDG_DATA_HOME=" + tree.Path("home/.local/share"),
+                     "XDG_CONFIG_HOME=" + tree.Path("home/.config"), "XDG_RUNTIME_DIR=" + runtime});
   // The window is up once it has taken over SIGTERM from the default.
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
   const std::string status = "/proc/" + std::to_string(window.Pid()) + "/status";
@@ -1164,7 +1168,7 @@ TEST_F(CommandLineTest, a_run_without_a_window_goes_on_beside_an_open_window) {
   }
   ASSERT_TRUE(up);
   const ProgramRun& r =
-      Run({"--no-window", "--for-good", tree.Path("w")}, {"XDG_RUNTIME_DIR=" + tree.Path("home")});
+      Run({"--no-window", "--for-good", tree.Path("w")}, {"XDG_RUNTIME_DIR=" + runtime});
   EXPECT_EQ(r.exitCode, 0) << r.err;
   EXPECT_FALSE(tree.Exists("w/a.tmp"));
   EXPECT_TRUE(tree.Exists("w/b.bak"));

@@ -43,7 +43,10 @@ if [[ "${LSAN_OPTIONS:-}" =~ suppressions=([^:]*) ]]; then
   chmod 644 "$work/lsan.supp"
   LSAN_OPTIONS=${LSAN_OPTIONS/suppressions=${BASH_REMATCH[1]}/suppressions=$work/lsan.supp}
 fi
+# The suite's temporary folder is kept, so that what the user's programs
+# leave in it is seen there.
 "${as_user[@]}" env QT_QPA_PLATFORM=offscreen BAKSWEEP_TEST_TMP="$work" BAKSWEEP_TEST_PLANTED="$planted" \
+  ${TMPDIR:+TMPDIR="$TMPDIR"} \
   ${ASAN_OPTIONS:+ASAN_OPTIONS="$ASAN_OPTIONS"} ${UBSAN_OPTIONS:+UBSAN_OPTIONS="$UBSAN_OPTIONS"} \
   ${LSAN_OPTIONS:+LSAN_OPTIONS="$LSAN_OPTIONS"} ${ASAN_SYMBOLIZER_PATH:+ASAN_SYMBOLIZER_PATH="$ASAN_SYMBOLIZER_PATH"} \
   "$program" "$@"
