@@ -52,7 +52,9 @@ def wait_for(condition, timeout=60, what="it"):
 KEY_CONTROL = 37
 KEY_SHIFT = 50
 KEY_TAB = 23
+KEY_DOWN = 116
 KEY_ESCAPE = 9
+KEY_H = 43
 KEY_RETURN = 36
 KEY_O = 32
 KEY_V = 55

@@ -6,8 +6,10 @@
 used as a blind user uses it: the first control as the window opens, the
 question for a path handed over by another start (its path, its scope, its
 mode and the button that has the focus), the result line of the run that
-follows, the result line of a run on a folder chosen with Ctrl+O, and the
-lines of Ctrl+Z: the undo of that run, then nothing left to undo.
+follows, the result line of a run on a folder chosen with Ctrl+O, the
+lines of Ctrl+Z (the undo of that run, then nothing left to undo), and the
+line of the history window's undo of the first run, said while the history
+is in front.
 
     check-orca-speech.py PID        (ORCA_LOG: Orca's log)
 """
@@ -19,8 +21,8 @@ import time
 
 import pyatspi
 
-from atspi_window import (KEY_O, KEY_RETURN, KEY_Z, chooser_field, press, the_application, top_level,
-                          wait_for, walk)
+from atspi_window import (KEY_DOWN, KEY_H, KEY_O, KEY_RETURN, KEY_Z, chooser_field, press,
+                          the_application, top_level, wait_for, walk)
 
 UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*?)'(?:\{| voice=)", re.S)
 
@@ -132,6 +134,24 @@ def main():
     speech.heard(lambda s: is_line(s, "3個のﾌｧｲﾙを元に戻しました"), "the undo's line")
     press(KEY_Z, control=True)
     speech.heard(lambda s: is_line(s, "元に戻すﾌｧｲﾙはありません"), "the line of nothing to undo")
+
+    # The history (Ctrl+H): the handed-over run, the older of the two, put
+    # back from there; its line is heard while the history is in front.
+    press(KEY_H, control=True)
+    history = wait_for(lambda: next((app.getChildAtIndex(i) for i in range(app.childCount)
+                                     if app.getChildAtIndex(i).name == "履歴"), None),
+                       what="the history window")
+    speech.settle()
+    press(KEY_DOWN)
+
+    def undo_pressed():
+        undo = next(a for a in walk(history) if a.getRoleName() == "push button"
+                    and a.name.startswith("元に戻す")
+                    and a.getState().contains(pyatspi.STATE_ENABLED))
+        undo.queryAction().doAction(0)
+        return True
+    wait_for(undo_pressed, what="the history's 元に戻す to be pressed")
+    speech.heard(lambda s: is_line(s, "2個のﾌｧｲﾙを元に戻しました"), "the history's undo line")
     return 0
 
 
