@@ -203,9 +203,11 @@ TEST_F(BadInputTest, paths_up_to_the_length_limit_are_cleaned_and_longer_ones_re
     const std::string root = tree.Path("w");
     TempTree::MakeDirs(root);
     // Folders of 200-byte names down to a folder whose files' full paths
-    // are just below PATH_MAX, and one folder further, past it.
+    // are just below PATH_MAX, and one folder further, past it. The last
+    // name takes what is left, at most 201 bytes: within NAME_MAX wherever
+    // the checkout lies.
     std::string near;
-    while (root.size() + near.size() + 2 * 201 + 8 < PATH_MAX) near += "/" + std::string(200, 'd');
+    while (root.size() + near.size() + 201 + 8 < PATH_MAX) near += "/" + std::string(200, 'd');
     near = near.substr(1);
     near += "/" + std::string(PATH_MAX - 1 - root.size() - near.size() - 2 - 6, 'e');
     const std::string past = near + "/" + std::string(100, 'p');
