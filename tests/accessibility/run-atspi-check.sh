@@ -45,36 +45,26 @@ cp "$program" "$work/bin/baksweep"
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share" XDG_STATE_HOME="$work/home/.local/state"
 export XDG_RUNTIME_DIR="$work/run"
 
-# Xvfb writes the number of the display it took to the descriptor.
+# Xvfb writes the number of the display it took to the descriptor. It stays
+# as it is when its last client leaves (-noreset): a server starting over
+# after each short-lived client (xprop, the bus launcher) now and then
+# refused the next one that came meanwhile, the window manager or the
+# program, while a dozen other servers were starting beside it.
 exec 5>"$work/display"
-Xvfb -displayfd 5 -screen 0 640x480x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+Xvfb -displayfd 5 -noreset -screen 0 640x480x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 pids+=($!)
 exec 5>&-
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || { cat "$work/xvfb.log" >&2; exit 1; }
 export DISPLAY=":$(head -n1 "$work/display")"
-# Nothing starts on the display before it answers: with a dozen servers
-# starting at once, a window manager started the moment the number came
-# failed now and then to open the display.
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-xdpyinfo >/dev/null 2>&1 || { cat "$work/xvfb.log" >&2; exit 1; }
 
 if [ -n "$window_manager" ]; then
+  "$window_manager" >"$work/wm.log" 2>&1 &
+  pids+=($!)
   # A window manager of the desktop's conventions names itself on the root
-  # window once it manages the screen. One that could not open the display
-  # gives up at once; it is started again, three times at most.
+  # window once it manages the screen.
   wm_up() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-  for _ in 1 2 3; do
-    "$window_manager" >>"$work/wm.log" 2>&1 &
-    wm_pid=$!
-    pids+=("$wm_pid")
-    for _ in $(seq 300); do
-      wm_up && break
-      kill -0 "$wm_pid" 2>/dev/null || break
-      sleep 0.1
-    done
-    wm_up && break
-  done
+  for _ in $(seq 100); do wm_up && break; sleep 0.1; done
   wm_up || { cat "$work/xvfb.log" "$work/wm.log" >&2; exit 1; }
 fi
 

@@ -140,9 +140,11 @@ AccessibleDesktop::AccessibleDesktop() {
   }
   folder_ = folder;
   pid_t xvfb = -1;
-  const std::string display = StartAndReadLine(
-      {"Xvfb", "-displayfd", "3", "-nolisten", "tcp", "-ac", "-screen", "0", "1024x768x24"}, {},
-      xvfb);
+  // The server stays as it is when its last client leaves: one starting over
+  // then refused now and then a client that came meanwhile.
+  const std::string display = StartAndReadLine({"Xvfb", "-displayfd", "3", "-noreset", "-nolisten",
+                                                "tcp", "-ac", "-screen", "0", "1024x768x24"},
+                                               {}, xvfb);
   if (xvfb > 0) groups_.push_back(xvfb);
   if (display.empty()) {
     error_ = "Xvfb did not start (is it installed?)";
