@@ -22,10 +22,13 @@ void Name(QWidget* w, const QString& name, const QString& description) {
   w->setAccessibleDescription(description);
 }
 
-// The main window is a plain widget, which Qt presents as a filler inside
-// the application; a screen reader announces a window by its frame.
+// The main window and the history are plain widgets, which Qt presents as
+// fillers inside the application; a screen reader announces a window by its
+// frame.
 QAccessibleInterface* MainWindowAsFrame(const QString& className, QObject* object) {
-  if (className != QLatin1String("Form1") || !object || !object->isWidgetType()) return nullptr;
+  if ((className != QLatin1String("Form1") && className != QLatin1String("HistoryWindow")) ||
+      !object || !object->isWidgetType())
+    return nullptr;
   return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
 }
 

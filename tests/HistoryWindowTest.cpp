@@ -103,7 +103,7 @@ class HistoryWindowTest : public FormFixture {
     ASSERT_TRUE(QTest::qWaitForWindowActive(history));
     runs = history->findChild<QAbstractItemView*>(QStringLiteral("RunList"));
     files = history->findChild<QAbstractItemView*>(QStringLiteral("RunFiles"));
-    status = history->findChild<QLabel*>(QStringLiteral("HistoryStatus"));
+    status = history->findChild<QWidget*>(QStringLiteral("HistoryStatus"));
     undo = history->findChild<QPushButton*>(QStringLiteral("UndoButton"));
     open = history->findChild<QPushButton*>(QStringLiteral("OpenFolderButton"));
     close = history->findChild<QPushButton*>(QStringLiteral("CloseButton"));
@@ -131,7 +131,7 @@ class HistoryWindowTest : public FormFixture {
   QWidget* history = nullptr;
   QAbstractItemView* runs = nullptr;
   QAbstractItemView* files = nullptr;
-  QLabel* status = nullptr;
+  QWidget* status = nullptr;
   QPushButton* undo = nullptr;
   QPushButton* open = nullptr;
   QPushButton* close = nullptr;

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QShortcut>
 #include <QTableView>
 #include <QUrl>
@@ -23,8 +24,12 @@
 #include "cleaning/LeftBehind.h"
 #include "cleaning/history/RecordedTrashRun.h"
 #include "platform/messages/MessageText.h"
+#include "platform/widgets/StatusBar.h"
 
 namespace {
+
+// A button's access key as its text shows it: "(&U)" at the end.
+const QRegularExpression kAccessKey(QStringLiteral("\\(&.\\)$"));
 
 // A table, not a tree: a tree lays every row out again each time rows come,
 // which at a million rows holds the window for tens of milliseconds a
@@ -79,7 +84,9 @@ HistoryWindow::HistoryWindow(WindowSession& session, QWidget* owner)
   fileList_->setModel(files_);
   fileList_->setSelectionMode(QAbstractItemView::ExtendedSelection);
 
-  status_ = new QLabel(this);
+  // What the history finds is told to a screen reader as the main window's
+  // results are.
+  status_ = new StatusBar(this);
   status_->setObjectName(QStringLiteral("HistoryStatus"));
   status_->setAccessibleName(InWindow(MessageId::kHistoryNameStatus));
   undo_ = new QPushButton(InWindow(MessageId::kHistoryUndo), this);
@@ -88,7 +95,11 @@ HistoryWindow::HistoryWindow(WindowSession& session, QWidget* owner)
   open_->setObjectName(QStringLiteral("OpenFolderButton"));
   auto* close = new QPushButton(InWindow(MessageId::kHistoryClose), this);
   close->setObjectName(QStringLiteral("CloseButton"));
-  for (QPushButton* button : {undo_, open_, close}) button->setAutoDefault(false);
+  for (QPushButton* button : {undo_, open_, close}) {
+    button->setAutoDefault(false);
+    // Read by its words, without the letter of its access key.
+    button->setAccessibleName(QString(button->text()).remove(kAccessKey));
+  }
 
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(status_, 1);
@@ -141,7 +152,7 @@ void HistoryWindow::Refresh() {
   runs_->Reload();
   if (runs_->rowCount() == 0) {
     files_->Show({});
-    status_->setText(InWindow(MessageId::kHistoryNoRuns));
+    status_->ShowOutcome(InWindow(MessageId::kHistoryNoRuns));
     UpdateButtons();
     return;
   }
@@ -153,10 +164,10 @@ void HistoryWindow::ShowChosenRun() {
   const ListedRun* listed = runs_->RunAt(runList_->currentIndex().row());
   if (!listed || listed->trouble != RecordTrouble::kNone) {
     files_->Show({});
-    status_->setText(listed ? InWindow(MessageId::kHistoryRecordUnreadable)
-                            : InWindow(MessageId::kHistoryNoRuns));
+    status_->ShowOutcome(listed ? InWindow(MessageId::kHistoryRecordUnreadable)
+                                : InWindow(MessageId::kHistoryNoRuns));
   } else {
-    status_->setText(InWindow(Message(MessageId::kHistoryReading).With(0)));
+    status_->ShowOutcome(InWindow(Message(MessageId::kHistoryReading).With(0)));
     files_->Show(listed->id);
   }
   UpdateButtons();
@@ -167,12 +178,12 @@ void HistoryWindow::FilesListed() {
   if (!files) return;
   const std::size_t count = files->Files().size();
   if (files->Trouble() != RecordTrouble::kNone)
-    status_->setText(
+    status_->ShowOutcome(
         InWindow(Message(MessageId::kHistoryRecordBroken).With(count).With(files->BadLine())));
   else if (files->CutShort())
-    status_->setText(InWindow(Message(MessageId::kHistoryFilesListedCutShort).With(count)));
+    status_->ShowOutcome(InWindow(Message(MessageId::kHistoryFilesListedCutShort).With(count)));
   else
-    status_->setText(InWindow(Message(MessageId::kHistoryFilesListed).With(count)));
+    status_->ShowOutcome(InWindow(Message(MessageId::kHistoryFilesListed).With(count)));
   UpdateButtons();
 }
 

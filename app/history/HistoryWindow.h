@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-class QLabel;
 class QPushButton;
 class QTableView;
 class RunFilesModel;
 class RunListModel;
+class StatusBar;
 class WindowSession;
 
 // The history (Ctrl+H): the runs on record, newest first, and the files of
@@ -20,6 +20,8 @@ class WindowSession;
 // the rules of Ctrl+Z; ﾌｫﾙﾀﾞを開く shows them in the file manager; Ctrl+C
 // copies their paths.
 class HistoryWindow : public QWidget {
+  Q_OBJECT
+
  public:
   HistoryWindow(WindowSession& session, QWidget* owner);
 
@@ -41,7 +43,7 @@ class HistoryWindow : public QWidget {
   RunFilesModel* files_;
   QTableView* runList_;
   QTableView* fileList_;
-  QLabel* status_;
+  StatusBar* status_;
   QPushButton* undo_;
   QPushButton* open_;
 };
