@@ -190,9 +190,12 @@ run_from_menu() {
   fi
 }
 
+# The user's runtime folder, as a login gives one: the window's socket and
+# lock stay in it, not in the machine's /tmp.
 home=$work/menu
 install -d -o "$user" -g "$group" "$home"
-run_from_menu HOME="$home"
+install -d -o "$user" -g "$group" -m 700 "$home/run"
+run_from_menu HOME="$home" XDG_RUNTIME_DIR="$home/run"
 if ! cmp -s "$home/.config/baksweep/bak.lst" <(printf 'bak\tTrue\r\nxlk\tTrue\r\n\r\n'); then
   echo "FAIL: the program started from its menu did not save the default list under ~/.config" >&2
   exit 1
