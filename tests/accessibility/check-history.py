@@ -29,10 +29,15 @@ def gone(pid):
 
 def answer_yes(app, path):
     box = top_level(app, "alert", "『" + path)
-    yes = wait_for(lambda: next(a for a in walk(box) if a.getRoleName() == "push button"
-                                and (a.name or "").replace("&", "").startswith(("はい", "Yes"))),
-                   what="the question's はい")
-    yes.queryAction().doAction(0)
+
+    def pressed():
+        # The box's parts may be made anew while it opens: a button that has
+        # gone before it was pressed is looked up again.
+        yes = next(a for a in walk(box) if a.getRoleName() == "push button"
+                   and (a.name or "").replace("&", "").startswith(("はい", "Yes")))
+        yes.queryAction().doAction(0)
+        return True
+    wait_for(pressed, what="the question's はい to be pressed")
 
 
 def named(window, roles, name):
