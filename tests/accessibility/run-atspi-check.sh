@@ -95,6 +95,14 @@ fi
   QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$work/bin/baksweep") >"$work/program.log" 2>&1 &
 program_pid=$!
 pids+=("$program_pid")
+# The checks find the program's folder from its process, which is the shell
+# and then env for a moment before it is the program: handed to a check
+# then, a check made its tree beside /usr/bin.
+copy=$(realpath "$work/bin/baksweep")
+for _ in $(seq 100); do
+  [ "$(readlink "/proc/$program_pid/exe" 2>/dev/null)" = "$copy" ] && break
+  sleep 0.1
+done
 
 status=0
 "$python" "$checker" "$program_pid" || status=$?
