@@ -26,6 +26,7 @@
 #include "support/ScopedEnv.h"
 #include "support/SwapCases.h"
 #include "support/TempTree.h"
+#include "support/TextLines.h"
 #include "support/TreeSnapshot.h"
 
 // The program from a terminal: the real executable, copied into a folder of
@@ -35,15 +36,6 @@
 namespace {
 
 constexpr char kProgram[] = BAKSWEEP_PROGRAM;
-
-std::vector<std::string> Lines(const std::string& text, char end = '\n') {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (std::size_t at; (at = text.find(end, start)) != std::string::npos; start = at + 1)
-    lines.push_back(text.substr(start, at - start));
-  if (start < text.size()) lines.push_back(text.substr(start));
-  return lines;
-}
 
 class CommandLineTest : public ::testing::Test {
  protected:

@@ -20,6 +20,7 @@
 #include "support/RecordFiles.h"
 #include "support/ScopedEnv.h"
 #include "support/TempTree.h"
+#include "support/TextLines.h"
 
 // The runs on record from a terminal: the real executable lists them, lists
 // a run's files with where each is now, and puts a trash run back; a run
@@ -28,15 +29,6 @@
 namespace {
 
 constexpr char kProgram[] = BAKSWEEP_PROGRAM;
-
-std::vector<std::string> Split(const std::string& text, char end = '\n') {
-  std::vector<std::string> parts;
-  std::size_t start = 0;
-  for (std::size_t at; (at = text.find(end, start)) != std::string::npos; start = at + 1)
-    parts.push_back(text.substr(start, at - start));
-  if (start < text.size()) parts.push_back(text.substr(start));
-  return parts;
-}
 
 class RecordCommandTest : public ::testing::Test {
  protected:
@@ -84,7 +76,7 @@ class RecordCommandTest : public ::testing::Test {
   // --history ID: each file's path with where it is now.
   std::map<std::string, std::string> WhereNow(const std::string& id) {
     std::map<std::string, std::string> where;
-    for (const std::string& line : Split(Run({"--history", id}).out)) {
+    for (const std::string& line : Lines(Run({"--history", id}).out)) {
       const std::size_t tab = line.find('\t');
       where[line.substr(tab + 1)] = line.substr(0, tab);
     }
@@ -171,10 +163,10 @@ TEST_F(RecordCommandTest, history_lists_each_run_and_each_file_where_it_is_now) 
 
   const ProgramRun& list = Run({"--history"});
   EXPECT_EQ(list.exitCode, 0) << list.err;
-  const std::vector<std::string> lines = Split(list.out);
+  const std::vector<std::string> lines = Lines(list.out);
   ASSERT_EQ(lines.size(), 2u) << list.out;
-  const std::vector<std::string> first = Split(lines[0], '\t');
-  const std::vector<std::string> second = Split(lines[1], '\t');
+  const std::vector<std::string> first = Lines(lines[0], '\t');
+  const std::vector<std::string> second = Lines(lines[1], '\t');
   ASSERT_EQ(first.size(), 7u);
   ASSERT_EQ(second.size(), 7u);
   EXPECT_EQ(first[0], trash);
@@ -188,7 +180,7 @@ TEST_F(RecordCommandTest, history_lists_each_run_and_each_file_where_it_is_now) 
   // With -0 a path may hold a line feed: each ends with a NUL, its bytes as they are.
   const ProgramRun& files = Run({"--history", trash, "-0"});
   EXPECT_EQ(files.exitCode, 0) << files.err;
-  const std::vector<std::string> paths = Split(files.out, '\0');
+  const std::vector<std::string> paths = Lines(files.out, '\0');
   EXPECT_EQ(std::set<std::string>(paths.begin(), paths.end()),
             (std::set<std::string>{"in-trash\t" + tree.Path("w/" + odd),
                                    "in-trash\t" + tree.Path("w/x.bak")}));
@@ -204,7 +196,7 @@ TEST_F(RecordCommandTest, a_record_that_fails_its_checks_is_named_and_nothing_of
   std::string bytes = FileBytes(path).value();
   // The second folder's line edited by hand to send its files elsewhere
   // than below the run's start.
-  std::vector<std::string> lines = Split(bytes);
+  std::vector<std::string> lines = Lines(bytes);
   ASSERT_GE(lines.size(), 5u);
   std::size_t folderLines = 0;
   for (std::string& line : lines)
@@ -230,8 +222,8 @@ TEST_F(RecordCommandTest, a_record_that_fails_its_checks_is_named_and_nothing_of
   chmod(path.c_str(), 0622);  // and now open to others as well
   const ProgramRun& list = Run({"--history"});
   EXPECT_EQ(list.exitCode, 1);
-  EXPECT_EQ(Split(list.out).size(), 1u);
-  EXPECT_EQ(Split(list.out).front().substr(0, good.size()), good);
+  EXPECT_EQ(Lines(list.out).size(), 1u);
+  EXPECT_EQ(Lines(list.out).front().substr(0, good.size()), good);
   EXPECT_EQ(list.err, "baksweep: " + id +
                           ": the record is not a file of this user's alone and is not read\n");
 }
@@ -261,15 +253,15 @@ TEST_F(RecordCommandTest, a_killed_run_reads_as_cut_short_and_holds_every_folder
   const std::vector<std::string> ids = RecordedIds();
   ASSERT_EQ(ids.size(), 1u);
   const ProgramRun& list = Run({"--history"});
-  ASSERT_EQ(Split(list.out).size(), 1u);
-  EXPECT_EQ(Split(Split(list.out).front(), '\t')[5], "cut-short") << list.out;
+  ASSERT_EQ(Lines(list.out).size(), 1u);
+  EXPECT_EQ(Lines(Lines(list.out).front(), '\t')[5], "cut-short") << list.out;
 
   const ProgramRun& files = Run({"--history", ids.front()});
   EXPECT_EQ(files.exitCode, 1);
   EXPECT_EQ(files.err, "baksweep: " + ids.front() +
                            ": the record was cut short: the run was killed before its end\n");
   std::set<std::string> listed;
-  for (const std::string& line : Split(files.out)) {
+  for (const std::string& line : Lines(files.out)) {
     EXPECT_EQ(line.substr(0, 9), "in-trash\t") << line;
     listed.insert(line.substr(9));
   }
@@ -316,7 +308,7 @@ TEST_F(RecordCommandTest, history_and_undo_refuse_what_they_do_not_take) {
     SCOPED_TRACE(c.args.size());
     const ProgramRun& r = Run(c.args);
     EXPECT_EQ(r.exitCode, 2);
-    EXPECT_EQ(Split(r.err).front(), c.firstLine);
+    EXPECT_EQ(Lines(r.err).front(), c.firstLine);
     EXPECT_EQ(r.out, "");
   }
   EXPECT_EQ(WhereNow(id).begin()->second, "in-trash");  // nothing was put back

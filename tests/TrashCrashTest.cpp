@@ -25,6 +25,7 @@
 #include "support/MountsLock.h"
 #include "support/ProgramRun.h"
 #include "support/TempTree.h"
+#include "support/TextLines.h"
 #include "support/TreeSnapshot.h"
 
 // Trash runs and undos killed with SIGKILL in the middle, at random moments:
@@ -71,13 +72,6 @@ std::multiset<std::string> TrashedFrom(const std::string& trash, const std::stri
       if (line.rfind(prefix, 0) == 0) names.insert(line.substr(prefix.size()));
   });
   return names;
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
 }
 
 class TrashCrashTest : public ::testing::Test {

@@ -8,6 +8,7 @@
 
 #include "cleaning/record/RecordFolder.h"
 #include "cleaning/record/RecordJson.h"
+#include "platform/files/WriteAll.h"
 #include "platform/interfaces/Trash.h"
 
 namespace {
@@ -40,19 +41,6 @@ const char* EndKey(RunEnd end) {
       break;
   }
   return "cut-short";
-}
-
-bool WriteAll(int fd, const std::string& bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  return true;
 }
 
 }  // namespace

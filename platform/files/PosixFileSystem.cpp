@@ -9,6 +9,7 @@
 #include "platform/files/PosixFolderHandle.h"
 #include "platform/files/RenameNoReplace.h"
 #include "platform/files/UniqueFd.h"
+#include "platform/files/WriteAll.h"
 #include "platform/trash/FreedesktopTrash.h"
 #include "platform/trash/FreedesktopTrashReturn.h"
 #include "platform/trash/TrashPlaces.h"
@@ -245,19 +246,6 @@ bool PosixFileSystem::ReadFile(const std::string& path, std::string& bytes,
 }
 
 namespace {
-
-bool WriteAll(int fd, const std::string& bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  return true;
-}
 
 // A new file of our own beside the one to replace, under a name no other
 // writer uses (two copies of the program may close at the same time). The
