@@ -9,7 +9,6 @@
 # managers themselves are checked by hand (docs/context-menu-*.png); here
 # they are stood in for by the few calls the extension makes of them.
 #   check-python-extension.py <extension file>
-import importlib.util
 import sys
 import types
 
@@ -69,9 +68,10 @@ def load(host):
     setattr(gi_repository, host, library)
     gi.repository = gi_repository
     sys.modules.update({"gi": gi, "gi.repository": gi_repository})
-    spec = importlib.util.spec_from_file_location(f"baksweep_{host}", extension_path)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    module = types.ModuleType(f"baksweep_{host}")
+    module.__file__ = extension_path
+    with open(extension_path, encoding="utf-8") as source:
+        exec(compile(source.read(), extension_path, "exec"), module.__dict__)
     started = []
     module.subprocess = types.SimpleNamespace(
         Popen=lambda argv, **_: started.append(argv), DEVNULL=None)
